@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geometry/fp_checks.h"
+#include "geometry/model.h"
+
+namespace {
+
+TMatrix Translation(double dx, double dy)
+{
+    TMatrix m = IdentityMatrix;
+    m(2, 0) = dx;
+    m(2, 1) = dy;
+    return m;
+}
+
+TMatrix Rotation90()
+{
+    const double angle = (90.0 / 180.0) * 3.14159265358979323846;
+    TMatrix m = IdentityMatrix;
+    m(0, 0) = std::cos(angle);
+    m(0, 1) = std::sin(angle);
+    m(1, 0) = -std::sin(angle);
+    m(1, 1) = std::cos(angle);
+    return m;
+}
+
+TMatrix Numbered()
+{
+    TMatrix m;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            m(r, c) = 1.5 * r - 0.25 * c + 0.125;
+    return m;
+}
+
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetModelToProgramStart(); }
+    void TearDown() override { ResetModelToProgramStart(); }
+
+    static void LoadVertices(const std::vector<TVertex>& vertices)
+    {
+        ReplaceFigure(static_cast<std::int32_t>(vertices.size()), vertices, 0, {});
+    }
+};
+
+TEST_F(ModelTest, ProgramStartHasNoFigureAndAZeroMatrix)
+{
+    EXPECT_EQ(VertexCount, 0);
+    EXPECT_EQ(EdgeCount, 0);
+    EXPECT_EQ(CurrentMatrix, TMatrix{});
+    ASSERT_EQ(CurrentVertices.size(), 1u);
+    EXPECT_EQ(CurrentVertices[0], TVertex{});
+}
+
+TEST_F(ModelTest, MultMatrixSumsEachCellInOrder)
+{
+    const TMatrix a = Numbered();
+    const TMatrix b = Rotation90();
+    TMatrix c;
+    MultMatrix(a, b, c);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            double sum = 0.0;
+            sum = sum + a(i, 0) * b(0, j);
+            sum = sum + a(i, 1) * b(1, j);
+            sum = sum + a(i, 2) * b(2, j);
+            EXPECT_EQ(c(i, j), sum) << i << "," << j;
+        }
+}
+
+TEST_F(ModelTest, MultMatrixMayWriteIntoEitherOperand)
+{
+    const TMatrix a = Numbered();
+    const TMatrix b = Rotation90();
+    TMatrix separate;
+    MultMatrix(a, b, separate);
+
+    TMatrix intoA = a;
+    MultMatrix(intoA, b, intoA);
+    EXPECT_EQ(intoA, separate);
+
+    TMatrix intoB = b;
+    MultMatrix(a, intoB, intoB);
+    EXPECT_EQ(intoB, separate);
+}
+
+TEST_F(ModelTest, ComposeActsAfterWhatWasComposedBefore)
+{
+    LoadVertices({{0, 0, 1}});
+
+    CurrentMatrix = IdentityMatrix;
+    Compose(Translation(1, 0));
+    Compose(Rotation90());
+    EXPECT_NEAR(CurrentMatrix(0, 0), 0.0, 1e-16);
+    EXPECT_EQ(CurrentMatrix(0, 1), 1.0);
+    EXPECT_EQ(CurrentMatrix(1, 0), -1.0);
+    EXPECT_NEAR(CurrentMatrix(2, 0), 0.0, 1e-16);
+    EXPECT_EQ(CurrentMatrix(2, 1), 1.0);
+    UpdateAll();
+    EXPECT_NEAR(CurrentVertices[0].X, 0.0, 1e-16);
+    EXPECT_EQ(CurrentVertices[0].Y, 1.0);
+
+    CurrentMatrix = IdentityMatrix;
+    Compose(Rotation90());
+    Compose(Translation(1, 0));
+    UpdateAll();
+    EXPECT_EQ(CurrentVertices[0].X, 1.0);
+    EXPECT_EQ(CurrentVertices[0].Y, 0.0);
+}
+
+TEST_F(ModelTest, AZeroMatrixStaysZeroAndSendsEveryVertexToTheOrigin)
+{
+    LoadVertices({{2, 3, 1}, {-5, 7, 1}});
+    Compose(Translation(4, 4));
+    EXPECT_EQ(CurrentMatrix, TMatrix{});
+    UpdateAll();
+    for (const TVertex& v : CurrentVertices)
+        EXPECT_EQ(v, (TVertex{0, 0, 1}));
+}
+
+TEST_F(ModelTest, ApplyMatrixNormalisesAndGuardsTinyW)
+{
+    struct Case {
+        const char* name;
+        TVertex source;
+        double thirdColumn[3];
+        TVertex expected;
+    };
+    const Case cases[] = {
+        {"W' = 2 halves X and Y", {2, 3, 1}, {1, 0, 0}, {1, 1.5, 1}},
+        {"W' = 0 becomes 1.0E-6", {0, 3, 1}, {1, 0, 0}, {0, 3 / 1.0E-6, 1}},
+        {"W' = -0.5 flips and doubles", {2, 3, 1}, {0, 0, -0.5}, {-4, -6, 1}},
+        {"W' = -1.0E-7 becomes +1.0E-6", {2, 3, 1}, {0, 0, -1.0E-7}, {2 / 1.0E-6, 3 / 1.0E-6, 1}},
+        {"W' = -1.0E-6 becomes +1.0E-6", {2, 3, 1}, {0, 0, -1.0E-6}, {2 / 1.0E-6, 3 / 1.0E-6, 1}},
+        {"W' = 1.0E-6 stays", {2, 3, 1}, {0, 0, 1.0E-6}, {2 / 1.0E-6, 3 / 1.0E-6, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadVertices({c.source});
+        TMatrix m = IdentityMatrix;
+        for (int r = 0; r < 3; ++r)
+            m(r, 2) = c.thirdColumn[r];
+        ApplyMatrix(SourceVertices, m, CurrentVertices);
+        EXPECT_EQ(CurrentVertices[0], c.expected);
+    }
+}
+
+TEST_F(ModelTest, ApplyMatrixMayWriteIntoItsSource)
+{
+    LoadVertices({{1, 2, 1}, {3, 4, 1}});
+    std::vector<TVertex> table = SourceVertices;
+    const TMatrix m = Numbered();
+    std::vector<TVertex> separate(2);
+    ApplyMatrix(table, m, separate);
+    ApplyMatrix(table, m, table);
+    EXPECT_EQ(table, separate);
+}
+
+TEST_F(ModelTest, ApplyMatrixWithNoVerticesWritesNothing)
+{
+    LoadVertices({{1, 2, 1}});
+    CurrentMatrix = IdentityMatrix;
+    UpdateAll();
+    ReplaceFigure(0, {}, 0, {});
+    CurrentMatrix = Translation(5, 5);
+    UpdateAll();
+    EXPECT_EQ(CurrentVertices[0], (TVertex{1, 2, 1}));
+}
+
+TEST_F(ModelTest, UpdateAllAppliesThenDrawsThenShows)
+{
+    LoadVertices({{1, 1, 1}});
+    CurrentMatrix = Translation(2, 0);
+    std::string order;
+    SetDisplaySteps(
+        [&] {
+            order += "draw(" + std::to_string(CurrentVertices[0].X) + ")";
+        },
+        [&] { order += "show"; });
+    UpdateAll();
+    EXPECT_EQ(order, "draw(3.000000)show");
+}
+
+TEST_F(ModelTest, OverflowInTheModelIsTheFloatingPointError)
+{
+    LoadVertices({{1e300, 1, 1}});
+    CurrentMatrix = IdentityMatrix;
+    CurrentMatrix(0, 0) = 1e300;
+    try {
+        UpdateAll();
+        FAIL() << "no error";
+    } catch (const FloatingPointError& error) {
+        EXPECT_STREQ(error.what(), "Floating point overflow");
+    }
+    TMatrix big = IdentityMatrix;
+    big(0, 0) = 1e200;
+    CurrentMatrix = big;
+    EXPECT_THROW(Compose(big), FloatingPointError);
+}
+
+}  // namespace
