@@ -1,0 +1,576 @@
+#include "geometry/figure_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "geometry/fp_checks.h"
+#include "geometry/model.h"
+#include "comma_locale.h"
+
+using namespace std::string_literals;
+
+// Readable values in failure messages.
+static void PrintTo(const TVertex& v, std::ostream* os)
+{
+    *os << "(" << v.X << ", " << v.Y << ", " << v.W << ")";
+}
+static void PrintTo(const TEdge& e, std::ostream* os) { *os << "(" << e.A << ", " << e.B << ")"; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Vertices as a file gives them: W = 1.
+std::vector<TVertex> Loaded(std::initializer_list<std::pair<double, double>> points)
+{
+    std::vector<TVertex> vertices;
+    for (const auto& [x, y] : points)
+        vertices.push_back({x, y, 1.0});
+    return vertices;
+}
+
+struct FigureCase {
+    const char* name;
+    std::string bytes;  // the file's content; a fixture file is named by name
+    std::int32_t vertexCount;
+    std::vector<TVertex> vertices;
+    std::int32_t edgeCount;
+    std::vector<TEdge> edges;
+};
+
+void ExpectFigure(const TFigure& figure, const FigureCase& c)
+{
+    EXPECT_EQ(figure.VertexCount, c.vertexCount);
+    EXPECT_EQ(figure.Vertices, c.vertices);
+    EXPECT_EQ(figure.EdgeCount, c.edgeCount);
+    EXPECT_EQ(figure.Edges, c.edges);
+}
+
+// The message of the error that reading the bytes raises; nullopt when it reads.
+std::optional<std::string> ErrorOf(const std::string& bytes)
+{
+    try {
+        ReadFigure(bytes);
+    } catch (const InOutError& error) {
+        return error.what();
+    } catch (const FloatingPointError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+std::string Fixture(const char* name) { return std::string(AFFINELAB_TEST_DATA) + "/" + name; }
+
+const std::string WorkedExample =
+    "4  vertices\n0 0\n2 0\n2 2\n0 2\n4  edges\n1 2\n2 3\n3 4\n4 1\n";
+
+const std::vector<TVertex> WorkedExampleVertices = Loaded({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+const std::vector<TEdge> WorkedExampleEdges = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+
+// ---------------------------------------------------------------------------
+// Reading rules
+
+TEST(ReadFigure, ReadsFilesByTheReadingRules)
+{
+    const FigureCase cases[] = {
+        {"worked example", WorkedExample, 4, WorkedExampleVertices, 4, WorkedExampleEdges},
+        {"a third number on a vertex line is ignored", "1 vertex\n1.5 2.5 7\n0 edges\n", 1,
+         Loaded({{1.5, 2.5}}), 0, {}},
+        {"a group split over two lines", "2\n1.5\n2.5 x\n3 4\n1\n1 2\n", 2,
+         Loaded({{1.5, 2.5}, {3, 4}}), 1, {{1, 2}}},
+        {"blank lines, tabs and runs of spaces", "\n\n  2\t vertices\n\n\t1   \t2\n\n\n  3\n\t4\n\n1\n\n 2  \t 1\n",
+         2, Loaded({{1, 2}, {3, 4}}), 1, {{2, 1}}},
+        {"NUL and other control codes separate numbers", "1\n1\0002\x01\n\x1f" "0\n"s, 1,
+         Loaded({{1, 2}}), 0, {}},
+        {"empty file", "", 0, {}, 0, {}},
+        {"only separators", " \n\t\r\n  ", 0, {}, 0, {}},
+        {"ends after two of three vertices", "3\n1 2\n3 4\n", 3, Loaded({{1, 2}, {3, 4}, {0, 0}}), 0,
+         {}},
+        {"ends inside a group", "2\n1 2\n3", 2, Loaded({{1, 2}, {3, 0}}), 0, {}},
+        {"last line without a line end", "1\n5 6\n1\n1 1", 1, Loaded({{5, 6}}), 1, {{1, 1}}},
+        {"CR LF line ends", "2\r\n1 2\r\n3 4\r\n1\r\n1 2\r\n", 2, Loaded({{1, 2}, {3, 4}}), 1,
+         {{1, 2}}},
+        {"a lone CR inside a line does not end it", "1\n1 2\r3 4\n0\n", 1, Loaded({{1, 2}}), 0, {}},
+        {"Ctrl-Z ends the data", "1\n1 2\n\x1a" "1\n1 1\n", 1, Loaded({{1, 2}}), 0, {}},
+        {"Ctrl-Z ends a number", "1\n1 2\x1a" "5\n1\n1 1\n", 1, Loaded({{1, 2}}), 0, {}},
+        {"vertex count zero: the next number is the edge count", "0 vertices\n-7 edges\n1 2\n", 0, {},
+         -7, {}},
+        {"negative vertex count is kept", "-3\n0\n", -3, {}, 0, {}},
+        {"hexadecimal vertex numbers", "2\n0 0\n1 1\n2\n$1 0x2\nX2 x1\n", 2, Loaded({{0, 0}, {1, 1}}), 2,
+         {{1, 2}, {2, 1}}},
+    };
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectFigure(ReadFigure(c.bytes), c);
+    }
+}
+
+TEST(ReadFigure, ReadsFixturesWhoseBytesMatter)
+{
+    const FigureCase cases[] = {
+        // The first skip consumes the rest of the file: every later number is 0.
+        {"cr_only_line_ends.txt", "", 3, Loaded({{0, 0}, {0, 0}, {0, 0}}), 0, {}},
+        {"ctrl_z_in_middle.txt", "", 2, Loaded({{1, 2}, {3, 4}}), 0, {}},
+        // Runs cut at 32 characters for an integer and 64 for a real, the
+        // remainder read as the next number.
+        {"long_runs.txt", "", 2, Loaded({{1.5, 2.5}, {3, 4}}), 1, {{1, 2}}},
+    };
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectFigure(ReadFigureFile(Fixture(c.name)), c);
+    }
+
+    // The UTF-8 byte-order mark makes the first run "\xEF\xBB\xBF" "3".
+    try {
+        ReadFigureFile(Fixture("byte_order_mark.txt"));
+        ADD_FAILURE() << "a file with a byte-order mark was read";
+    } catch (const InOutError& error) {
+        EXPECT_STREQ(error.what(), "Invalid numeric input");
+    }
+}
+
+struct IntegerCase {
+    const char* text;
+    std::optional<std::int32_t> value;
+    const char* message;  // when value is empty
+};
+
+// Integers are read as the vertex count, the one place where every 32-bit
+// value can be seen: a negative one is kept, a large one is named in the refusal.
+TEST(ReadFigure, ReadsIntegers)
+{
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    const char* const invalid = "Invalid numeric input";
+    const char* const tooLarge = "The figure has 2147483647 vertices; at most 1000000 can be loaded";
+    const IntegerCase cases[] = {
+        {"7", 7, nullptr},
+        {"+7", 7, nullptr},
+        {"-7", -7, nullptr},
+        {"007", 7, nullptr},
+        {"-0", 0, nullptr},
+        {"-2147483648", Min, nullptr},
+        {"2147483647", std::nullopt, tooLarge},
+        {"+2147483647", std::nullopt, tooLarge},
+        {"2147483648", std::nullopt, invalid},
+        {"-2147483649", std::nullopt, invalid},
+        {"99999999999999999999", std::nullopt, invalid},
+        {"$FFFFFFFF", -1, nullptr},
+        {"xfffffffe", -2, nullptr},
+        {"$80000000", Min, nullptr},
+        {"0X80000000", Min, nullptr},
+        {"$7FFFFFFF", std::nullopt, tooLarge},
+        {"0x1F", 31, nullptr},
+        {"0X1f", 31, nullptr},
+        {"x10", 16, nullptr},
+        {"X10", 16, nullptr},
+        {"$0", 0, nullptr},
+        {"$00000000000000000000000000000A", 10, nullptr},  // leading zeros are not significant
+        {"$100000000", std::nullopt, invalid},             // nine significant digits
+        {"$", std::nullopt, invalid},
+        {"0x", std::nullopt, invalid},
+        {"$G", std::nullopt, invalid},
+        {"-$1", std::nullopt, invalid},
+        {"+0x1", std::nullopt, invalid},
+        {"0x-1", std::nullopt, invalid},
+        {"4.0", std::nullopt, invalid},
+        {"1e3", std::nullopt, invalid},
+        {"1,5", std::nullopt, invalid},
+        {"12a", std::nullopt, invalid},
+        {"+", std::nullopt, invalid},
+        {"-", std::nullopt, invalid},
+        {"--1", std::nullopt, invalid},
+        {"7\xC2\xA0", std::nullopt, invalid},  // a no-break space is not a separator
+        {"7\x7f", std::nullopt, invalid},      // nor is DEL
+        // 32 characters are one integer; the 33rd starts the next number, which
+        // the line skip discards.
+        {"00000000000000000000000000000002" "9", 2, nullptr},
+        {"0000000000000000000000000000000" "5" "-1", 5, nullptr},
+    };
+    for (const IntegerCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string bytes = std::string(c.text) + " vertices\n";
+        if (!c.value) {
+            EXPECT_EQ(ErrorOf(bytes), c.message);
+            continue;
+        }
+        const TFigure figure = ReadFigure(bytes);
+        EXPECT_EQ(figure.VertexCount, *c.value);
+        EXPECT_EQ(figure.Vertices.size(), static_cast<std::size_t>(UsedCount(*c.value)));
+        EXPECT_EQ(figure.EdgeCount, 0);
+    }
+}
+
+struct RealCase {
+    const char* text;
+    std::optional<double> value;
+    const char* message;  // when value is empty
+};
+
+// Reals are read as the X of a single vertex; the results are exact.
+TEST(ReadFigure, ReadsReals)
+{
+    const char* const invalid = "Invalid numeric input";
+    const char* const overflow = "Floating point overflow";
+    const RealCase cases[] = {
+        {"+2", 2.0, nullptr},
+        {"2.", 2.0, nullptr},
+        {".5", 0.5, nullptr},
+        {"-1.5e2", -150.0, nullptr},
+        {"1E3", 1000.0, nullptr},
+        {"1e+2", 100.0, nullptr},
+        {"25e-1", 2.5, nullptr},
+        {"00012.50", 12.5, nullptr},
+        {"0.1", 0.1, nullptr},
+        {"-0", -0.0, nullptr},
+        {"1.7976931348623157e308", std::numeric_limits<double>::max(), nullptr},
+        {"4.9e-324", std::numeric_limits<double>::denorm_min(), nullptr},
+        {"1e-400", 0.0, nullptr},
+        {"-1e-400", -0.0, nullptr},
+        // Correct rounding: 2^53 + 1 lies halfway and goes to the even neighbour,
+        // anything beyond the halfway point goes up.
+        {"9007199254740993", 9007199254740992.0, nullptr},
+        {"9007199254740993.0000000000000000000000000000001", 9007199254740994.0, nullptr},
+        {"0.1000000000000000055511151231257827021181583404541015625", 0.1, nullptr},
+        {"1e999", std::nullopt, overflow},
+        {"-1e999", std::nullopt, overflow},
+        {"1.8e308", std::nullopt, overflow},
+        {"1e", std::nullopt, invalid},
+        {"1e+", std::nullopt, invalid},
+        {"-", std::nullopt, invalid},
+        {"+", std::nullopt, invalid},
+        {".", std::nullopt, invalid},
+        {"-.", std::nullopt, invalid},
+        {".e1", std::nullopt, invalid},
+        {"e5", std::nullopt, invalid},
+        {"1,5", std::nullopt, invalid},
+        {"1.5.", std::nullopt, invalid},
+        {"1e5.0", std::nullopt, invalid},
+        {"--1", std::nullopt, invalid},
+        {"+-1", std::nullopt, invalid},
+        {"-+1", std::nullopt, invalid},
+        {"inf", std::nullopt, invalid},
+        {"-infinity", std::nullopt, invalid},
+        {"nan", std::nullopt, invalid},
+        {"0x10", std::nullopt, invalid},
+        {"1.5f", std::nullopt, invalid},
+        {"1d2", std::nullopt, invalid},
+        {"1.5\xC2\xA0", std::nullopt, invalid},
+    };
+    for (const RealCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string bytes = "1\n"s + c.text + " 0\n0\n";
+        if (!c.value) {
+            EXPECT_EQ(ErrorOf(bytes), c.message);
+            continue;
+        }
+        const TFigure figure = ReadFigure(bytes);
+        ASSERT_EQ(figure.Vertices.size(), 1u);
+        EXPECT_EQ(figure.Vertices[0].X, *c.value);
+        EXPECT_EQ(std::signbit(figure.Vertices[0].X), std::signbit(*c.value));
+        EXPECT_EQ(figure.Vertices[0].Y, 0.0);
+        EXPECT_EQ(figure.Vertices[0].W, 1.0);
+    }
+}
+
+TEST(ReadFigure, OverflowIsAFloatingPointError)
+{
+    try {
+        ReadFigure("1\n0 1e999\n0\n");
+        ADD_FAILURE() << "1e999 was read";
+    } catch (const FloatingPointError& error) {
+        EXPECT_EQ(error.Kind(), FpErrorKind::Overflow);
+        EXPECT_STREQ(error.what(), "Floating point overflow");
+    }
+}
+
+// The comma locale must change nothing: neither the separator nor the numbers
+// that need more than the fast conversion.
+TEST(ReadFigure, IgnoresTheLocale)
+{
+    std::optional<std::string> errors[3];
+    std::optional<TFigure> figure;
+    {
+        const CommaLocale comma;
+        ASSERT_TRUE(comma.Ok()) << "the comma locale could not be set";
+        errors[0] = ErrorOf("1\n1.5 1e-400\n0\n");
+        errors[1] = ErrorOf("1\n1.5e999 0\n0\n");
+        errors[2] = ErrorOf("1\n1,5 0\n0\n");
+        figure = ReadFigure("1\n1.5 -1e-400\n0\n");
+    }
+    EXPECT_EQ(errors[0], std::nullopt);
+    EXPECT_EQ(errors[1], "Floating point overflow");
+    EXPECT_EQ(errors[2], "Invalid numeric input");
+    EXPECT_EQ(figure->Vertices, Loaded({{1.5, 0.0}}));
+    EXPECT_TRUE(std::signbit(figure->Vertices[0].Y));
+}
+
+// ---------------------------------------------------------------------------
+// Refusals of numbers and figures
+
+TEST(ReadFigure, RefusesBadStatementsAndFigures)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        // The first failing number of a statement decides; the rest is not converted.
+        {"1\n1,5 1e999\n0\n", "Invalid numeric input"},
+        {"1\n1e999 1,5\n0\n", "Floating point overflow"},
+        {"4.0 vertices\n", "Invalid numeric input"},
+        {"2\n0 0\n1 1\n4.0\n", "Invalid numeric input"},
+        {"2\n0 0\n1 1\n2\n1 2\n2 x\n", "Invalid numeric input"},
+        // Numbers are checked before the vertex numbers they give.
+        {"2\n0 0\n1 1\n2\n1 5\n2 x\n", "Invalid numeric input"},
+        // Counts beyond the tables.
+        {"1000001 vertices\n", "The figure has 1000001 vertices; at most 1000000 can be loaded"},
+        {"0\n1000001 edges\n", "The figure has 1000001 edges; at most 1000000 can be loaded"},
+        // Vertex numbers that name no vertex of the figure.
+        {"2\n0 0\n1 1\n3\n1 2\n2 1\n2 3\n", "Edge 3 names vertex 3, which is not in the figure"},
+        {"2\n0 0\n1 1\n1\n0 1\n", "Edge 1 names vertex 0, which is not in the figure"},
+        {"2\n0 0\n1 1\n1\n1 -1\n", "Edge 1 names vertex -1, which is not in the figure"},
+        {"1\n0 0\n1\n1 $FFFFFFFF\n", "Edge 1 names vertex -1, which is not in the figure"},
+        {"-2\n1\n1 1\n", "Edge 1 names vertex 1, which is not in the figure"},
+        {"2\n0 0\n1 1\n2\n1 2\n", "Edge 2 names vertex 0, which is not in the figure"},
+        {"0\n1000000 edges\n", "Edge 1 names vertex 0, which is not in the figure"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(ErrorOf(bytes), message);
+    }
+}
+
+TEST(ReadFigure, ReadsAFigureAtTheVertexLimit)
+{
+    const TFigure figure = ReadFigure("1000000 vertices\n");
+    EXPECT_EQ(figure.VertexCount, MaxVertices);
+    ASSERT_EQ(figure.Vertices.size(), static_cast<std::size_t>(MaxVertices));
+    EXPECT_EQ(figure.Vertices.back(), (TVertex{0.0, 0.0, 1.0}));
+    EXPECT_EQ(figure.EdgeCount, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+class FigureFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetModelToProgramStart();
+        static int serial = 0;
+        folder_ = fs::temp_directory_path() /
+                  ("affinelab_loader_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        fs::create_directories(folder_);
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(folder_ / "locked.txt", fs::perms::owner_all, ignored);
+        fs::remove_all(folder_, ignored);
+        ResetModelToProgramStart();
+    }
+
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    static std::string MessageOfReading(const std::string& fileName)
+    {
+        try {
+            ReadFigureFile(fileName);
+        } catch (const InOutError& error) {
+            return error.what();
+        }
+        return "(read without error)";
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(FigureFiles, ReportsFilesThatCannotBeRead)
+{
+    Write("plain.txt", WorkedExample);
+    fs::create_symlink("loop", folder_ / "loop");
+    const std::string base = folder_.string();
+    const struct {
+        const char* name;
+        std::string fileName;
+        std::string message;
+    } files[] = {
+        {"missing file", base + "/absent.txt", "File not found"},
+        {"missing file, relative name", "affinelab-absent-figure.txt", "File not found"},
+        {"empty name", "", "File not found"},
+        {"missing folder", base + "/no_folder/figure.txt", "Invalid filename"},
+        {"missing folders", base + "/no/folder/figure.txt", "Invalid filename"},
+        {"a file named as a folder", base + "/plain.txt/figure.txt", "Invalid filename"},
+        {"name too long", base + "/" + std::string(300, 'n') + ".txt", "Invalid filename"},
+        {"a folder named as the file", base, "File access denied"},
+        {"symbolic link loop", base + "/loop", "I/O error " + std::to_string(ELOOP)},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(MessageOfReading(f.fileName), f.message);
+    }
+    ExpectFigure(ReadFigureFile(base + "/plain.txt"),
+                 {"plain", "", 4, WorkedExampleVertices, 4, WorkedExampleEdges});
+}
+
+TEST_F(FigureFiles, ReportsAFileWithoutReadPermission)
+{
+    const std::string locked = Write("locked.txt", WorkedExample);
+    fs::permissions(locked, fs::perms::none);
+    const int probe = ::open(locked.c_str(), O_RDONLY);
+    if (probe >= 0) {
+        ::close(probe);
+        GTEST_SKIP() << "this user reads files whatever their permissions (running as root?)";
+    }
+    EXPECT_EQ(MessageOfReading(locked), "File access denied");
+}
+
+TEST_F(FigureFiles, ReportsTooManyOpenFiles)
+{
+    const std::string name = Write("figure.txt", WorkedExample);
+    // With the limit at the lowest free descriptor, the next open must fail.
+    const int lowest = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = static_cast<rlim_t>(lowest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const std::string message = MessageOfReading(name);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(message, "Too many open files");
+}
+
+TEST_F(FigureFiles, LoadReplacesTheFigureResetsTheMatrixAndRefreshes)
+{
+    const FigureCase cases[] = {
+        {"worked example", WorkedExample, 4, WorkedExampleVertices, 4, WorkedExampleEdges},
+        {"empty file", "", 0, {}, 0, {}},
+    };
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = Write("figure.txt", c.bytes);
+        CurrentMatrix = TMatrix{{{2, 0, 0}, {0, 2, 0}, {5, 5, 1}}};
+        std::vector<std::string> steps;
+        std::vector<TVertex> drawn;
+        SetDisplaySteps(
+            [&] {
+                steps.push_back("draw");
+                drawn.assign(CurrentVertices.begin(),
+                             CurrentVertices.begin() + UsedCount(VertexCount));
+            },
+            [&] { steps.push_back("show"); });
+
+        LoadFigure(name);
+
+        EXPECT_EQ(CurrentMatrix, IdentityMatrix);
+        EXPECT_EQ(VertexCount, c.vertexCount);
+        EXPECT_EQ(SourceVertices, c.vertices);
+        EXPECT_EQ(EdgeCount, c.edgeCount);
+        EXPECT_EQ(Edges, c.edges);
+        EXPECT_GE(CurrentVertices.size(), std::max<std::size_t>(c.vertices.size(), 1));
+        EXPECT_GE(ScreenVertices.size(), std::max<std::size_t>(c.vertices.size(), 1));
+        EXPECT_EQ(steps, (std::vector<std::string>{"draw", "show"}));
+        // The view was drawn from the loaded figure under the identity.
+        EXPECT_EQ(drawn, c.vertices);
+    }
+}
+
+TEST_F(FigureFiles, AFailedLoadLeavesTheModelAsItWas)
+{
+    LoadFigure(Write("square.txt", WorkedExample));
+    CurrentMatrix = TMatrix{{{0, 1, 0}, {-1, 0, 0}, {3, 4, 1}}};
+    UpdateAll();
+    const std::int32_t vertexCount = VertexCount;
+    const std::int32_t edgeCount = EdgeCount;
+    const std::vector<TVertex> source = SourceVertices;
+    const std::vector<TVertex> current = CurrentVertices;
+    const std::vector<TEdge> edges = Edges;
+    const TMatrix matrix = CurrentMatrix;
+    int refreshes = 0;
+    SetDisplaySteps([&] { ++refreshes; }, [&] { ++refreshes; });
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } failures[] = {
+        {"bad vertex count", "4.0\n"},
+        {"bad third vertex", "3\n9 9\n8 8\n1,5 0\n0\n"},
+        {"bad edge count", "2\n9 9\n8 8\nx\n"},
+        {"bad second edge", "2\n9 9\n8 8\n2\n1 2\n2 ?\n"},
+        {"overflow in second vertex", "2\n9 9\n1e999 0\n0\n"},
+        {"vertex count above the limit", "1000001\n"},
+        {"edge count above the limit", "1\n9 9\n1000001\n"},
+        {"edge naming a missing vertex", "2\n9 9\n8 8\n1\n1 3\n"},
+        {"file ending inside the edges", "2\n9 9\n8 8\n2\n1 2\n"},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        EXPECT_THROW(LoadFigure(Write("bad.txt", f.bytes)), std::runtime_error);
+        EXPECT_EQ(VertexCount, vertexCount);
+        EXPECT_EQ(EdgeCount, edgeCount);
+        EXPECT_EQ(SourceVertices, source);
+        EXPECT_EQ(CurrentVertices, current);
+        EXPECT_EQ(Edges, edges);
+        EXPECT_EQ(CurrentMatrix, matrix);
+        EXPECT_EQ(refreshes, 0);
+    }
+    EXPECT_THROW(LoadFigure((folder_ / "absent.txt").string()), InOutError);
+    EXPECT_EQ(VertexCount, vertexCount);
+    EXPECT_EQ(SourceVertices, source);
+    EXPECT_EQ(CurrentMatrix, matrix);
+    EXPECT_EQ(refreshes, 0);
+}
+
+// Every bundled figure loads, and draws every vertex it has: each one is the
+// end of some edge.
+TEST_F(FigureFiles, EveryBundledFigureLoads)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(AFFINELAB_SAMPLE_DATA)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = entry.path().filename().string();
+        names.insert(name);
+        SCOPED_TRACE(name);
+        ASSERT_NO_THROW(LoadFigure(entry.path().string()));
+        EXPECT_GT(VertexCount, 0);
+        EXPECT_GT(EdgeCount, 0);
+        std::set<std::int32_t> ends;
+        for (const TEdge& edge : Edges) {
+            ends.insert(edge.A);
+            ends.insert(edge.B);
+            EXPECT_NE(edge.A, edge.B);
+        }
+        EXPECT_EQ(ends.size(), static_cast<std::size_t>(VertexCount));
+        if (name == "House.txt") {
+            EXPECT_GE(VertexCount, 5);
+            EXPECT_LE(VertexCount, 8);
+        }
+        if (name == "Square.txt") {
+            EXPECT_EQ(SourceVertices, Loaded({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+        }
+    }
+    for (const char* expected : {"House.txt", "Square.txt", "Triangle.txt", "LetterF.txt"})
+        EXPECT_EQ(names.count(expected), 1u) << expected;
+}
+
+}  // namespace
