@@ -1,0 +1,320 @@
+// The frame pieces and the elementary matrices: builders, directions, the
+// current vertex and edge, and the composition sequences.
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "geometry/fp_checks.h"
+#include "transforms/commands.h"
+#include "transforms_support.h"
+
+namespace {
+
+using FramesTest = TransformsTest;
+
+TEST_F(FramesTest, BuildersOverwriteOnlyTheirCellsOfTheIdentity)
+{
+    struct Case {
+        const char* name;
+        TMatrix built;
+        TMatrix expected;
+    };
+    const Case cases[] = {
+        {"translation", TranslationMatrix(2.5, -3.0), Rows(1, 0, 0, 0, 1, 0, 2.5, -3.0, 1)},
+        {"align to Y (0.6, 0.8)", AlignToYMatrix({0.6, 0.8}), Rows(0.8, 0.6, 0, -0.6, 0.8, 0, 0, 0, 1)},
+        {"align from Y (0.6, 0.8)", AlignFromYMatrix({0.6, 0.8}),
+         Rows(0.8, -0.6, 0, 0.6, 0.8, 0, 0, 0, 1)},
+        {"align to Y (-1, 0)", AlignToYMatrix({-1.0, 0.0}), Rows(0, -1, 0, 1, 0, 0, 0, 0, 1)},
+        {"align default (0, 1)", AlignToYMatrix({0.0, 1.0}), IdentityMatrix},
+        {"align back default (0, 1)", AlignFromYMatrix({0.0, 1.0}), IdentityMatrix},
+        {"scale X", ScaleXMatrix(1.25), Rows(1.25, 0, 0, 0, 1, 0, 0, 0, 1)},
+        {"scale Y", ScaleYMatrix(0.8), Rows(1, 0, 0, 0, 0.8, 0, 0, 0, 1)},
+        {"shear X", ShearXMatrix(0.1), Rows(1, 0, 0, 0.1, 1, 0, 0, 0, 1)},
+        {"shear Y", ShearYMatrix(-0.1), Rows(1, -0.1, 0, 0, 1, 0, 0, 0, 1)},
+        {"negate X", NegateXMatrix(), Rows(-1, 0, 0, 0, 1, 0, 0, 0, 1)},
+        {"negate X and Y", NegateXYMatrix(), Rows(-1, 0, 0, 0, -1, 0, 0, 0, 1)},
+        {"rotation from c and s", RotationMatrix(0.6, 0.8), Rows(0.6, 0.8, 0, -0.8, 0.6, 0, 0, 0, 1)},
+        {"rotation by 0", RotationMatrix(0.0), IdentityMatrix},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(MatrixNear(c.built, c.expected, 0.0));
+    }
+}
+
+TEST_F(FramesTest, RotationMatrixOfAnAngleTakesItsCosineAndSine)
+{
+    const double angle = 0.3;
+    EXPECT_EQ(RotationMatrix(angle), RotationMatrix(std::cos(angle), std::sin(angle)));
+}
+
+TEST_F(FramesTest, AmountsOfEachButton)
+{
+    EXPECT_EQ(TranslationStep(TButtonSide::Left), -0.2);
+    EXPECT_EQ(TranslationStep(TButtonSide::Right), 0.2);
+    EXPECT_EQ(ScaleFactor(TButtonSide::Left), 0.8);
+    EXPECT_EQ(ScaleFactor(TButtonSide::Right), 1.25);
+    EXPECT_EQ(ScaleFactor(TButtonSide::Left) * ScaleFactor(TButtonSide::Right), 1.0);
+    EXPECT_EQ(ShearStep(TButtonSide::Left), -0.1);
+    EXPECT_EQ(ShearStep(TButtonSide::Right), 0.1);
+
+    // Dividing first: 85 / 180 is rounded before the product with π, which
+    // gives a different double from 85 · π / 180.
+    EXPECT_EQ(RotationAngle(85, TButtonSide::Left), (85.0 / 180.0) * std::numbers::pi);
+    EXPECT_NE(RotationAngle(85, TButtonSide::Left), 85.0 * std::numbers::pi / 180.0);
+    EXPECT_EQ(RotationAngle(15, TButtonSide::Left), (15.0 / 180.0) * std::numbers::pi);
+    EXPECT_EQ(RotationAngle(15, TButtonSide::Right), -((15.0 / 180.0) * std::numbers::pi));
+    EXPECT_EQ(RotationAngle(90, TButtonSide::Left), std::numbers::pi / 2);
+    EXPECT_EQ(RotationAngle(-95, TButtonSide::Right), (95.0 / 180.0) * std::numbers::pi);
+    EXPECT_EQ(RotationAngle(0, TButtonSide::Right), 0.0);
+}
+
+TEST_F(FramesTest, OPDirection)
+{
+    struct Case {
+        const char* name;
+        TPoint P;
+        TPoint expected;
+        double tolerance;
+    };
+    const double third = 1.0 / std::sqrt(5.0);
+    const double half = 1.0 / std::numbers::sqrt2;
+    const Case cases[] = {
+        {"origin gives the default", {0.0, 0.0}, {0.0, 1.0}, 0.0},
+        {"(3, 4)", {3.0, 4.0}, {0.6, 0.8}, 0.0},
+        {"(-2, 0)", {-2.0, 0.0}, {-1.0, 0.0}, 0.0},
+        {"start-up (1, 2)", {1.0, 2.0}, {third, 2.0 * third}, 2e-16},
+        {"(1e200, 1e200) does not overflow", {1e200, 1e200}, {half, half}, 2e-16},
+        {"a subnormal length is still a length", {1e-320, 0.0}, {1.0, 0.0}, 0.0},
+        {"(-1e-200, -1e-200) does not underflow", {-1e-200, -1e-200}, {-half, -half}, 2e-16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPoint U = OPDirection(c.P);
+        if (c.tolerance == 0.0)
+            EXPECT_EQ(U, c.expected);
+        else
+            EXPECT_TRUE(PointNear(U, c.expected, c.tolerance));
+        // Whatever P is, the two alignments stay proper rotations.
+        const TMatrix to = AlignToYMatrix(U);
+        EXPECT_NEAR(to(0, 0) * to(1, 1) - to(0, 1) * to(1, 0), 1.0, 4e-16);
+    }
+}
+
+TEST_F(FramesTest, OPDirectionOverflowsOnlyBeyondTheLargestDouble)
+{
+    const double big = std::numeric_limits<double>::max();
+    EXPECT_TRUE(PointNear(OPDirection({big, 0.0}), {1.0, 0.0}, 0.0));
+    try {
+        OPDirection({big, big});
+        FAIL() << "no error";
+    } catch (const FloatingPointError& e) {
+        EXPECT_EQ(e.Kind(), FpErrorKind::Overflow);
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+}
+
+TEST_F(FramesTest, AlignmentsCarryTheDirectionOntoYAndBack)
+{
+    const TPoint U = OPDirection({3.0, 4.0});
+    const auto apply = [](TPoint p, const TMatrix& m) {
+        return TPoint{p.X * m(0, 0) + p.Y * m(1, 0) + m(2, 0), p.X * m(0, 1) + p.Y * m(1, 1) + m(2, 1)};
+    };
+    const TPoint onY = apply({3.0, 4.0}, AlignToYMatrix(U));
+    EXPECT_TRUE(PointNear(onY, {0.0, 5.0}, 1e-15));
+    EXPECT_TRUE(PointNear(apply(onY, AlignFromYMatrix(U)), {3.0, 4.0}, 1e-15));
+    // The perpendicular direction goes onto +X.
+    EXPECT_TRUE(PointNear(apply({0.8, -0.6}, AlignToYMatrix(U)), {1.0, 0.0}, 1e-15));
+}
+
+TEST_F(FramesTest, EdgeDirectionRunsFromTheFirstVertexToTheSecond)
+{
+    SetFigure({{2, 1}, {5, 5}, {1, 5}, {1, 5}}, {{1, 2}, {2, 1}, {3, 4}});
+    struct Case {
+        const char* name;
+        std::int32_t edge;
+        TEdgeFrame expected;
+    };
+    const Case cases[] = {
+        {"(2,1) to (5,5)", 1, {{2, 1}, {0.6, 0.8}}},
+        {"the same edge listed the other way", 2, {{5, 5}, {-0.6, -0.8}}},
+        {"coinciding vertices give the default", 3, {{1, 5}, {0.0, 1.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EdgeDirection(c.edge), c.expected);
+    }
+    EXPECT_EQ(VertexPoint(1), (TPoint{2, 1}));
+    EXPECT_EQ(VertexPoint(4), (TPoint{1, 5}));
+}
+
+TEST_F(FramesTest, VertexAndEdgeAreTakenFromTheMovedFigure)
+{
+    SetFigure({{2, 1}, {5, 5}}, {{1, 2}});
+    CurrentMatrix = Rows(0, 1, 0, -1, 0, 0, 10, 20, 1);  // quarter turn, then a move
+    UpdateAll();
+    EXPECT_EQ(VertexPoint(1), (TPoint{9, 22}));
+    EXPECT_EQ(VertexPoint(2), (TPoint{5, 25}));
+    EXPECT_EQ(EdgeDirection(1), (TEdgeFrame{{9, 22}, {-0.8, 0.6}}));
+}
+
+TEST_F(FramesTest, NumbersOutsideTheFigureAreRefusedByName)
+{
+    SetFigure({{0, 0}, {1, 0}, {0, 1}}, {{1, 2}, {2, 7}, {9, 1}, {0, 1}});
+    struct Case {
+        const char* name;
+        std::function<void()> read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"vertex 0", [] { VertexPoint(0); }, "Vertex 0 is not in the figure"},
+        {"vertex past the count", [] { VertexPoint(4); }, "Vertex 4 is not in the figure"},
+        {"negative vertex", [] { VertexPoint(-12); }, "Vertex -12 is not in the figure"},
+        {"edge 0", [] { EdgeDirection(0); }, "Edge 0 is not in the figure"},
+        {"edge past the count", [] { EdgeDirection(5); }, "Edge 5 is not in the figure"},
+        {"edge whose second vertex is missing", [] { EdgeDirection(2); },
+         "Vertex 7 is not in the figure"},
+        {"edge whose first vertex is missing", [] { EdgeDirection(3); },
+         "Vertex 9 is not in the figure"},
+        {"edge naming vertex 0", [] { EdgeDirection(4); }, "Vertex 0 is not in the figure"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MessageOf(c.read), c.message);
+    }
+    EXPECT_EQ(EdgeDirection(1), (TEdgeFrame{{0, 0}, {1, 0}}));
+}
+
+TEST_F(FramesTest, OnlyTheCountedEntriesAreVerticesAndEdges)
+{
+    // With no figure the vertex table still keeps one entry; it is no vertex.
+    SetFigure({}, {});
+    ASSERT_EQ(CurrentVertices.size(), 1u);
+    EXPECT_EQ(MessageOf([] { VertexPoint(1); }), "Vertex 1 is not in the figure");
+    EXPECT_EQ(MessageOf([] { EdgeDirection(1); }), "Edge 1 is not in the figure");
+
+    // Only the first EdgeCount entries of the edge table are edges.
+    ReplaceFigure(2, {{0, 0, 1}, {0, 1, 1}}, 1, {{1, 2}, {2, 1}});
+    UpdateAll();
+    EXPECT_EQ(EdgeDirection(1), (TEdgeFrame{{0, 0}, {0, 1}}));
+    EXPECT_EQ(MessageOf([] { EdgeDirection(2); }), "Edge 2 is not in the figure");
+}
+
+TEST_F(FramesTest, EdgeBeyondTheRangeOfADoubleOverflows)
+{
+    SetFigure({{-1e308, 0}, {1e308, 0}, {0, 0}, {1.5e308, 1.5e308}}, {{1, 2}, {3, 4}});
+    for (std::int32_t e : {1, 2}) {
+        SCOPED_TRACE(e);
+        EXPECT_THROW(EdgeDirection(e), FloatingPointError);
+    }
+}
+
+TEST_F(FramesTest, SequencesComposeEachMatrixInOrder)
+{
+    const TMatrix X = Rows(1.3, 0.2, 0, -0.7, 0.9, 0, 0.4, -2.1, 1);
+    const TPoint C{1.5, -2.25};
+    const TPoint U = OPDirection({1.0, 2.0});
+    struct Case {
+        const char* name;
+        std::function<void()> compose;
+        TMatrixSequence expected;
+    };
+    const Case cases[] = {
+        {"about a point", [&] { ComposeAboutPoint(C, X); },
+         {TranslationMatrix(-1.5, 2.25), X, TranslationMatrix(1.5, -2.25)}},
+        {"along a direction", [&] { ComposeAlongDirection(U, X); },
+         {AlignToYMatrix(U), X, AlignFromYMatrix(U)}},
+        {"along an edge", [&] { ComposeAlongEdge(C, U, X); },
+         {TranslationMatrix(-1.5, 2.25), AlignToYMatrix(U), X, AlignFromYMatrix(U),
+          TranslationMatrix(1.5, -2.25)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One Compose per matrix, never their product first.
+        TMatrix chain = Irregular();
+        for (const TMatrix& m : c.expected)
+            MultMatrix(chain, m, chain);
+        CurrentMatrix = Irregular();
+        c.compose();
+        EXPECT_EQ(CurrentMatrix, chain);
+    }
+    EXPECT_EQ(AboutPointSequence(C, X), cases[0].expected);
+    EXPECT_EQ(AlongDirectionSequence(U, X), cases[1].expected);
+    EXPECT_EQ(AlongEdgeSequence(C, U, X), cases[2].expected);
+}
+
+TEST_F(FramesTest, FramesOfTheDefaultDirectionAndOfTheIdentity)
+{
+    const TMatrix X = Rows(1.3, 0.2, 0, -0.7, 0.9, 0, 0.4, -2.1, 1);
+    // With U = (0, 1) both alignments are the identity: the sequence is X alone.
+    CurrentMatrix = Irregular();
+    ComposeAlongDirection(OPDirection({0.0, 0.0}), X);
+    TMatrix alone;
+    MultMatrix(Irregular(), X, alone);
+    EXPECT_EQ(CurrentMatrix, alone);
+
+    // The identity along an edge leaves the matrix where it was, up to rounding.
+    CurrentMatrix = Irregular();
+    ComposeAlongEdge({2.0, 1.0}, OPDirection({3.0, 4.0}), IdentityMatrix);
+    EXPECT_TRUE(MatrixNear(CurrentMatrix, Irregular(), RoundingTolerance));
+}
+
+TEST_F(FramesTest, ASequenceThatFailsPartWayLeavesTheMatrixAsItWas)
+{
+    // The first two products fit in a double; the third overflows.
+    const TMatrix start = Rows(1.7e308, 0, 0, 0, 1.7e308, 0, 0, 0, 1);
+    const TPoint U = OPDirection({1.0, 1.0});
+    const TMatrixSequence sequence = AlongDirectionSequence(U, ScaleYMatrix(1.25));
+    TMatrix partial = start;
+    MultMatrix(partial, sequence[0], partial);
+    MultMatrix(partial, sequence[1], partial);
+    ASSERT_NE(partial, start);
+    ASSERT_THROW(MultMatrix(partial, sequence[2], partial), FloatingPointError);
+
+    CurrentMatrix = start;
+    EXPECT_THROW(ComposeSequence(sequence), FloatingPointError);
+    EXPECT_EQ(CurrentMatrix, start);
+}
+
+TEST_F(FramesTest, SequencesHoldAtMostFiveMatrices)
+{
+    TMatrixSequence s;
+    EXPECT_TRUE(s.Empty());
+    for (std::size_t i = 0; i < TMatrixSequence::Capacity; ++i)
+        s.Append(TranslationMatrix(static_cast<double>(i), 0.0));
+    EXPECT_EQ(s.Size(), 5u);
+    EXPECT_EQ(s[4], TranslationMatrix(4.0, 0.0));
+    EXPECT_THROW(s.Append(IdentityMatrix), std::length_error);
+    EXPECT_EQ(s.Size(), 5u);
+    // Equal sequences have the same matrices in the same order.
+    EXPECT_NE((TMatrixSequence{IdentityMatrix, NegateXMatrix()}),
+              (TMatrixSequence{NegateXMatrix(), IdentityMatrix}));
+    EXPECT_NE((TMatrixSequence{IdentityMatrix}), (TMatrixSequence{IdentityMatrix, IdentityMatrix}));
+}
+
+TEST_F(FramesTest, ComposingActsAfterWhatCameBefore)
+{
+    // Moved by (1, 0) first and then turned a quarter about the origin, the
+    // origin ends at (0, 1); in the other order it ends at (1, 0).
+    SetFigure({{0, 0}}, {});
+    const TMatrix quarterTurn = RotationMatrix(RotationAngle(90, TButtonSide::Left));
+
+    Compose(TranslationMatrix(1.0, 0.0));
+    Compose(quarterTurn);
+    EXPECT_TRUE(MatrixNear(CurrentMatrix, Rows(0, 1, 0, -1, 0, 0, 0, 1, 1), 1e-16));
+    EXPECT_NE(CurrentMatrix(0, 0), 0.0);  // the cosine of a quarter turn is not 0
+    UpdateAll();
+    EXPECT_TRUE(PointNear(CurrentPoint(1), {0.0, 1.0}, 1e-16));
+
+    CurrentMatrix = IdentityMatrix;
+    Compose(quarterTurn);
+    Compose(TranslationMatrix(1.0, 0.0));
+    UpdateAll();
+    EXPECT_TRUE(PointNear(CurrentPoint(1), {1.0, 0.0}, 1e-16));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "transforms/frames.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "geometry/fp_checks.h"
+#include "geometry/model.h"
+
+namespace {
+
+// (Dx, Dy) divided by its length L; the default (0, 1) when L is exactly 0,
+// with no tolerance, so any non-zero length, however small, is normalised.
+TPoint UnitDirection(double dx, double dy)
+{
+    const double length = CheckedLength(dx, dy);
+    if (length == 0.0)
+        return TPoint{0.0, 1.0};
+    return TPoint{CheckedDiv(dx, length), CheckedDiv(dy, length)};
+}
+
+bool IsVertexInFigure(std::int32_t k)
+{
+    // The table may never be read beyond its end, whatever the count says.
+    return k >= 1 && k <= VertexCount && static_cast<std::size_t>(k) <= CurrentVertices.size();
+}
+
+}  // namespace
+
+TMatrixSequence::TMatrixSequence(std::initializer_list<TMatrix> matrices)
+{
+    for (const TMatrix& m : matrices)
+        Append(m);
+}
+
+void TMatrixSequence::Append(const TMatrix& matrix)
+{
+    if (size_ == Capacity)
+        throw std::length_error("A command composes at most five matrices");
+    items_[size_++] = matrix;
+}
+
+bool operator==(const TMatrixSequence& a, const TMatrixSequence& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+TMatrix TranslationMatrix(double Dx, double Dy)
+{
+    TMatrix m = IdentityMatrix;
+    m(2, 0) = Dx;
+    m(2, 1) = Dy;
+    return m;
+}
+
+TMatrix AlignToYMatrix(TPoint U)
+{
+    TMatrix m = IdentityMatrix;
+    m(0, 0) = U.Y;
+    m(0, 1) = U.X;
+    m(1, 0) = -U.X;
+    m(1, 1) = U.Y;
+    return m;
+}
+
+TMatrix AlignFromYMatrix(TPoint U)
+{
+    TMatrix m = IdentityMatrix;
+    m(0, 0) = U.Y;
+    m(0, 1) = -U.X;
+    m(1, 0) = U.X;
+    m(1, 1) = U.Y;
+    return m;
+}
+
+TPoint OPDirection(TPoint P)
+{
+    return UnitDirection(P.X, P.Y);
+}
+
+TPoint VertexPoint(std::int32_t k)
+{
+    if (!IsVertexInFigure(k))
+        throw std::runtime_error("Vertex " + std::to_string(k) + " is not in the figure");
+    const TVertex& v = CurrentVertices[static_cast<std::size_t>(k) - 1];
+    return TPoint{v.X, v.Y};
+}
+
+TEdgeFrame EdgeDirection(std::int32_t e)
+{
+    if (e < 1 || e > EdgeCount || static_cast<std::size_t>(e) > Edges.size())
+        throw std::runtime_error("Edge " + std::to_string(e) + " is not in the figure");
+    const TEdge edge = Edges[static_cast<std::size_t>(e) - 1];
+    const TPoint a = VertexPoint(edge.A);
+    const TPoint b = VertexPoint(edge.B);
+    return TEdgeFrame{a, UnitDirection(CheckedSub(b.X, a.X), CheckedSub(b.Y, a.Y))};
+}
+
+TMatrixSequence AboutPointSequence(TPoint C, const TMatrix& X)
+{
+    return {TranslationMatrix(-C.X, -C.Y), X, TranslationMatrix(C.X, C.Y)};
+}
+
+TMatrixSequence AlongDirectionSequence(TPoint U, const TMatrix& X)
+{
+    return {AlignToYMatrix(U), X, AlignFromYMatrix(U)};
+}
+
+TMatrixSequence AlongEdgeSequence(TPoint A, TPoint U, const TMatrix& X)
+{
+    return {TranslationMatrix(-A.X, -A.Y), AlignToYMatrix(U), X, AlignFromYMatrix(U),
+            TranslationMatrix(A.X, A.Y)};
+}
+
+void ComposeSequence(const TMatrixSequence& matrices)
+{
+    const TMatrix before = CurrentMatrix;
+    try {
+        for (const TMatrix& m : matrices)
+            Compose(m);
+    } catch (...) {
+        // A press changes the matrix as a whole or not at all, so the picture
+        // never shows a half-done change of frame.
+        CurrentMatrix = before;
+        throw;
+    }
+}
+
+void ComposeAboutPoint(TPoint C, const TMatrix& X)
+{
+    ComposeSequence(AboutPointSequence(C, X));
+}
+
+void ComposeAlongDirection(TPoint U, const TMatrix& X)
+{
+    ComposeSequence(AlongDirectionSequence(U, X));
+}
+
+void ComposeAlongEdge(TPoint A, TPoint U, const TMatrix& X)
+{
+    ComposeSequence(AlongEdgeSequence(A, U, X));
+}
