@@ -1,0 +1,278 @@
+#include "app/unit1.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QResizeEvent>
+
+#include "app/controls/error_report.h"
+#include "app/controls/glyph_button.h"
+#include "app/controls/open_dialog.h"
+#include "app/controls/option_group.h"
+#include "app/controls/spin_field.h"
+#include "app/controls/string_grid.h"
+#include "app/form1_texts.h"
+#include "app/paint_box.h"
+#include "geometry/figure_loader.h"
+#include "geometry/model.h"
+
+namespace {
+
+constexpr int DesignedClientWidth = 861;
+constexpr int DesignedClientHeight = 613;
+constexpr int BottomPanelHeight = 125;
+constexpr int RightPanelWidth = 182;
+
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont SpinFont(int pixelSize)
+{
+    QFont font = WindowFont();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QFrame* MakePanel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAccessibleName(name);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* caption, int left, int top)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->move(left, top);
+    label->adjustSize();  // sized to its text
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, const QString& name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(left, top, width, height);
+    edit->setAccessibleName(name);
+    return edit;
+}
+
+QStringList AxisItems()
+{
+    return {QString::fromUtf8(Texts::AlongX), QString::fromUtf8(Texts::AlongY),
+            QString::fromUtf8(Texts::AlongOP), QString::fromUtf8(Texts::AlongEdge)};
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QString::fromUtf8(Texts::FormCaption));
+    setFont(WindowFont());
+    CreateControls();
+    WireEvents();
+    SetTabOrder();
+    resize(DesignedClientWidth, DesignedClientHeight);
+    move(192, 107);
+    RunHandler([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    // The model outlives the window: it must not call back into a destroyed one.
+    SetDisplaySteps(nullptr, nullptr);
+}
+
+void TForm1::CreateControls()
+{
+    PaintBox1 = new TPaintBox(this);
+    PaintBox1->setGeometry(0, 0, 679, 488);
+    PaintBox1->setAccessibleName(QStringLiteral("Рисунок фигуры"));
+
+    Panel1 = MakePanel(this, QStringLiteral("Матрица и координаты"));
+    Panel1->setGeometry(679, 0, RightPanelWidth, 488);
+    V = MakePanel(this, QStringLiteral("Преобразования"));
+    V->setGeometry(0, 488, DesignedClientWidth, BottomPanelHeight);
+
+    // Right panel.
+    Label1 = MakeLabel(Panel1, Texts::Label1Caption, 8, 8);
+    SG = new StringGrid(Panel1);
+    SG->setGeometry(0, 32, 180, 289);
+    SG->setAccessibleName(QString::fromUtf8(Texts::Label1Caption));
+    BitBtn1 = new GlyphButton(QString::fromUtf8(Texts::BitBtn1Caption), Panel1);
+    BitBtn1->setGeometry(8, 328, 81, 25);
+    BitBtn1->SetCaptionColor(QColor(0, 0, 128));
+    BitBtn2 = new GlyphButton(QString::fromUtf8(Texts::BitBtn2Caption), Panel1);
+    BitBtn2->setGeometry(96, 328, 81, 25);
+    BitBtn2->SetCaptionColor(QColor(0, 128, 0));
+    BitBtn3 = new GlyphButton(QString::fromUtf8(Texts::BitBtn3Caption), Panel1);
+    BitBtn3->setGeometry(22, 448, 145, 33);
+    BitBtn3->SetCaptionColor(QColor(255, 0, 0));
+
+    // Bottom panel.
+    const auto arrowPair = [this](GlyphButton*& left, GlyphButton*& right, int leftX, int rightX, int top,
+                                  const QString& leftName, const QString& rightName) {
+        left = new GlyphButton(QString(), V);
+        left->SetGlyph(GlyphButton::Glyph::LeftArrow);
+        left->setGeometry(leftX, top, 49, 25);
+        left->setAccessibleName(leftName);
+        left->setToolTip(leftName);
+        right = new GlyphButton(QString(), V);
+        right->SetGlyph(GlyphButton::Glyph::RightArrow);
+        right->setGeometry(rightX, top, 49, 25);
+        right->setAccessibleName(rightName);
+        right->setToolTip(rightName);
+    };
+
+    RadioGroup1 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup1Caption), AxisItems(), V);
+    RadioGroup1->setGeometry(8, 8, 113, 81);
+    arrowPair(BitBtn4, BitBtn5, 8, 72, 95, QStringLiteral("Перенос: шаг −0.2"),
+              QStringLiteral("Перенос: шаг +0.2"));
+
+    GroupBox1 = new QGroupBox(QString::fromUtf8(Texts::GroupBox1Caption), V);
+    GroupBox1->setGeometry(680, 8, 169, 49);
+    Label2 = MakeLabel(GroupBox1, Texts::Label2Caption, 8, 19);
+    Edit1 = MakeEdit(GroupBox1, 23, 17, 50, 21, QStringLiteral("Точка P, X"));
+    Label4 = MakeLabel(GroupBox1, Texts::Label4Caption, 80, 19);
+    Edit2 = MakeEdit(GroupBox1, 95, 17, 50, 21, QStringLiteral("Точка P, Y"));
+    Label2->setBuddy(Edit1);
+    Label4->setBuddy(Edit2);
+
+    Label3 = MakeLabel(V, Texts::Label3Caption, 683, 61);
+    SE1 = new SpinField(V);
+    SE1->setGeometry(681, 80, 48, 30);
+    SE1->setFont(SpinFont(16));
+    SE1->setAccessibleName(QString::fromUtf8(Texts::Label3Caption));
+    SE2 = new SpinField(V);
+    SE2->setGeometry(745, 80, 48, 30);
+    SE2->setFont(SpinFont(16));
+    SE2->setAccessibleName(QString::fromUtf8(Texts::Label5Caption));
+    Label5 = MakeLabel(V, Texts::Label5Caption, 745, 61);
+    Label3->setBuddy(SE1);
+    Label5->setBuddy(SE2);
+
+    RadioGroup2 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup2Caption), AxisItems(), V);
+    RadioGroup2->setGeometry(128, 8, 121, 81);
+    arrowPair(BitBtn6, BitBtn7, 132, 196, 95, QStringLiteral("Масштаб: множитель 0.8"),
+              QStringLiteral("Масштаб: множитель 1.25"));
+
+    RadioGroup3 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup3Caption), AxisItems(), V);
+    RadioGroup3->setGeometry(256, 8, 121, 81);
+    arrowPair(BitBtn8, BitBtn9, 260, 324, 95, QStringLiteral("Сдвиг: шаг −0.1"),
+              QStringLiteral("Сдвиг: шаг +0.1"));
+
+    RadioGroup4 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup4Caption),
+                                  {QString::fromUtf8(Texts::MirrorX), QString::fromUtf8(Texts::MirrorVertex),
+                                   QString::fromUtf8(Texts::MirrorOP), QString::fromUtf8(Texts::MirrorEdge)},
+                                  V);
+    RadioGroup4->setGeometry(385, 9, 121, 81);
+    arrowPair(BitBtn10, BitBtn11, 389, 453, 95, QStringLiteral("Отображение"),
+              QStringLiteral("Отображение"));
+
+    SE3 = new SpinField(V);
+    SE3->setGeometry(809, 80, 48, 26);
+    SE3->setFont(SpinFont(13));
+    SE3->setAccessibleName(QString::fromUtf8(Texts::Label6Caption));
+    Label6 = MakeLabel(V, Texts::Label6Caption, 809, 61);
+    Label6->setBuddy(SE3);
+
+    RadioGroup5 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup5Caption),
+                                  {QString::fromUtf8(Texts::AroundOrigin), QString::fromUtf8(Texts::AroundP),
+                                   QString::fromUtf8(Texts::AroundVertex)},
+                                  V);
+    RadioGroup5->setGeometry(521, 9, 121, 81);
+    arrowPair(BitBtn12, BitBtn13, 525, 589, 92, QStringLiteral("Поворот: на угол против часовой стрелки"),
+              QStringLiteral("Поворот: на угол по часовой стрелке"));
+
+    // Designed values the start-up later replaces.
+    SE1->SetMinValue(0);
+    SE1->SetMaxValue(0);
+    SE1->SetValue(0);
+    SE2->SetMinValue(0);
+    SE2->SetMaxValue(0);
+    SE2->SetValue(0);
+    SE3->SetMinValue(-95);
+    SE3->SetMaxValue(120);
+    SE3->SetIncrement(5);
+    SE3->SetValue(15);
+
+    OpenDialog1 = new OpenDialog(QString::fromUtf8(Texts::OpenDialogFilter), this);
+}
+
+void TForm1::WireEvents()
+{
+    // Every handler is entered through the default error report, so no error
+    // unwinds through Qt.
+    const auto click = [this](GlyphButton* button, void (TForm1::*handler)(QObject*)) {
+        connect(button, &GlyphButton::clicked, this,
+                [this, button, handler] { RunHandler([&] { (this->*handler)(button); }); });
+    };
+    click(BitBtn1, &TForm1::BitBtn1Click);
+    click(BitBtn2, &TForm1::BitBtn2Click);
+    click(BitBtn3, &TForm1::BitBtn3Click);
+    click(BitBtn4, &TForm1::BitBtn4Click);
+    click(BitBtn5, &TForm1::BitBtn4Click);
+    click(BitBtn6, &TForm1::BitBtn6Click);
+    click(BitBtn7, &TForm1::BitBtn6Click);
+    click(BitBtn8, &TForm1::BitBtn8Click);
+    click(BitBtn9, &TForm1::BitBtn8Click);
+    click(BitBtn10, &TForm1::BitBtn10Click);
+    click(BitBtn11, &TForm1::BitBtn10Click);
+    click(BitBtn12, &TForm1::BitBtn12Click);
+    click(BitBtn13, &TForm1::BitBtn12Click);
+    for (SpinField* field : {SE1, SE2, SE3})
+        connect(field, &SpinField::Changed, this, [this, field] { RunHandler([&] { SE1Change(field); }); });
+
+    PaintBox1->SetHandlers([this] { PaintBox1Paint(); }, [this] { PaintPicture(); });
+}
+
+void TForm1::SetTabOrder()
+{
+    // The designed keyboard order: the right panel first, the matrix fields
+    // after its buttons, then the bottom panel from left to right. Tab enters
+    // an option group at its selected item.
+    QList<QWidget*> order = {SG, BitBtn1, BitBtn2, BitBtn3};
+    for (QLineEdit* field : MatrixEdits)
+        if (field)
+            order << field;
+    const auto group = [&order](OptionGroup* options) {
+        for (int i = 0; i < options->Count(); ++i)
+            order << options->Button(i);
+    };
+    group(RadioGroup1);
+    order << BitBtn4 << BitBtn5 << Edit1 << Edit2 << SE1 << SE2;
+    group(RadioGroup2);
+    order << BitBtn6 << BitBtn7;
+    group(RadioGroup3);
+    order << BitBtn8 << BitBtn9;
+    group(RadioGroup4);
+    order << BitBtn10 << BitBtn11 << SE3;
+    group(RadioGroup5);
+    order << BitBtn12 << BitBtn13;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    // The bottom panel keeps its height and follows the width, the right panel
+    // keeps its width and follows the height, the drawing area takes the rest.
+    const int width = event->size().width();
+    const int height = event->size().height();
+    const int top = std::max(0, height - BottomPanelHeight);
+    const int left = std::max(0, width - RightPanelWidth);
+    V->setGeometry(0, top, width, BottomPanelHeight);
+    Panel1->setGeometry(left, 0, RightPanelWidth, top);
+    PaintBox1->setGeometry(0, 0, left, top);
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,73 @@
+// The five transformation commands: each reads its mode and amount from the
+// window, lets the core compose the mode's matrices, and refreshes.
+#include <QLineEdit>
+
+#include "app/controls/glyph_button.h"
+#include "app/controls/option_group.h"
+#include "app/controls/spin_field.h"
+#include "app/unit1.h"
+#include "geometry/model.h"
+#include "geometry/number_text.h"
+#include "transforms/commands.h"
+
+namespace {
+
+TButtonSide SideOf(QObject* sender, QObject* leftButton)
+{
+    return sender == leftButton ? TButtonSide::Left : TButtonSide::Right;
+}
+
+}  // namespace
+
+TPoint TForm1::PointP() const
+{
+    // Edit1 is converted first; Edit2 is read only once Edit1 has converted.
+    const double x = TextToFloat(Edit1->text().toStdString());
+    const double y = TextToFloat(Edit2->text().toStdString());
+    return {x, y};
+}
+
+TCommandInputs TForm1::CommandInputs() const
+{
+    return {
+        [this] { return PointP(); },
+        [this] { return static_cast<std::int32_t>(SE1->Value()); },
+        [this] { return static_cast<std::int32_t>(SE2->Value()); },
+    };
+}
+
+void TForm1::BitBtn4Click(QObject* Sender)
+{
+    const double step = TranslationStep(SideOf(Sender, BitBtn4));
+    if (TranslateFigure(RadioGroup1->ItemIndex(), step, CommandInputs()))
+        UpdateAll();
+}
+
+void TForm1::BitBtn6Click(QObject* Sender)
+{
+    const double factor = ScaleFactor(SideOf(Sender, BitBtn6));
+    if (ScaleFigure(RadioGroup2->ItemIndex(), factor, CommandInputs()))
+        UpdateAll();
+}
+
+void TForm1::BitBtn8Click(QObject* Sender)
+{
+    const double step = ShearStep(SideOf(Sender, BitBtn8));
+    if (ShearFigure(RadioGroup3->ItemIndex(), step, CommandInputs()))
+        UpdateAll();
+}
+
+void TForm1::BitBtn10Click(QObject*)
+{
+    // Both reflection buttons do the same thing.
+    if (ReflectFigure(RadioGroup4->ItemIndex(), CommandInputs()))
+        UpdateAll();
+}
+
+void TForm1::BitBtn12Click(QObject* Sender)
+{
+    // BitBtn13 turns the other way.
+    const double angle = RotationAngle(SE3->Value(), Sender == BitBtn13 ? TButtonSide::Right : TButtonSide::Left);
+    if (RotateFigure(RadioGroup5->ItemIndex(), angle, CommandInputs()))
+        UpdateAll();
+}

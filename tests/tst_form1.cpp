@@ -1,0 +1,472 @@
+// The main window as a user meets it: start-up, layout and texts, the matrix
+// panel and the table, the view, error reports and the keyboard order.
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/controls/error_report.h"
+#include "app/controls/glyph_button.h"
+#include "app/controls/option_group.h"
+#include "app/controls/spin_field.h"
+#include "app/controls/string_grid.h"
+#include "app/paint_box.h"
+#include "app/unit1.h"
+#include "expected_texts.h"
+#include "geometry/model.h"
+
+namespace {
+
+struct Report {
+    QString title;
+    QString text;
+};
+
+}  // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    QList<Report> reports_;
+
+    // A fresh model and a window started in the given folder.
+    TForm1& Start(const QString& folder = QStringLiteral(AFFINELAB_SAMPLE_DATA))
+    {
+        form_.reset();
+        ResetModelToProgramStart();
+        reports_.clear();
+        QDir::setCurrent(folder);
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        if (!QTest::qWaitForWindowExposed(form_.get()))
+            qFatal("the window was not shown");
+        QCoreApplication::processEvents();
+        return *form_;
+    }
+
+    void Load(const char* name)
+    {
+        form_->LoadFigureAndFitFields(QStringLiteral(AFFINELAB_SAMPLE_DATA "/%1").arg(name).toStdString());
+        QCoreApplication::processEvents();
+    }
+
+    QStringList MatrixTexts() const
+    {
+        QStringList texts;
+        for (QLineEdit* field : form_->MatrixEdits)
+            texts << field->text();
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        SetErrorReporter([this](const QString& title, const QString& text) { reports_.append({title, text}); });
+    }
+
+    void cleanupTestCase()
+    {
+        form_.reset();
+        SetErrorReporter({});
+    }
+
+    void startupShowsTheHouse()
+    {
+        TForm1& form = Start();
+        QVERIFY(reports_.isEmpty());
+        QCOMPARE(VertexCount, 5);
+        QCOMPARE(EdgeCount, 6);
+        QVERIFY(CurrentMatrix == IdentityMatrix);
+        QCOMPARE(MatrixTexts(), QStringList({"1.00", "0.00", "0.00", "0.00", "1.00", "0.00", "0.00", "0.00", "1.00"}));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1.0"));
+        QCOMPARE(form.Edit2->text(), QStringLiteral("2.0"));
+
+        QCOMPARE(form.SG->RowCount(), 6);
+        const char* const header[] = {ExpectedTexts::HeaderNumber, ExpectedTexts::HeaderXSource,
+                                      ExpectedTexts::HeaderYSource, ExpectedTexts::HeaderXCurrent,
+                                      ExpectedTexts::HeaderYCurrent};
+        for (int col = 0; col < 5; ++col)
+            QCOMPARE(form.SG->Cell(col, 0).toUtf8(), QByteArray(header[col]));
+        QCOMPARE(form.SG->ColWidth(0), 20);
+        for (int col = 1; col < 5; ++col)
+            QCOMPARE(form.SG->ColWidth(col), 33);
+        for (int row = 1; row <= 5; ++row) {
+            QCOMPARE(form.SG->Cell(0, row), QString::number(row));
+            QCOMPARE(form.SG->Cell(3, row), form.SG->Cell(1, row));
+            QCOMPARE(form.SG->Cell(4, row), form.SG->Cell(2, row));
+        }
+        QCOMPARE(form.SG->Cell(1, 5), QStringLiteral("1.00"));
+        QCOMPARE(form.SG->Cell(2, 5), QStringLiteral("3.00"));
+        QCOMPARE(form.SG->Row(), 1);
+
+        QCOMPARE(form.SE1->Value(), 1);
+        QCOMPARE(form.SE1->MinValue(), 1);
+        QCOMPARE(form.SE1->MaxValue(), 5);
+        QCOMPARE(form.SE2->Value(), 1);
+        QCOMPARE(form.SE2->MinValue(), 1);
+        QCOMPARE(form.SE2->MaxValue(), 6);
+        QCOMPARE(form.SE3->Text(), QStringLiteral("15"));
+        QCOMPARE(form.SE3->MinValue(), -95);
+        QCOMPARE(form.SE3->MaxValue(), 120);
+        QCOMPARE(form.SE3->Increment(), 5);
+        for (OptionGroup* group : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4,
+                                   form.RadioGroup5})
+            QCOMPARE(group->ItemIndex(), 0);
+    }
+
+    void controlsStandWhereDesigned_data()
+    {
+        Start();
+        TForm1& f = *form_;
+        QTest::addColumn<QWidget*>("control");
+        QTest::addColumn<QWidget*>("parent");
+        QTest::addColumn<QRect>("geometry");
+        const auto row = [](const char* name, QWidget* control, QWidget* parent, QRect geometry) {
+            QTest::newRow(name) << control << parent << geometry;
+        };
+        row("PaintBox1", f.PaintBox1, &f, {0, 0, 679, 488});
+        row("Panel1", f.Panel1, &f, {679, 0, 182, 488});
+        row("V", f.V, &f, {0, 488, 861, 125});
+        row("SG", f.SG, f.Panel1, {0, 32, 180, 289});
+        row("BitBtn1", f.BitBtn1, f.Panel1, {8, 328, 81, 25});
+        row("BitBtn2", f.BitBtn2, f.Panel1, {96, 328, 81, 25});
+        row("BitBtn3", f.BitBtn3, f.Panel1, {22, 448, 145, 33});
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c)
+                QTest::addRow("MatrixEdits %d%d", r, c)
+                    << static_cast<QWidget*>(f.MatrixEdits[3 * (r - 1) + (c - 1)]) << static_cast<QWidget*>(f.Panel1)
+                    << QRect(8 + 55 * (c - 1), 346 + 24 * r, 52, 21);
+        row("RadioGroup1", f.RadioGroup1, f.V, {8, 8, 113, 81});
+        row("BitBtn4", f.BitBtn4, f.V, {8, 95, 49, 25});
+        row("BitBtn5", f.BitBtn5, f.V, {72, 95, 49, 25});
+        row("GroupBox1", f.GroupBox1, f.V, {680, 8, 169, 49});
+        row("Edit1", f.Edit1, f.GroupBox1, {23, 17, 50, 21});
+        row("Edit2", f.Edit2, f.GroupBox1, {95, 17, 50, 21});
+        row("SE1", f.SE1, f.V, {681, 80, 48, 30});
+        row("SE2", f.SE2, f.V, {745, 80, 48, 30});
+        row("RadioGroup2", f.RadioGroup2, f.V, {128, 8, 121, 81});
+        row("BitBtn6", f.BitBtn6, f.V, {132, 95, 49, 25});
+        row("BitBtn7", f.BitBtn7, f.V, {196, 95, 49, 25});
+        row("RadioGroup3", f.RadioGroup3, f.V, {256, 8, 121, 81});
+        row("BitBtn8", f.BitBtn8, f.V, {260, 95, 49, 25});
+        row("BitBtn9", f.BitBtn9, f.V, {324, 95, 49, 25});
+        row("RadioGroup4", f.RadioGroup4, f.V, {385, 9, 121, 81});
+        row("BitBtn10", f.BitBtn10, f.V, {389, 95, 49, 25});
+        row("BitBtn11", f.BitBtn11, f.V, {453, 95, 49, 25});
+        row("SE3", f.SE3, f.V, {809, 80, 48, 26});
+        row("RadioGroup5", f.RadioGroup5, f.V, {521, 9, 121, 81});
+        row("BitBtn12", f.BitBtn12, f.V, {525, 92, 49, 25});
+        row("BitBtn13", f.BitBtn13, f.V, {589, 92, 49, 25});
+    }
+
+    void controlsStandWhereDesigned()
+    {
+        QFETCH(QWidget*, control);
+        QFETCH(QWidget*, parent);
+        QFETCH(QRect, geometry);
+        QCOMPARE(control->parentWidget(), parent);
+        QCOMPARE(control->geometry(), geometry);
+        QVERIFY(control->isVisible());
+    }
+
+    void clientAreaAndResizing()
+    {
+        TForm1& form = Start();
+        QCOMPARE(form.size(), QSize(861, 613));
+        form.resize(1000, 700);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.PaintBox1->geometry(), QRect(0, 0, 818, 575));
+        QCOMPARE(form.Panel1->geometry(), QRect(818, 0, 182, 575));
+        QCOMPARE(form.V->geometry(), QRect(0, 575, 1000, 125));
+        QCOMPARE(form.SE3->geometry(), QRect(809, 80, 48, 26));
+        QCOMPARE(form.BitBtn3->geometry(), QRect(22, 448, 145, 33));
+    }
+
+    void textsAreExactlyTheDesignedOnes()
+    {
+        TForm1& f = Start();
+        const auto same = [](const QString& shown, const char* expected) {
+            return shown.toUtf8() == QByteArray(expected);
+        };
+        QVERIFY(same(f.windowTitle(), ExpectedTexts::FormCaption));
+        QVERIFY(same(f.Label1->text(), ExpectedTexts::Label1Caption));
+        QVERIFY(same(f.BitBtn1->text(), ExpectedTexts::BitBtn1Caption));
+        QVERIFY(same(f.BitBtn2->text(), ExpectedTexts::BitBtn2Caption));
+        QVERIFY(same(f.BitBtn3->text(), ExpectedTexts::BitBtn3Caption));
+        QVERIFY(same(f.GroupBox1->title(), ExpectedTexts::GroupBox1Caption));
+        QVERIFY(same(f.Label2->text(), ExpectedTexts::Label2Caption));
+        QVERIFY(same(f.Label4->text(), ExpectedTexts::Label4Caption));
+        QVERIFY(same(f.Label3->text(), ExpectedTexts::Label3Caption));
+        QVERIFY(same(f.Label5->text(), ExpectedTexts::Label5Caption));
+        QVERIFY(same(f.Label6->text(), ExpectedTexts::Label6Caption));
+        const char* const axes[] = {ExpectedTexts::AlongX, ExpectedTexts::AlongY, ExpectedTexts::AlongOP,
+                                    ExpectedTexts::AlongEdge};
+        const struct {
+            OptionGroup* group;
+            const char* caption;
+            std::vector<const char*> items;
+        } groups[] = {
+            {f.RadioGroup1, ExpectedTexts::RadioGroup1Caption, {axes, axes + 4}},
+            {f.RadioGroup2, ExpectedTexts::RadioGroup2Caption, {axes, axes + 4}},
+            {f.RadioGroup3, ExpectedTexts::RadioGroup3Caption, {axes, axes + 4}},
+            {f.RadioGroup4, ExpectedTexts::RadioGroup4Caption,
+             {ExpectedTexts::MirrorX, ExpectedTexts::MirrorVertex, ExpectedTexts::MirrorOP, ExpectedTexts::MirrorEdge}},
+            {f.RadioGroup5, ExpectedTexts::RadioGroup5Caption,
+             {ExpectedTexts::AroundOrigin, ExpectedTexts::AroundP, ExpectedTexts::AroundVertex}},
+        };
+        for (const auto& g : groups) {
+            QVERIFY(same(g.group->title(), g.caption));
+            QCOMPARE(g.group->Count(), static_cast<int>(g.items.size()));
+            for (int i = 0; i < g.group->Count(); ++i)
+                QVERIFY2(same(g.group->Item(i), g.items[i]), qPrintable(g.group->Item(i)));
+        }
+        for (GlyphButton* arrow : {f.BitBtn4, f.BitBtn5, f.BitBtn6, f.BitBtn7, f.BitBtn8, f.BitBtn9, f.BitBtn10,
+                                   f.BitBtn11, f.BitBtn12, f.BitBtn13}) {
+            QVERIFY(arrow->text().isEmpty());
+            QVERIFY(!arrow->accessibleName().isEmpty());
+            QVERIFY(!arrow->toolTip().isEmpty());
+        }
+        QCOMPARE(f.BitBtn1->CaptionColor(), QColor(0, 0, 128));
+        QCOMPARE(f.BitBtn2->CaptionColor(), QColor(0, 128, 0));
+        QCOMPARE(f.BitBtn3->CaptionColor(), QColor(255, 0, 0));
+        QCOMPARE(f.BitBtn4->CurrentGlyph(), GlyphButton::Glyph::LeftArrow);
+        QCOMPARE(f.BitBtn13->CurrentGlyph(), GlyphButton::Glyph::RightArrow);
+    }
+
+    void textsAreFullyVisible()
+    {
+        TForm1& f = Start();
+        const auto insideParent = [](QWidget* w) {
+            return w->parentWidget()->rect().contains(w->geometry());
+        };
+        for (QLabel* label : {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6}) {
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
+            QVERIFY2(insideParent(label), qPrintable(label->text()));
+        }
+        for (GlyphButton* button : {f.BitBtn1, f.BitBtn2, f.BitBtn3})
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                     qPrintable(button->text()));
+        const auto captionFits = [](QGroupBox* box) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect label =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            return box->rect().contains(label) &&
+                   label.width() >= box->fontMetrics().horizontalAdvance(box->title());
+        };
+        for (OptionGroup* group : {f.RadioGroup1, f.RadioGroup2, f.RadioGroup3, f.RadioGroup4, f.RadioGroup5}) {
+            QVERIFY2(captionFits(group), qPrintable(group->title()));
+            for (int i = 0; i < group->Count(); ++i) {
+                QRadioButton* button = group->Button(i);
+                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+                QVERIFY2(group->contentsRect().contains(button->geometry()), qPrintable(button->text()));
+            }
+        }
+        QVERIFY(captionFits(f.GroupBox1));
+        // The spin fields show three characters beside their arrows.
+        for (SpinField* field : {f.SE1, f.SE2, f.SE3})
+            QVERIFY(field->fontMetrics().horizontalAdvance(QStringLiteral("-95")) <=
+                    field->width() - field->UpButton()->width() - 4);
+    }
+
+    void applyingTypedMatrixReplacesIt()
+    {
+        TForm1& f = Start();
+        f.MatrixEdits[0]->setText(QStringLiteral("2"));
+        f.MatrixEdits[6]->setText(QStringLiteral(" 1e1 "));
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        QVERIFY(reports_.isEmpty());
+        TMatrix expected = IdentityMatrix;
+        expected(0, 0) = 2;
+        expected(2, 0) = 10;
+        QVERIFY(CurrentMatrix == expected);
+        for (int i = 0; i < VertexCount; ++i)
+            QCOMPARE(CurrentVertices[i].X, 2 * SourceVertices[i].X + 10);
+        QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("2.00"));
+        QCOMPARE(f.MatrixEdits[6]->text(), QStringLiteral("10.00"));
+        QCOMPARE(f.SG->Cell(3, 2), QStringLiteral("14.00"));
+
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        QVERIFY(CurrentMatrix == IdentityMatrix);
+        QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("1.00"));
+        QCOMPARE(f.SG->Cell(3, 2), f.SG->Cell(1, 2));
+    }
+
+    void applyingShownRoundedValues()
+    {
+        TForm1& f = Start();
+        CurrentMatrix(0, 0) = 1.25;
+        UpdateAll();
+        QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("1.30"));
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        QCOMPARE(CurrentMatrix(0, 0), 1.3);
+    }
+
+    void applyingIgnoresABadField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("decimal comma") << QStringLiteral("1,5");
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("beyond a double") << QStringLiteral("1e999");
+    }
+
+    void applyingIgnoresABadField()
+    {
+        QFETCH(QString, text);
+        TForm1& f = Start();
+        f.MatrixEdits[0]->setText(QStringLiteral("3"));
+        f.MatrixEdits[8]->setText(text);
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        QVERIFY(reports_.isEmpty());
+        QVERIFY(CurrentMatrix == IdentityMatrix);
+        QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("3"));
+        QCOMPARE(f.MatrixEdits[8]->text(), text);
+    }
+
+    void spinChangeRedrawsButLeavesTypedTexts()
+    {
+        TForm1& f = Start();
+        f.MatrixEdits[4]->setText(QStringLiteral("7"));
+        f.SE2->SetValue(3);
+        QCoreApplication::processEvents();
+        f.SE1->SetValue(4);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.MatrixEdits[4]->text(), QStringLiteral("7"));
+        QCOMPARE(f.SG->Row(), 4);
+        f.SE3->SetValue(30);
+        QCOMPARE(f.SG->Row(), 4);
+        QVERIFY(reports_.isEmpty());
+    }
+
+    void vertexBeyondTheTableIsReported()
+    {
+        TForm1& f = Start();
+        f.SE1->setText(QStringLiteral("12"));
+        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(reports_[0].text, QStringLiteral("Grid index out of range."));
+        QCOMPARE(reports_[0].title, QStringLiteral("tst_form1"));  // the executable's name
+    }
+
+    void tableFollowsEachLoadedFigure()
+    {
+        TForm1& f = Start();
+        Load("LetterF.txt");
+        QCOMPARE(f.SG->RowCount(), VertexCount + 1);
+        QCOMPARE(f.SE1->MaxValue(), VertexCount);
+        QCOMPARE(f.SE2->MaxValue(), EdgeCount);
+        f.SE1->SetValue(VertexCount);
+        Load("Triangle.txt");
+        QCOMPARE(VertexCount, 3);
+        QCOMPARE(f.SG->RowCount(), 4);
+        QCOMPARE(f.SE1->Value(), 1);
+        QCOMPARE(f.SE1->MaxValue(), 3);
+        QCOMPARE(f.SE2->MaxValue(), 3);
+        for (int row = 1; row <= 3; ++row) {
+            QCOMPARE(f.SG->Cell(0, row), QString::number(row));
+            QCOMPARE(f.SG->Cell(3, row), f.SG->Cell(1, row));
+        }
+        QVERIFY(reports_.isEmpty());
+    }
+
+    void startupWithoutTheHouse()
+    {
+        QTemporaryDir empty;
+        TForm1& f = Start(empty.path());
+        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(reports_[0].text, QStringLiteral("File not found."));
+        QCOMPARE(VertexCount, 0);
+        QVERIFY(CurrentMatrix == TMatrix{});
+        QCOMPARE(f.SE1->Value(), 0);
+        QCOMPARE(f.SE1->MinValue(), f.SE1->MaxValue());
+        QCOMPARE(f.SE3->Value(), 15);
+        QCOMPARE(f.SG->RowCount(), 1);
+        Load("Square.txt");
+        QCOMPARE(VertexCount, 4);
+        QVERIFY(CurrentMatrix == IdentityMatrix);
+        QCOMPARE(reports_.size(), 1);
+    }
+
+    void viewShowsTheUnitSquareToThePixel()
+    {
+        TForm1& f = Start();
+        Load("Square.txt");
+        f.SE1->SetValue(3);  // the marker away from the corners checked below
+        const QImage picture = f.PaintBox1->grab().toImage();
+        QCOMPARE(picture.size(), QSize(679, 488));
+        const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255), green(0, 128, 0);
+        QCOMPARE(picture.pixelColor(41, 300), red);   // left edge
+        QCOMPARE(picture.pixelColor(300, 447), QColor(128, 0, 128));  // edge 1 is current: purple
+        QCOMPARE(picture.pixelColor(447, 300), red);  // right edge
+        QCOMPARE(picture.pixelColor(41, 470), blue);  // the Y axis below the square
+        QCOMPARE(picture.pixelColor(600, 447), blue);  // the X axis right of it
+        QCOMPARE(picture.pixelColor(600, 100), white);  // the free strip on the right
+        QCOMPARE(picture.pixelColor(447, 41), white);   // inside the marker on vertex 3
+        QCOMPARE(picture.pixelColor(450, 41), green);
+    }
+
+    void anErrorWhilePaintingIsReportedOnce()
+    {
+        TForm1& f = Start();
+        // A translation so large that fitting the view overflows.
+        f.MatrixEdits[6]->setText(QStringLiteral("1.7e308"));
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        QTRY_COMPARE(reports_.size(), 1);
+        QCOMPARE(reports_[0].text, QStringLiteral("Floating point overflow."));
+        for (int i = 0; i < 3; ++i) {
+            f.PaintBox1->repaint();
+            f.resize(900 + 10 * i, 650);
+            QTest::qWait(20);
+        }
+        QCOMPARE(reports_.size(), 1);
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(f.PaintBox1->grab().toImage().pixelColor(600, 100), QColor(255, 255, 255));
+    }
+
+    void keyboardOrderFollowsTheDesign()
+    {
+        TForm1& f = Start();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const QList<QWidget*> expected = {
+            f.SG,          f.BitBtn1,         f.BitBtn2,         f.BitBtn3,         f.MatrixEdits[0],
+            f.MatrixEdits[1], f.MatrixEdits[2], f.MatrixEdits[3], f.MatrixEdits[4], f.MatrixEdits[5],
+            f.MatrixEdits[6], f.MatrixEdits[7], f.MatrixEdits[8], f.RadioGroup1->Button(0), f.BitBtn4,
+            f.BitBtn5,     f.Edit1,           f.Edit2,           f.SE1,             f.SE2,
+            f.RadioGroup2->Button(0), f.BitBtn6, f.BitBtn7,      f.RadioGroup3->Button(0), f.BitBtn8,
+            f.BitBtn9,     f.RadioGroup4->Button(0), f.BitBtn10, f.BitBtn11,        f.SE3,
+            f.RadioGroup5->Button(0), f.BitBtn12, f.BitBtn13,
+        };
+        f.SG->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(QApplication::focusWidget() == expected[i],
+                     qPrintable(QStringLiteral("stop %1: %2").arg(i).arg(
+                         QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : "none")));
+            QVERIFY2(!expected[i]->accessibleName().isEmpty() || !expected[i]->property("text").toString().isEmpty(),
+                     qPrintable(QString::number(i)));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), f.SG);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
