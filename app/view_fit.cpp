@@ -1,0 +1,151 @@
+#include "app/view_fit.h"
+
+#include <algorithm>
+
+#include "geometry/fp_checks.h"
+
+namespace {
+
+// A line cut at the surface ends this far outside it, beyond the reach of the
+// widest pen and its cap, so that the cut ends are never seen.
+constexpr long double CutMargin = 8.0L;
+
+// The part of the line p1 + t·d (0 ≤ t ≤ 1) that satisfies p·t ≤ q, narrowing
+// [t0, t1]; false when nothing is left. side0 and side1 record which boundary
+// last set t0 and t1, so that a cut end can be put on that boundary exactly.
+bool CutAt(long double p, long double q, long double& t0, long double& t1, int side, int& side0,
+           int& side1)
+{
+    if (p == 0.0L)
+        return q >= 0.0L;
+    const long double t = q / p;
+    if (p < 0.0L) {
+        if (t > t1)
+            return false;
+        if (t > t0) {
+            t0 = t;
+            side0 = side;
+        }
+    } else {
+        if (t < t0)
+            return false;
+        if (t < t1) {
+            t1 = t;
+            side1 = side;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+double TViewFit::PixelX(double x) const
+{
+    return CheckedMul(CheckedSub(x, X0), K);
+}
+
+double TViewFit::PixelY(double y) const
+{
+    return CheckedSub(H, CheckedMul(CheckedSub(y, Y0), K));
+}
+
+TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>& source,
+                 std::int32_t vertexCount, int width, int height)
+{
+    // The model keeps at least one entry in current; an empty table counts as
+    // one zero vertex rather than being read past.
+    const TVertex first = current.empty() ? TVertex{} : current.front();
+    double x0 = first.X;
+    double x1 = first.X;
+    double y0 = first.Y;
+    double y1 = first.Y;
+    const auto take = [&](const TVertex& v) {
+        if (v.X < x0)
+            x0 = v.X;
+        if (v.X > x1)
+            x1 = v.X;
+        if (v.Y < y0)
+            y0 = v.Y;
+        if (v.Y > y1)
+            y1 = v.Y;
+    };
+    const std::size_t count = std::min(
+        {static_cast<std::size_t>(UsedCount(vertexCount)), current.size(), source.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        take(current[i]);
+        take(source[i]);
+    }
+
+    TViewFit fit;
+    const double dx = CheckedDiv(CheckedSub(x1, x0), 10.0);
+    const double dy = CheckedDiv(CheckedSub(y1, y0), 10.0);
+    // Coinciding vertices still get a box 2 units wide and high around them.
+    if (dx == 0.0 && dy == 0.0)
+        fit.Margin = 1.0;
+    else
+        fit.Margin = dx > dy ? dx : dy;
+
+    fit.X0 = CheckedSub(x0, fit.Margin);
+    fit.X1 = CheckedAdd(x1, fit.Margin);
+    fit.Y0 = CheckedSub(y0, fit.Margin);
+    fit.Y1 = CheckedAdd(y1, fit.Margin);
+
+    // The smaller scale fits the whole box and keeps the proportions; the free
+    // space is then on the right or at the top.
+    fit.Sx = CheckedDiv(static_cast<double>(width), CheckedSub(fit.X1, fit.X0));
+    fit.Sy = CheckedDiv(static_cast<double>(height), CheckedSub(fit.Y1, fit.Y0));
+    fit.K = fit.Sx >= fit.Sy ? fit.Sy : fit.Sx;
+    fit.H = static_cast<double>(height);
+    return fit;
+}
+
+bool WithinReach(double x, double y, int width, int height)
+{
+    return x >= -ReachPixels && x <= width + ReachPixels && y >= -ReachPixels &&
+           y <= height + ReachPixels;
+}
+
+bool LineToDraw(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width,
+                int height, TPixelLine& line)
+{
+    if (WithinReach(static_cast<double>(x1), static_cast<double>(y1), width, height) &&
+        WithinReach(static_cast<double>(x2), static_cast<double>(y2), width, height)) {
+        line = {static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+                static_cast<double>(y2)};
+        return true;
+    }
+
+    // Cut in long double: it holds every 64-bit position exactly, so an end
+    // billions of pixels away still gives the visible part to a fraction of a
+    // pixel. Sides: 0 none, 1 left, 2 right, 3 top, 4 bottom.
+    const long double left = -CutMargin;
+    const long double right = width + CutMargin;
+    const long double top = -CutMargin;
+    const long double bottom = height + CutMargin;
+    const long double ax = static_cast<long double>(x1);
+    const long double ay = static_cast<long double>(y1);
+    const long double dx = static_cast<long double>(x2) - ax;
+    const long double dy = static_cast<long double>(y2) - ay;
+    long double t0 = 0.0L;
+    long double t1 = 1.0L;
+    int side0 = 0;
+    int side1 = 0;
+    if (!CutAt(-dx, ax - left, t0, t1, 1, side0, side1) ||
+        !CutAt(dx, right - ax, t0, t1, 2, side0, side1) ||
+        !CutAt(-dy, ay - top, t0, t1, 3, side0, side1) ||
+        !CutAt(dy, bottom - ay, t0, t1, 4, side0, side1))
+        return false;
+
+    const auto pointAt = [&](long double t, int side, double& x, double& y) {
+        long double px = side == 1 ? left : side == 2 ? right : ax + t * dx;
+        long double py = side == 3 ? top : side == 4 ? bottom : ay + t * dy;
+        // Rounding in the last place must not carry an end off the cut rectangle.
+        px = std::clamp(px, left, right);
+        py = std::clamp(py, top, bottom);
+        x = static_cast<double>(px);
+        y = static_cast<double>(py);
+    };
+    pointAt(t0, side0, line.X1, line.Y1);
+    pointAt(t1, side1, line.X2, line.Y2);
+    return true;
+}

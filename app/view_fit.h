@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry/model.h"
+
+// How the figure view fits both figures into the surface: one box around the
+// loaded and the transformed vertices, widened by a margin, and one scale that
+// makes the whole box fit. No Qt here, so the fitting is tested on its own.
+//
+// A world point (x, y) lies at pixel ((x − X0)·K, H − (y − Y0)·K): x grows to the
+// right, y upwards, and the box's bottom-left corner (X0, Y0) falls on the
+// surface's bottom-left corner (0, H). Pixel positions stay unrounded doubles
+// until a line or the marker is drawn.
+struct TViewFit {
+    double X0 = 0.0;      // left edge of the widened box, world units
+    double X1 = 0.0;      // right edge
+    double Y0 = 0.0;      // bottom edge
+    double Y1 = 0.0;      // top edge
+    double Margin = 0.0;  // added on every side of the box around the vertices
+    double Sx = 0.0;      // pixels per world unit that would fill the width
+    double Sy = 0.0;      // pixels per world unit that would fill the height
+    double K = 0.0;       // the scale in use: the smaller of Sx and Sy
+    double H = 0.0;       // surface height in pixels
+
+    // (x − X0)·K and H − (y − Y0)·K; an overflow is the floating-point error.
+    double PixelX(double x) const;
+    double PixelY(double y) const;
+};
+
+// Fits the first vertexCount entries of both tables into a surface of width ×
+// height pixels. The box starts from the first entry of current, whatever the
+// count, and then takes, for each vertex in turn, the current entry and the
+// source entry. Vertices that coincide (or a single one) get the margin 1.0;
+// otherwise the margin is a tenth of the longer side of the box. A surface of
+// width or height 0 gives the scale 0. Entries beyond either table are never
+// read, whatever the count says. Overflow, division by zero and invalid
+// operations are FloatingPointError.
+TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>& source,
+                 std::int32_t vertexCount, int width, int height);
+
+// A line between two pixel positions, as it is handed to the painter.
+struct TPixelLine {
+    double X1 = 0.0;
+    double Y1 = 0.0;
+    double X2 = 0.0;
+    double Y2 = 0.0;
+
+    friend bool operator==(const TPixelLine&, const TPixelLine&) = default;
+};
+
+// Pixel positions can lie millions of pixels away from the surface (the axes of
+// a figure far from the origin), further than the painter can take. A position
+// within this distance of the surface is drawn as it is.
+inline constexpr double ReachPixels = 100000.0;
+
+// True when (x, y) lies within ReachPixels of the width × height surface.
+bool WithinReach(double x, double y, int width, int height);
+
+// The line from (x1, y1) to (x2, y2), rounded pixel positions, ready to draw:
+// unchanged when both ends are within reach; otherwise cut to the surface
+// widened by a few pixels, so that what is seen stays the same. False when no
+// part of it comes near the surface.
+bool LineToDraw(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width,
+                int height, TPixelLine& line);

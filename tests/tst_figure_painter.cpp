@@ -1,0 +1,481 @@
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QtTest>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "app/figure_painter.h"
+#include "app/view_fit.h"
+#include "geometry/fp_checks.h"
+#include "geometry/model.h"
+
+namespace {
+
+constexpr int DesignWidth = 679;
+constexpr int DesignHeight = 488;
+
+const QColor White(255, 255, 255);
+const QColor Blue(0, 0, 255);
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+const QColor Purple(128, 0, 128);
+const QColor Green(0, 128, 0);
+// A colour the view never uses: what keeps it was not painted.
+const QColor Untouched(1, 2, 3);
+
+}  // namespace
+
+struct Figure {
+    std::vector<TVertex> vertices;
+    std::vector<TEdge> edges;
+    double moveX = 0.0;
+    double moveY = 0.0;
+};
+
+struct Probe {
+    int x = 0;
+    int y = 0;
+    QColor colour;
+};
+
+Q_DECLARE_METATYPE(Figure)
+Q_DECLARE_METATYPE(Probe)
+
+namespace {
+
+std::vector<TVertex> Points(std::initializer_list<std::pair<double, double>> xy)
+{
+    std::vector<TVertex> vertices;
+    for (const auto& [x, y] : xy)
+        vertices.push_back({x, y, 1.0});
+    return vertices;
+}
+
+// Edges 1-2, 2-3, ..., n-1: a closed outline.
+std::vector<TEdge> Outline(std::int32_t n)
+{
+    std::vector<TEdge> edges;
+    for (std::int32_t i = 1; i <= n; ++i)
+        edges.push_back({i, i % n + 1});
+    return edges;
+}
+
+Figure UnitSquare(double moveX = 0.0, double moveY = 0.0)
+{
+    return {Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), Outline(4), moveX, moveY};
+}
+
+void ShowFigure(const Figure& figure)
+{
+    ReplaceFigure(static_cast<std::int32_t>(figure.vertices.size()), figure.vertices,
+                  static_cast<std::int32_t>(figure.edges.size()), figure.edges);
+    CurrentMatrix = IdentityMatrix;
+    CurrentMatrix(2, 0) = figure.moveX;
+    CurrentMatrix(2, 1) = figure.moveY;
+    UpdateAll();
+}
+
+QImage BlankImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Untouched);
+    return image;
+}
+
+QImage Render(TFigurePainter& figurePainter, int currentVertex, int currentEdge,
+              QSize size = {DesignWidth, DesignHeight})
+{
+    QImage image = BlankImage(size);
+    QPainter painter(&image);
+    figurePainter.Paint(painter, size, currentVertex, currentEdge);
+    return image;
+}
+
+QImage Render(int currentVertex, int currentEdge, QSize size = {DesignWidth, DesignHeight})
+{
+    TFigurePainter figurePainter;
+    return Render(figurePainter, currentVertex, currentEdge, size);
+}
+
+qsizetype CountColour(const QImage& image, const QColor& colour)
+{
+    const QRgb wanted = colour.rgb();
+    qsizetype count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += line[x] == wanted ? 1 : 0;
+    }
+    return count;
+}
+
+QString Describe(const QColor& colour)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+void CheckProbes(const QImage& image, const QList<Probe>& probes)
+{
+    for (const Probe& probe : probes) {
+        const QColor actual = image.pixelColor(probe.x, probe.y);
+        QVERIFY2(actual == probe.colour,
+                 qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                .arg(probe.x)
+                                .arg(probe.y)
+                                .arg(Describe(actual), Describe(probe.colour))));
+    }
+}
+
+QList<Probe> Coloured(const QColor& colour, std::initializer_list<std::pair<int, int>> pixels)
+{
+    QList<Probe> probes;
+    for (const auto& [x, y] : pixels)
+        probes.append({x, y, colour});
+    return probes;
+}
+
+}  // namespace
+
+class TestFigurePainter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetModelToProgramStart(); }
+    void cleanup() { ResetModelToProgramStart(); }
+
+    void knownPictures_data();
+    void knownPictures();
+    void currentEdgeIsPurpleInItsPlace();
+    void numbersThatNameNoEdgeMarkNone_data();
+    void numbersThatNameNoEdgeMarkNone();
+    void markerIsAGreenRingFilledWhite();
+    void numbersThatNameNoVertexDrawNoMarker_data();
+    void numbersThatNameNoVertexDrawNoMarker();
+    void halvesRoundToEven_data();
+    void halvesRoundToEven();
+    void screenVerticesHoldTheTransformedFigure();
+    void edgesAndCountsBeyondTheTablesAreNotRead();
+    void farAwayFigureDrawsWithoutTheFarAxes_data();
+    void farAwayFigureDrawsWithoutTheFarAxes();
+    void errorsEndThePictureWhereTheyArise();
+    void largeFigurePaintsQuickly();
+};
+
+void TestFigurePainter::knownPictures_data()
+{
+    QTest::addColumn<Figure>("figure");
+    QTest::addColumn<QList<Probe>>("probes");
+    QTest::addColumn<QList<QColor>>("absent");
+
+    // The transformed square covers the loaded one; the axes run through its
+    // bottom-left corner; the free strip is on the right.
+    QTest::newRow("unit square")
+        << UnitSquare()
+        << Coloured(Red, {{41, 447}, {447, 447}, {447, 41}, {41, 41},
+                          {244, 447}, {447, 244}, {244, 41}, {41, 244}})
+               + Coloured(Blue, {{41, 470}, {41, 10}, {10, 447}, {600, 447}, {678, 447}})
+               + Coloured(White, {{244, 244}, {244, 449}, {560, 200}, {678, 0}})
+        << QList<QColor>{Black, Purple, Green};
+
+    // One box for both: the free strip is at the top.
+    QTest::newRow("unit square with its copy moved by (2, 0)")
+        << UnitSquare(2, 0)
+        << Coloured(Black, {{57, 431}, {150, 431}, {245, 431}, {57, 300}, {245, 300},
+                            {57, 243}, {150, 243}, {245, 243}})
+               + Coloured(Red, {{434, 431}, {528, 431}, {622, 431}, {434, 300}, {622, 300},
+                                {434, 243}, {528, 243}, {622, 243}})
+               + Coloured(Blue, {{57, 100}, {57, 470}, {300, 431}, {650, 431}})
+               + Coloured(White, {{150, 300}, {528, 300}, {246, 300}, {623, 300},
+                                  {300, 100}, {600, 50}})
+        << QList<QColor>{Purple, Green};
+
+    // Both axes lie outside the surface.
+    QTest::newRow("single vertex")
+        << Figure{Points({{2, 3}}), {}, 0, 0}
+        << Coloured(White, {{244, 244}, {0, 0}, {678, 487}})
+        << QList<QColor>{Blue, Black, Red, Purple, Green};
+
+    QTest::newRow("segment along the X axis")
+        << Figure{Points({{0, 0}, {10, 0}}), {{1, 2}}, 0, 0}
+        << Coloured(Red, {{57, 431}, {300, 431}, {622, 431}})
+               + Coloured(Blue, {{623, 431}, {650, 431}, {57, 100}, {57, 470}})
+               + Coloured(White, {{300, 200}, {300, 100}, {300, 433}})
+        << QList<QColor>{Purple, Green};
+}
+
+void TestFigurePainter::knownPictures()
+{
+    QFETCH(Figure, figure);
+    QFETCH(QList<Probe>, probes);
+    QFETCH(QList<QColor>, absent);
+
+    ShowFigure(figure);
+    const QImage image = Render(0, 0);
+    QCOMPARE(CountColour(image, Untouched), 0);
+    CheckProbes(image, probes);
+    for (const QColor& colour : absent)
+        QVERIFY2(CountColour(image, colour) == 0, qPrintable(Describe(colour)));
+}
+
+void TestFigurePainter::currentEdgeIsPurpleInItsPlace()
+{
+    // Edge 2 is the right side. Edge 1 was drawn before it and edge 3 after it,
+    // so the corner it shares with edge 1 is purple and the one with edge 3 red.
+    ShowFigure(UnitSquare());
+    QImage image = Render(0, 2);
+    CheckProbes(image, Coloured(Purple, {{447, 244}, {447, 447}})
+                           + Coloured(Red, {{447, 41}, {244, 447}, {41, 244}, {244, 41}}));
+
+    // Only the transformed figure shows the current edge.
+    ShowFigure(UnitSquare(2, 0));
+    image = Render(0, 4);
+    CheckProbes(image, Coloured(Purple, {{434, 300}}) + Coloured(Black, {{57, 300}})
+                           + Coloured(Red, {{622, 300}}));
+}
+
+void TestFigurePainter::numbersThatNameNoEdgeMarkNone_data()
+{
+    QTest::addColumn<int>("currentEdge");
+    QTest::newRow("zero, as during start-up") << 0;
+    QTest::newRow("one above the count") << 5;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("largest") << INT_MAX;
+}
+
+void TestFigurePainter::numbersThatNameNoEdgeMarkNone()
+{
+    QFETCH(int, currentEdge);
+    ShowFigure(UnitSquare());
+    const QImage image = Render(0, currentEdge);
+    QCOMPARE(CountColour(image, Purple), 0);
+    CheckProbes(image, Coloured(Red, {{244, 447}, {447, 244}, {244, 41}, {41, 244}}));
+}
+
+void TestFigurePainter::markerIsAGreenRingFilledWhite()
+{
+    // Vertex 3 is the top-right corner (447, 41); the marker covers the red
+    // corner with white.
+    ShowFigure(UnitSquare());
+    const QImage image = Render(3, 0);
+    CheckProbes(image, Coloured(Green, {{443, 41}, {450, 41}, {447, 37}, {447, 44}})
+                           + Coloured(White, {{447, 41}, {446, 40}, {448, 41}, {447, 42}})
+                           + Coloured(Red, {{447, 60}, {420, 41}}));
+    // A ring of diameter 6 and pen 2: nothing green further out.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Green)
+                QVERIFY2(std::abs(x - 447) <= 5 && std::abs(y - 41) <= 5,
+                         qPrintable(QStringLiteral("green at (%1, %2)").arg(x).arg(y)));
+}
+
+void TestFigurePainter::numbersThatNameNoVertexDrawNoMarker_data()
+{
+    QTest::addColumn<int>("currentVertex");
+    QTest::newRow("zero, as during start-up") << 0;
+    QTest::newRow("one above the count") << 5;
+    QTest::newRow("negative") << -3;
+    QTest::newRow("largest") << INT_MAX;
+}
+
+void TestFigurePainter::numbersThatNameNoVertexDrawNoMarker()
+{
+    QFETCH(int, currentVertex);
+    ShowFigure(UnitSquare());
+    const QImage image = Render(currentVertex, 0);
+    QCOMPARE(CountColour(image, Green), 0);
+    CheckProbes(image, Coloured(Red, {{41, 447}, {447, 447}, {447, 41}, {41, 41}}));
+}
+
+void TestFigurePainter::halvesRoundToEven_data()
+{
+    // A vertex at the origin in an n × n surface: the axes and the marker fall
+    // at n / 2.
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("centre");
+    QTest::newRow("12.5 gives 12") << 25 << 12;
+    QTest::newRow("13.5 gives 14") << 27 << 14;
+    QTest::newRow("14.5 gives 14") << 29 << 14;
+    QTest::newRow("15.5 gives 16") << 31 << 16;
+}
+
+void TestFigurePainter::halvesRoundToEven()
+{
+    QFETCH(int, size);
+    QFETCH(int, centre);
+    ShowFigure(Figure{Points({{0, 0}}), {}, 0, 0});
+    const QImage image = Render(1, 0, QSize(size, size));
+    CheckProbes(image, Coloured(Blue, {{centre, 0}, {0, centre}})
+                           + Coloured(White, {{centre - 1, 0}, {centre + 1, 0}, {0, centre - 1},
+                                              {0, centre + 1}, {centre, centre}})
+                           + Coloured(Green, {{centre - 4, centre}, {centre + 3, centre},
+                                              {centre, centre - 4}, {centre, centre + 3}}));
+}
+
+void TestFigurePainter::screenVerticesHoldTheTransformedFigure()
+{
+    ShowFigure(UnitSquare(2, 0));
+    for (TVertex& v : ScreenVertices)
+        v.W = 42.0;
+    Render(0, 0);
+
+    const TViewFit fit = FitView(CurrentVertices, SourceVertices, VertexCount, DesignWidth,
+                                 DesignHeight);
+    QCOMPARE(ScreenVertices.size(), std::size_t{4});
+    for (std::size_t i = 0; i < 4; ++i) {
+        // Unrounded pixel positions, bit for bit; W is not the view's.
+        QVERIFY(ScreenVertices[i].X == fit.PixelX(CurrentVertices[i].X));
+        QVERIFY(ScreenVertices[i].Y == fit.PixelY(CurrentVertices[i].Y));
+        QVERIFY(ScreenVertices[i].W == 42.0);
+    }
+    QVERIFY(std::abs(ScreenVertices[0].X - 433.81) < 0.01);
+}
+
+void TestFigurePainter::edgesAndCountsBeyondTheTablesAreNotRead()
+{
+    // Edges 2-7, 0-3 and -5-2 name no vertex, 2-5 one that the count claims
+    // but the loaded table lacks; the counts claim more than the tables hold.
+    const std::vector<TVertex> square = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    const std::vector<TEdge> edges = {{1, 2}, {2, 7}, {0, 3}, {3, 4}, {4, 1}, {-5, 2}, {2, 5}};
+    ReplaceFigure(6, square, 10, edges);
+    CurrentMatrix = IdentityMatrix;
+    UpdateAll();
+
+    for (int currentEdge : {2, 7}) {
+        const QImage image = Render(5, currentEdge);
+        CheckProbes(image, Coloured(Red, {{244, 447}, {244, 41}, {41, 244}})
+                               + Coloured(White, {{447, 244}}));
+        QCOMPARE(CountColour(image, Purple), 0);
+        QCOMPARE(CountColour(image, Green), 0);
+    }
+}
+
+void TestFigurePainter::farAwayFigureDrawsWithoutTheFarAxes_data()
+{
+    QTest::addColumn<Figure>("figure");
+    QTest::addColumn<QList<Probe>>("probes");
+    QTest::addColumn<qsizetype>("bluePixels");
+
+    // The axes lie about 4E8 pixels away.
+    const std::vector<TEdge> outline = Outline(4);
+    QTest::newRow("far in both directions")
+        << Figure{Points({{1e6, 1e6}, {1e6 + 1, 1e6}, {1e6 + 1, 1e6 + 1}, {1e6, 1e6 + 1}}),
+                  outline, 0, 0}
+        << Coloured(Red, {{41, 447}, {447, 447}, {447, 41}, {41, 41}}) << qsizetype{0};
+    // The X axis still crosses the whole surface.
+    QTest::newRow("far along X only")
+        << Figure{Points({{1e6, 0}, {1e6 + 1, 0}, {1e6 + 1, 1}, {1e6, 1}}), outline, 0, 0}
+        << Coloured(Red, {{41, 447}, {447, 41}}) + Coloured(Blue, {{10, 447}, {600, 447}})
+               + Coloured(White, {{41, 470}, {41, 10}})
+        << qsizetype{-1};
+    QTest::newRow("axes at 1E17 pixels")
+        << Figure{Points({{-4e14, -3e14}, {-4e14 + 1, -3e14 + 1}}), {{1, 2}}, 0, 0}
+        << Coloured(Red, {{244, 244}}) << qsizetype{0};
+}
+
+void TestFigurePainter::farAwayFigureDrawsWithoutTheFarAxes()
+{
+    QFETCH(Figure, figure);
+    QFETCH(QList<Probe>, probes);
+    QFETCH(qsizetype, bluePixels);
+
+    ShowFigure(figure);
+    const QImage image = Render(0, 0);
+    CheckProbes(image, probes);
+    if (bluePixels >= 0)
+        QCOMPARE(CountColour(image, Blue), bluePixels);
+}
+
+void TestFigurePainter::errorsEndThePictureWhereTheyArise()
+{
+    // The box is too wide for a double: nothing is painted.
+    ShowFigure(Figure{Points({{-1.7e308, 0}, {1.7e308, 0}}), {{1, 2}}, 0, 0});
+    QImage image = BlankImage({DesignWidth, DesignHeight});
+    {
+        QPainter painter(&image);
+        TFigurePainter figurePainter;
+        try {
+            figurePainter.Paint(painter, image.size(), 1, 1);
+            QFAIL("no error");
+        } catch (const FloatingPointError& error) {
+            QCOMPARE(error.Kind(), FpErrorKind::Overflow);
+            QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Floating point overflow"));
+        }
+    }
+    QCOMPARE(CountColour(image, Untouched), qsizetype{DesignWidth} * DesignHeight);
+
+    // A vertex just below 2^53 with a box 2 wide and 12 high: on a surface of
+    // 4000 × 20000 the Y axis column is beyond the 64-bit range. The background
+    // is already painted; neither figure is.
+    const double x = 9007199254740991.0;
+    ShowFigure(Figure{Points({{x, 0}, {x, 10}}), {{1, 2}}, 0, 0});
+    image = BlankImage({100, 100});
+    {
+        QPainter painter(&image);
+        TFigurePainter figurePainter;
+        try {
+            figurePainter.Paint(painter, QSize(4000, 20000), 1, 1);
+            QFAIL("no error");
+        } catch (const FloatingPointError& error) {
+            QCOMPARE(error.Kind(), FpErrorKind::InvalidOperation);
+            QCOMPARE(QString::fromLatin1(error.what()),
+                     QStringLiteral("Invalid floating point operation"));
+        }
+        // The caller's painter is left as it was given.
+        QCOMPARE(painter.pen(), QPen());
+        QCOMPARE(painter.brush(), QBrush());
+    }
+    QCOMPARE(CountColour(image, White), qsizetype{100} * 100);
+}
+
+void TestFigurePainter::largeFigurePaintsQuickly()
+{
+    // A dense mesh: a 100 × 100 grid of vertices, each joined to its near
+    // neighbours, 100,000 edges in all, moved so that both figures show; the
+    // current edge is in the middle (hidden by the edges drawn after it), so the
+    // red edges go in three runs.
+    constexpr int side = 100;
+    constexpr std::size_t edgeCount = 100'000;
+    std::vector<TVertex> vertices;
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j)
+            vertices.push_back({double(i), double(j), 1.0});
+    const int steps[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {2, 1}, {1, 2},
+                            {2, -1}, {1, -2}, {3, 1}, {1, 3}, {3, -1}, {1, -3}};
+    std::vector<TEdge> edges;
+    for (const auto& step : steps)
+        for (int i = 0; i < side && edges.size() < edgeCount; ++i)
+            for (int j = 0; j < side && edges.size() < edgeCount; ++j) {
+                const int k = i + step[0];
+                const int l = j + step[1];
+                if (k < side && l >= 0 && l < side)
+                    edges.push_back({i * side + j + 1, k * side + l + 1});
+            }
+    QCOMPARE(edges.size(), edgeCount);
+    ShowFigure(Figure{vertices, edges, 20, 10});
+
+    TFigurePainter figurePainter;
+    QImage image = BlankImage({DesignWidth, DesignHeight});
+    QPainter painter(&image);
+    qint64 slowest = 0;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        figurePainter.Paint(painter, image.size(), 1, int(edgeCount / 2));
+        slowest = std::max(slowest, timer.elapsed());
+    }
+    painter.end();
+    QVERIFY2(slowest < 500, qPrintable(QStringLiteral("%1 ms").arg(slowest)));
+    QVERIFY(CountColour(image, Red) > 10'000);
+    QVERIFY(CountColour(image, Black) > 10'000);
+    QVERIFY(CountColour(image, Green) > 0);
+}
+
+QTEST_MAIN(TestFigurePainter)
+#include "tst_figure_painter.moc"
