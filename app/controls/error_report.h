@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+// The default error report. Every handler is entered through RunHandler, which
+// runs it and catches whatever it throws, so that no exception unwinds through
+// Qt's code: the handler stops, its error is shown in a modal message box with
+// the error icon and one OK button, captioned with the application's title,
+// and the program goes on.
+
+// The application's title: the executable's file name without its folder, cut
+// at its first ".", every letter after the first in lower case
+// ("/usr/bin/AffineLab.bin" gives "Affinelab").
+QString ApplicationTitle(const QString& executablePath);
+
+// The message as the report shows it: with a full stop appended when its last
+// character sorts after ".".
+QString ReportText(const QString& message);
+
+// The message shown for an exception that is not a std::exception.
+inline constexpr char UnknownErrorMessage[] = "Unknown error";
+
+// Shows a report. The default shows the message box; tests may put a function
+// of their own in its place (an empty function restores the message box).
+using ErrorReporter = std::function<void(const QString& title, const QString& text)>;
+void SetErrorReporter(ErrorReporter reporter);
+
+// The message box itself, modal, over the active window.
+void ShowErrorBox(const QString& title, const QString& text);
+
+// Reports an error's message now, with the application's title.
+void ReportError(const QString& message);
+
+// Reports an error's message once the event being handled has ended. Used
+// for errors raised while painting: no dialog may open inside a paint event.
+void ReportErrorLater(const QString& message);
+
+// The message of the exception being handled; only inside a catch block.
+QString CurrentExceptionMessage();
+
+// Runs a handler; whatever it throws is reported at once.
+template <typename Handler>
+void RunHandler(Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        ReportError(CurrentExceptionMessage());
+    }
+}
+
+// Runs a handler inside a paint event; whatever it throws is reported after
+// the paint event has ended.
+template <typename Handler>
+void RunPaintHandler(Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        ReportErrorLater(CurrentExceptionMessage());
+    }
+}

@@ -1,0 +1,123 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "app/controls/open_dialog.h"
+
+namespace {
+
+// The filter of the "Открыть" button, as the window gives it.
+const char OpenFilter[] = "Текстовые файлы|*.txt|Все файлы|*.*";
+
+// Runs an action on the file dialog once it is up.
+void WhenDialogShows(QObject* context, std::function<void(QFileDialog&)> action)
+{
+    auto* poll = new QTimer(context);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, action] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(*dialog);
+    });
+    poll->start();
+}
+
+}  // namespace
+
+class TestOpenDialogFilter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nameFilters_data();
+    void nameFilters();
+    void confirmedNameNeedNotExist();
+    void cancelChoosesNothing();
+};
+
+void TestOpenDialogFilter::initTestCase()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void TestOpenDialogFilter::nameFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("filters");
+    QTest::newRow("the open button's filter")
+        << QString::fromUtf8(OpenFilter)
+        << QStringList{QString::fromUtf8("Текстовые файлы (*.txt)"), QString::fromUtf8("Все файлы (*)")};
+    QTest::newRow("several patterns") << "Figures|*.txt;*.fig" << QStringList{"Figures (*.txt *.fig)"};
+    QTest::newRow("spaces around patterns") << "Figures|*.txt; *.*" << QStringList{"Figures (*.txt *)"};
+    QTest::newRow("unpaired name at the end") << "Text|*.txt|All" << QStringList{"Text (*.txt)"};
+    QTest::newRow("pattern without a dot") << "Any|*" << QStringList{"Any (*)"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestOpenDialogFilter::nameFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, filters);
+    QCOMPARE(DialogNameFilters(filter), filters);
+}
+
+void TestOpenDialogFilter::confirmedNameNeedNotExist()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString missing = QDir(folder.path()).filePath(QStringLiteral("NoSuchFigure.txt"));
+    QVERIFY(!QFileInfo::exists(missing));
+
+    OpenDialog dialog(QString::fromUtf8(OpenFilter));
+    QStringList shownFilters;
+    QString selectedFilter;
+    QFileDialog::FileMode mode = QFileDialog::Directory;
+    bool hidesDetails = false;
+    QString suffix = QStringLiteral("unset");
+    WhenDialogShows(this, [&](QFileDialog& shown) {
+        shownFilters = shown.nameFilters();
+        selectedFilter = shown.selectedNameFilter();
+        mode = shown.fileMode();
+        hidesDetails = shown.testOption(QFileDialog::HideNameFilterDetails);
+        suffix = shown.defaultSuffix();
+        shown.selectFile(missing);
+        static_cast<QDialog&>(shown).accept();  // as the Open button does
+    });
+    QVERIFY(dialog.Execute());
+    QCOMPARE(QFileInfo(dialog.FileName()).absoluteFilePath(), QFileInfo(missing).absoluteFilePath());
+    QVERIFY(QFileInfo(dialog.FileName()).isAbsolute());
+    QCOMPARE(shownFilters, DialogNameFilters(QString::fromUtf8(OpenFilter)));
+    // The choices are shown by their names alone; the first is selected.
+    QCOMPARE(selectedFilter, QString::fromUtf8("Текстовые файлы"));
+    QCOMPARE(mode, QFileDialog::AnyFile);
+    QVERIFY(hidesDetails);
+    QCOMPARE(suffix, QString());
+
+    // The next time the dialog offers the name chosen last.
+    QString offered;
+    WhenDialogShows(this, [&](QFileDialog& shown) {
+        offered = shown.selectedFiles().value(0);
+        shown.reject();
+    });
+    QVERIFY(!dialog.Execute());
+    QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("NoSuchFigure.txt"));
+    QCOMPARE(dialog.FileName(), missing);
+}
+
+void TestOpenDialogFilter::cancelChoosesNothing()
+{
+    OpenDialog dialog(QString::fromUtf8(OpenFilter));
+    WhenDialogShows(this, [](QFileDialog& shown) { shown.reject(); });
+    QVERIFY(!dialog.Execute());
+    QVERIFY(dialog.FileName().isEmpty());
+}
+
+QTEST_MAIN(TestOpenDialogFilter)
+#include "tst_open_dialog_filter.moc"

@@ -1,0 +1,317 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/controls/string_grid.h"
+
+namespace {
+
+QString CellName(int col, int row)
+{
+    return QStringLiteral("c%1r%2").arg(col).arg(row);
+}
+
+// A provider that names each cell and notes which cells were asked for.
+struct CountingProvider {
+    int calls = 0;
+    int highestDataRow = 0;  // of columns 1 to 4
+    QString operator()(int col, int row)
+    {
+        ++calls;
+        if (col > 0)
+            highestDataRow = std::max(highestDataRow, row);
+        return CellName(col, row);
+    }
+};
+
+const char* const Headers[StringGrid::ColCount] = {" №", " Xст", " Yст", " Xнов", " Yнов"};
+
+void Design(StringGrid& grid)
+{
+    grid.resize(180, 289);
+    grid.SetDefaultColWidth(33);
+    grid.SetColWidth(0, 20);
+    for (int col = 0; col < StringGrid::ColCount; ++col)
+        grid.SetCell(col, 0, QString::fromUtf8(Headers[col]));
+}
+
+}  // namespace
+
+class TestStringGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void headerRowHoldsItsTexts();
+    void dataCellsComeFromTheProvider();
+    void rowCountFollowsTheFigure_data();
+    void rowCountFollowsTheFigure();
+    void shrinkingKeepsTheCurrentRowInside();
+    void setRow_data();
+    void setRow();
+    void setRowOutOfRangeFails_data();
+    void setRowOutOfRangeFails();
+    void setRowKeepsTheCurrentColumn();
+    void sizesAreFixed();
+    void cellsCannotBeEdited();
+    void scrollBarsOnlyWhenNeeded();
+    void refreshShowsNewTexts();
+    void millionRowsStayQuick();
+};
+
+void TestStringGrid::initTestCase()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void TestStringGrid::headerRowHoldsItsTexts()
+{
+    StringGrid grid;
+    Design(grid);
+    for (int col = 0; col < StringGrid::ColCount; ++col)
+        QCOMPARE(grid.Cell(col, 0), QString::fromUtf8(Headers[col]));
+    // Columns 1 to 4 head the horizontal header; column 0 is the corner.
+    for (int col = 1; col < StringGrid::ColCount; ++col)
+        QCOMPARE(grid.model()->headerData(col - 1, Qt::Horizontal).toString(), QString::fromUtf8(Headers[col]));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, grid.SetCell(1, 1, QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(GridIndexError, grid.SetCell(StringGrid::ColCount, 0, QStringLiteral("x")));
+}
+
+void TestStringGrid::dataCellsComeFromTheProvider()
+{
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(4);
+    grid.SetCellProvider([](int col, int row) { return CellName(col, row); });
+    for (int row = 1; row < 4; ++row) {
+        for (int col = 0; col < StringGrid::ColCount; ++col)
+            QCOMPARE(grid.Cell(col, row), CellName(col, row));
+        // Column 0 is the vertical header, columns 1 to 4 the model's columns.
+        QCOMPARE(grid.model()->headerData(row - 1, Qt::Vertical).toString(), CellName(0, row));
+        for (int col = 1; col < StringGrid::ColCount; ++col)
+            QCOMPARE(grid.model()->index(row - 1, col - 1).data().toString(), CellName(col, row));
+    }
+    QVERIFY_THROWS_EXCEPTION(GridIndexError, grid.Cell(1, 4));
+}
+
+void TestStringGrid::rowCountFollowsTheFigure_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a house of 8 vertices") << 9 << 9;
+    QTest::newRow("a figure of 5 after 8") << 6 << 6;
+    QTest::newRow("no vertices: the header row only") << 1 << 1;
+    QTest::newRow("never fewer than the header row") << 0 << 1;
+    QTest::newRow("the largest figure") << 101 << 101;
+}
+
+void TestStringGrid::rowCountFollowsTheFigure()
+{
+    QFETCH(int, count);
+    QFETCH(int, rows);
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(9);
+    grid.SetRowCount(count);
+    QCOMPARE(grid.RowCount(), rows);
+    QCOMPARE(grid.model()->rowCount(), rows - 1);
+    QCOMPARE(grid.model()->columnCount(), StringGrid::ColCount - 1);
+}
+
+void TestStringGrid::shrinkingKeepsTheCurrentRowInside()
+{
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(10);
+    grid.SetRow(9);
+    grid.SetRowCount(6);
+    QCOMPARE(grid.Row(), 5);
+    grid.SetRow(2);
+    grid.SetRowCount(9);
+    QCOMPARE(grid.Row(), 2);
+}
+
+void TestStringGrid::setRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("first vertex") << 1;
+    QTest::newRow("last vertex") << 8;
+    QTest::newRow("header row: no data row current") << 0;
+}
+
+void TestStringGrid::setRow()
+{
+    QFETCH(int, row);
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(9);
+    grid.SetRow(5);
+    grid.SetRow(row);
+    QCOMPARE(grid.Row(), row);
+    QCOMPARE(grid.selectionModel()->selectedIndexes().size(), row == 0 ? 0 : 1);
+    if (row > 0)
+        QCOMPARE(grid.currentIndex().row(), row - 1);
+}
+
+void TestStringGrid::setRowOutOfRangeFails_data()
+{
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("row");
+    QTest::newRow("one past the last row") << 9 << 9;
+    QTest::newRow("far beyond") << 9 << 12;
+    QTest::newRow("negative") << 9 << -1;
+    QTest::newRow("header row only, first vertex") << 1 << 1;
+}
+
+void TestStringGrid::setRowOutOfRangeFails()
+{
+    QFETCH(int, rowCount);
+    QFETCH(int, row);
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(rowCount);
+    const int before = grid.Row();
+    try {
+        grid.SetRow(row);
+        QFAIL("accepted a row the grid does not have");
+    } catch (const std::runtime_error& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Grid index out of range"));
+    }
+    QCOMPARE(grid.Row(), before);
+}
+
+void TestStringGrid::setRowKeepsTheCurrentColumn()
+{
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(9);
+    QCOMPARE(grid.Col(), 1);
+    grid.setCurrentIndex(grid.model()->index(2, 2));  // row 3, column 3
+    QCOMPARE(grid.Col(), 3);
+    grid.SetRow(7);
+    QCOMPARE(grid.Row(), 7);
+    QCOMPARE(grid.currentIndex().column(), 2);
+    grid.SetRow(0);
+    grid.SetRow(4);
+    QCOMPARE(grid.currentIndex().column(), 2);
+}
+
+void TestStringGrid::sizesAreFixed()
+{
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(9);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCOMPARE(grid.ColWidth(0), 20);
+    for (int col = 1; col < StringGrid::ColCount; ++col)
+        QCOMPARE(grid.ColWidth(col), 33);
+    // Each section holds its cell and the one-pixel grid line.
+    QCOMPARE(grid.verticalHeader()->width(), 21);
+    for (int section = 0; section < StringGrid::ColCount - 1; ++section)
+        QCOMPARE(grid.columnWidth(section), 34);
+    QCOMPARE(grid.horizontalHeader()->height(), 25);
+    for (int section = 0; section < 8; ++section)
+        QCOMPARE(grid.rowHeight(section), 25);
+    // A new default width replaces every column's own width.
+    grid.SetDefaultColWidth(40);
+    QCOMPARE(grid.ColWidth(0), 40);
+    QCOMPARE(grid.columnWidth(3), 41);
+}
+
+void TestStringGrid::cellsCannotBeEdited()
+{
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(3);
+    grid.SetCellProvider([](int col, int row) { return CellName(col, row); });
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowActive(&grid));
+    const QModelIndex cell = grid.model()->index(0, 0);
+    QVERIFY(!(grid.model()->flags(cell) & Qt::ItemIsEditable));
+    const QPoint centre = grid.visualRect(cell).center();
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, centre);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QTest::keyClicks(&grid, QStringLiteral("7"));
+    QVERIFY2(!grid.findChild<QLineEdit*>(), "an editor opened");
+    QCOMPARE(grid.Cell(1, 1), CellName(1, 1));
+}
+
+void TestStringGrid::scrollBarsOnlyWhenNeeded()
+{
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(9);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(!grid.verticalScrollBar()->isVisible());
+    QVERIFY(!grid.horizontalScrollBar()->isVisible());
+    grid.SetRowCount(101);
+    QTRY_VERIFY(grid.verticalScrollBar()->isVisible());
+    // The header row stays in place while the rows scroll.
+    const QRect header = grid.horizontalHeader()->geometry();
+    grid.SetRow(100);
+    QVERIFY(grid.verticalScrollBar()->value() > 0);
+    QCOMPARE(grid.horizontalHeader()->geometry(), header);
+    grid.SetColWidth(2, 200);
+    QTRY_VERIFY(grid.horizontalScrollBar()->isVisible());
+}
+
+void TestStringGrid::refreshShowsNewTexts()
+{
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(3);
+    QString text = QStringLiteral("old");
+    grid.SetCellProvider([&text](int, int) { return text; });
+    QSignalSpy cells(grid.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy numbers(grid.model(), &QAbstractItemModel::headerDataChanged);
+    text = QStringLiteral("new");
+    grid.Refresh();
+    QCOMPARE(cells.count(), 1);
+    QCOMPARE(numbers.count(), 1);
+    QCOMPARE(grid.model()->index(1, 3).data().toString(), QStringLiteral("new"));
+}
+
+void TestStringGrid::millionRowsStayQuick()
+{
+    constexpr int Rows = 1'000'000;
+    StringGrid grid;
+    Design(grid);
+    CountingProvider counter;
+    grid.SetCellProvider([&counter](int col, int row) { return counter(col, row); });
+
+    QElapsedTimer timer;
+    timer.start();
+    grid.SetRowCount(Rows + 1);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCoreApplication::processEvents();
+    // Only the rows on screen were formatted: about eleven of them.
+    QVERIFY2(counter.highestDataRow <= 20, qPrintable(QString::number(counter.highestDataRow)));
+    QVERIFY2(counter.calls < 2000, qPrintable(QString::number(counter.calls)));
+
+    grid.SetRow(Rows);
+    grid.Refresh();
+    QCoreApplication::processEvents();
+    grid.SetRow(Rows / 2);
+    QCoreApplication::processEvents();
+    grid.SetRow(Rows);
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+
+    QCOMPARE(grid.Row(), Rows);
+    QCOMPARE(grid.verticalScrollBar()->value(), grid.verticalScrollBar()->maximum());
+    QVERIFY(grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex())));
+    QCOMPARE(grid.Cell(4, Rows), CellName(4, Rows));
+}
+
+QTEST_MAIN(TestStringGrid)
+#include "tst_string_grid.moc"
