@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Checks an installed tree: exactly the expected files (so no test or benchmark
+# program slips in), an executable program, and a desktop entry whose Exec,
+# TryExec, Path and Icon lead to the installed program, figures and icon.
+# Usage: check_install_tree.sh PREFIX EXPECTED_LIST APP_ID BINDIR FIGURESDIR APPLICATIONSDIR ICONSDIR
+set -euo pipefail
+prefix=$1 expected_list=$2 app_id=$3 bindir=$4 figuresdir=$5 applicationsdir=$6 iconsdir=$7
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+installed=$(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
+expected=$(LC_ALL=C sort "$expected_list")
+if [[ "$installed" != "$expected" ]]; then
+  fail "installed files differ from the expected ones (< expected, > installed):"
+  diff <(echo "$expected") <(echo "$installed") >&2 || true
+fi
+
+program="$prefix/$bindir/affinelab"
+[[ -f "$program" && -x "$program" ]] || fail "$program is not an executable file"
+
+desktop="$prefix/$applicationsdir/$app_id.desktop"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+if [[ -f "$desktop" ]]; then
+  [[ "$(key Exec)" == "$program" ]] || fail "Exec is '$(key Exec)', not $program"
+  [[ "$(key TryExec)" == "$program" ]] || fail "TryExec is '$(key TryExec)', not $program"
+  [[ "$(key Path)" == "$prefix/$figuresdir" ]] || fail "Path is '$(key Path)', not $prefix/$figuresdir"
+  [[ -f "$(key Path)/House.txt" ]] || fail "no House.txt in the folder that Path names"
+  [[ "$(key Icon)" == "$app_id" ]] || fail "Icon is '$(key Icon)', not $app_id"
+  [[ -f "$prefix/$iconsdir/scalable/apps/$(key Icon).svg" ]] || fail "no scalable icon for Icon=$(key Icon)"
+else
+  fail "no desktop entry $desktop"
+fi
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures check(s) failed in $prefix" >&2
+  exit 1
+fi
+echo "installed tree in $prefix is as expected"
