@@ -67,6 +67,17 @@ QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, c
     return edit;
 }
 
+// The options' texts at the window's 11 pixels, set a little narrower so that
+// the longest ("Относ-но вершины") stays whole beside its indicator in the
+// designed 121-pixel group.
+void NarrowOptionTexts(OptionGroup* group)
+{
+    QFont font = WindowFont();
+    font.setStretch(90);
+    for (int i = 0; i < group->Count(); ++i)
+        group->Button(i)->setFont(font);
+}
+
 QStringList AxisItems()
 {
     return {QString::fromUtf8(Texts::AlongX), QString::fromUtf8(Texts::AlongY),
@@ -205,6 +216,9 @@ void TForm1::CreateControls()
     SE3->SetMaxValue(120);
     SE3->SetIncrement(5);
     SE3->SetValue(15);
+
+    for (OptionGroup* group : {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5})
+        NarrowOptionTexts(group);
 
     OpenDialog1 = new OpenDialog(QString::fromUtf8(Texts::OpenDialogFilter), this);
 }

@@ -40,7 +40,13 @@ private:
         return *form_;
     }
 
-    static void Choose(OptionGroup* group, int item) { QTest::mouseClick(group->Button(item), Qt::LeftButton); }
+    // A click on the item's indicator, where a user aims.
+    static void Choose(OptionGroup* group, int item)
+    {
+        QRadioButton* button = group->Button(item);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+        QCOMPARE(group->ItemIndex(), item);
+    }
     static void Press(GlyphButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 private slots:

@@ -87,9 +87,11 @@ void TestOptionGroup::clickingSelectsAndOneStaysSelected()
     group.resize(113, 81);
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
-    QTest::mouseClick(group.Button(2), Qt::LeftButton);
+    // A click on the item's indicator, where a user aims.
+    const QPoint indicator(7, group.Button(2)->height() / 2);
+    QTest::mouseClick(group.Button(2), Qt::LeftButton, {}, indicator);
     QCOMPARE(group.ItemIndex(), 2);
-    QTest::mouseClick(group.Button(2), Qt::LeftButton);
+    QTest::mouseClick(group.Button(2), Qt::LeftButton, {}, indicator);
     QCOMPARE(group.ItemIndex(), 2);
     QCOMPARE(CheckedCount(group), 1);
 }

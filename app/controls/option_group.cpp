@@ -11,7 +11,7 @@
 namespace {
 
 // Space between the frame's left edge and the options.
-constexpr int OptionIndent = 6;
+constexpr int OptionIndent = 2;
 
 }  // namespace
 
