@@ -164,10 +164,12 @@ void TForm1::CreateControls()
     SE1->setGeometry(681, 80, 48, 30);
     SE1->setFont(SpinFont(16));
     SE1->setAccessibleName(QString::fromUtf8(Texts::Label3Caption));
+    SE1->SetArrowAccessibleNames(QStringLiteral("Следующая вершина"), QStringLiteral("Предыдущая вершина"));
     SE2 = new SpinField(V);
     SE2->setGeometry(745, 80, 48, 30);
     SE2->setFont(SpinFont(16));
     SE2->setAccessibleName(QString::fromUtf8(Texts::Label5Caption));
+    SE2->SetArrowAccessibleNames(QStringLiteral("Следующее ребро"), QStringLiteral("Предыдущее ребро"));
     Label5 = MakeLabel(V, Texts::Label5Caption, 745, 61);
     Label3->setBuddy(SE1);
     Label5->setBuddy(SE2);
@@ -194,6 +196,7 @@ void TForm1::CreateControls()
     SE3->setGeometry(809, 80, 48, 26);
     SE3->setFont(SpinFont(13));
     SE3->setAccessibleName(QString::fromUtf8(Texts::Label6Caption));
+    SE3->SetArrowAccessibleNames(QStringLiteral("Угол больше на 5"), QStringLiteral("Угол меньше на 5"));
     Label6 = MakeLabel(V, Texts::Label6Caption, 809, 61);
     Label6->setBuddy(SE3);
 

@@ -77,8 +77,8 @@ void TForm1::PaintBox1Paint()
 {
     try {
         UpdateAll();
-    } catch (const std::exception& error) {
-        ReportPaintError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportPaintError(CurrentExceptionMessage());
     }
 }
 
@@ -86,8 +86,8 @@ void TForm1::PaintPicture()
 {
     try {
         painter_.Paint(PaintBox1->Painter(), PaintBox1->size(), SE1->Value(), SE2->Value());
-    } catch (const std::exception& error) {
-        ReportPaintError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportPaintError(CurrentExceptionMessage());
     }
 }
 
