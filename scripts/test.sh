@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; ends with CTest's summary.
+# Installs what is missing, builds, and runs every test; then builds and runs
+# every test once more under AddressSanitizer and UndefinedBehaviorSanitizer
+# (scripts/test-sanitized.sh). Ends with CTest's summary of that second run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${AFFINELAB_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+"$root/scripts/test-sanitized.sh"

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -454,9 +455,21 @@ TEST_F(FigureFiles, ReportsTooManyOpenFiles)
     rlimit lowered = saved;
     lowered.rlim_cur = static_cast<rlim_t>(lowest);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    const std::string message = MessageOfReading(name);
+    // Only the reading runs at the limit; the error is looked at once the limit
+    // is lifted, since the sanitizers' checks of it need descriptors of their own.
+    std::exception_ptr failure;
+    try {
+        ReadFigureFile(name);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
-    EXPECT_EQ(message, "Too many open files");
+    ASSERT_TRUE(failure) << "the file was read with no descriptor free";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const InOutError& error) {
+        EXPECT_STREQ(error.what(), "Too many open files");
+    }
 }
 
 TEST_F(FigureFiles, LoadReplacesTheFigureResetsTheMatrixAndRefreshes)

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything but the benchmarks with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-sanitized/ (or the folder named by
+# AFFINELAB_SANITIZED_BUILD_DIR) and runs every test there. Any sanitizer
+# report, a leak included, fails its test; ends with CTest's summary.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${AFFINELAB_SANITIZED_BUILD_DIR:-$root/build-sanitized}
+"$root/scripts/install-deps.sh"
+
+# The first report stops the test that made it, undefined behaviour included.
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAFFINELAB_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+cmake --build "$build_dir" --parallel "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
