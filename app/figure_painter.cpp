@@ -133,6 +133,12 @@ void TFigurePainter::DrawEdges(QPainter& painter, const QPen& pen, std::size_t b
     const auto inFigure = [vertexCount](std::int32_t number) {
         return number >= 1 && static_cast<std::size_t>(number) <= vertexCount;
     };
+    // All edges of one run share one opaque, aliased pen, so the run paints the
+    // union of its lines' pixels whatever their order: a line with the same
+    // pixel ends as the edge before it adds nothing and is not drawn again.
+    // Large figures have many such edges, all within one pixel.
+    bool havePrevious = false;
+    std::int64_t previous[4] = {};
     try {
         for (std::size_t e = begin; e < end; ++e) {
             const TEdge& edge = Edges[e];
@@ -144,6 +150,14 @@ void TFigurePainter::DrawEdges(QPainter& painter, const QPen& pen, std::size_t b
             const std::int64_t ay = RoundHalfEven(a.Y);
             const std::int64_t bx = RoundHalfEven(b.X);
             const std::int64_t by = RoundHalfEven(b.Y);
+            if (havePrevious && ax == previous[0] && ay == previous[1] && bx == previous[2] &&
+                by == previous[3])
+                continue;
+            havePrevious = true;
+            previous[0] = ax;
+            previous[1] = ay;
+            previous[2] = bx;
+            previous[3] = by;
             TPixelLine line;
             if (LineToDraw(ax, ay, bx, by, size.width(), size.height(), line))
                 lines_.emplace_back(line.X1, line.Y1, line.X2, line.Y2);

@@ -1,0 +1,195 @@
+// One press as the window runs it: UpdateAll (ApplyMatrix, DrawFigure,
+// ShowMatrixAndTable) on a real TForm1, followed by the repaint that DrawFigure
+// requested, so that the picture is really painted onto the 679 × 488 surface
+// in every iteration. Figures are closed outlines on a circle.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+
+#include "app/controls/error_report.h"
+#include "app/controls/string_grid.h"
+#include "app/figure_painter.h"
+#include "app/paint_box.h"
+#include "app/unit1.h"
+#include "bench/bench_figures.h"
+#include "geometry/model.h"
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    long long Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count_;
+        return false;
+    }
+
+private:
+    long long count_ = 0;
+};
+
+TForm1* Form = nullptr;
+
+// A turn by 15° and a small shift: the red figure overlaps the black one
+// without covering it, so both are drawn in full.
+TMatrix PressMatrix()
+{
+    const double angle = 15.0 * std::numbers::pi / 180.0;
+    TMatrix m = IdentityMatrix;
+    m(0, 0) = std::cos(angle);
+    m(0, 1) = std::sin(angle);
+    m(1, 0) = -std::sin(angle);
+    m(1, 1) = std::cos(angle);
+    m(2, 0) = 0.5;
+    m(2, 1) = 0.2;
+    return m;
+}
+
+void LoadCircle(std::int32_t n)
+{
+    Form->LoadFigureAndFitFields(CircleFigureFile(n).string());
+    CurrentMatrix = PressMatrix();
+    UpdateAll();
+    QCoreApplication::processEvents();
+}
+
+void BM_Press(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    LoadCircle(n);
+    PaintCounter pictures(Form->PaintBox1);
+    PaintCounter grid(Form->SG->viewport());
+    for (auto _ : state) {
+        UpdateAll();
+        // DrawFigure asked for a repaint of the surface; this paints it now,
+        // together with the grid and the fields ShowMatrixAndTable changed.
+        Form->PaintBox1->repaint();
+    }
+    QCoreApplication::processEvents();
+    if (pictures.Count() < static_cast<long long>(state.iterations()))
+        state.SkipWithError("the picture was not painted at every press");
+    state.counters["pictures/press"] =
+        static_cast<double>(pictures.Count()) / static_cast<double>(state.iterations());
+    state.counters["grid paints/press"] =
+        static_cast<double>(grid.Count()) / static_cast<double>(state.iterations());
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Press)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The picture alone, painted by TFigurePainter into an image of the surface's
+// size, as the paint event paints it: where a press spends its time.
+void BM_PaintPicture(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    LoadCircle(n);
+    TFigurePainter painter;
+    QImage image(679, 488, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        painter.Paint(p, image.size(), 1, 1);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_PaintPicture)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// ApplyMatrix alone.
+void BM_ApplyMatrix(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    LoadCircle(n);
+    for (auto _ : state) {
+        ApplyMatrix(SourceVertices, CurrentMatrix, CurrentVertices);
+        benchmark::DoNotOptimize(CurrentVertices.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ApplyMatrix)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// ShowMatrixAndTable alone, and the repaint of the table it causes.
+void BM_ShowMatrixAndTable(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    LoadCircle(n);
+    for (auto _ : state) {
+        Form->ShowMatrixAndTable();
+        Form->SG->viewport()->repaint();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ShowMatrixAndTable)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // An error would otherwise open a modal box and stop the run.
+    SetErrorReporter([](const QString&, const QString& text) {
+        std::fprintf(stderr, "bench_press: %s\n", qPrintable(text));
+        std::exit(1);
+    });
+
+    // The window reads House.txt from the working directory at start-up.
+    QDir::setCurrent(QStringLiteral(AFFINELAB_SAMPLE_DATA));
+    auto form = std::make_unique<TForm1>();
+    Form = form.get();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) {
+        std::fprintf(stderr, "bench_press: the window was not shown\n");
+        return 1;
+    }
+    QCoreApplication::processEvents();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
