@@ -153,6 +153,7 @@ private slots:
     void knownPictures_data();
     void knownPictures();
     void currentEdgeIsPurpleInItsPlace();
+    void repeatedEdgesPaintAsOnce();
     void numbersThatNameNoEdgeMarkNone_data();
     void numbersThatNameNoEdgeMarkNone();
     void markerIsAGreenRingFilledWhite();
@@ -238,6 +239,22 @@ void TestFigurePainter::currentEdgeIsPurpleInItsPlace()
     image = Render(0, 4);
     CheckProbes(image, Coloured(Purple, {{434, 300}}) + Coloured(Black, {{57, 300}})
                            + Coloured(Red, {{622, 300}}));
+}
+
+void TestFigurePainter::repeatedEdgesPaintAsOnce()
+{
+    // Each side listed twice paints the plain outline's picture, and a repeat
+    // that is the current edge still shows in purple.
+    Figure square = UnitSquare();
+    ShowFigure(square);
+    const QImage plain = Render(0, 0);
+    std::vector<TEdge> doubled;
+    for (const TEdge& edge : square.edges)
+        doubled.insert(doubled.end(), {edge, edge});
+    square.edges = doubled;
+    ShowFigure(square);
+    QCOMPARE(Render(0, 0), plain);
+    CheckProbes(Render(0, 4), Coloured(Purple, {{447, 244}}) + Coloured(Red, {{244, 447}, {41, 244}}));
 }
 
 void TestFigurePainter::numbersThatNameNoEdgeMarkNone_data()
