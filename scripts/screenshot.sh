@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot: starts the window on a virtual X display
 # (Xvfb) in data/, so that House.txt is loaded, and saves the window as
-# docs/screenshot.png (or the path given as the first argument).
+# docs/screenshot.png (or the path given as the first argument), after a few
+# presses of the arrow buttons.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 output=${1:-$root/docs/screenshot.png}
@@ -24,6 +25,14 @@ for _ in $(seq 50); do
 done
 [[ -n "${window:-}" ]] || { echo "screenshot: the window did not appear" >&2; exit 1; }
 sleep 1
+# Turn the house twice by the start-up angle about the origin and move it one
+# unit to the right, so that the picture shows both figures.
+click() { DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+click 549 592
+click 549 592
+for _ in 1 2 3 4 5; do click 96 595; done
+DISPLAY=$display xdotool mousemove --window "$window" 300 200
+sleep 0.5
 mkdir -p "$(dirname "$output")"
 DISPLAY=$display xwd -silent -id "$window" | convert xwd:- "$output"
 echo "screenshot: $output"
