@@ -28,28 +28,29 @@ cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-# Seeds: the target's own tricky cases, and for the loader the bundled figures
-# and the test fixtures as they are. New inputs go to the first, writable folder.
-seeds_of() {
-  local seeds=("$root/fuzz/corpus/$1")
-  if [[ "$1" == figure_loader ]]; then
-    seeds+=("$root/data" "$root/tests/data")
-  fi
-  echo "${seeds[@]}"
-}
-
 mkdir -p "$build_dir/artifacts"
 pids=()
 for target in "${targets[@]}"; do
-  work="$build_dir/corpus/$target"
-  mkdir -p "$work"
-  dictionary=()
-  [[ -f "$root/fuzz/$target.dict" ]] && dictionary=("-dict=$root/fuzz/$target.dict")
-  # shellcheck disable=SC2046 # the seed folders are separate arguments
+  # New inputs go to the first folder, in the build; the seeds are the
+  # target's own tricky cases and, for the loader, the bundled figures and the
+  # test fixtures as they are.
+  folders=("$build_dir/corpus/$target" "$root/fuzz/corpus/$target")
+  if [[ $target == figure_loader ]]; then
+    folders+=("$root/data" "$root/tests/data")
+  fi
+  mkdir -p "${folders[0]}"
+  # A double is 8 bytes; figure files and typed numbers are short texts.
+  options=(-max_len=4096)
+  if [[ $target == format_number ]]; then
+    options=(-max_len=8)
+  fi
+  if [[ -f "$root/fuzz/$target.dict" ]]; then
+    options+=("-dict=$root/fuzz/$target.dict")
+  fi
   "$build_dir/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -use_value_profile=1 -entropic_scale_per_exec_time=1 -print_final_stats=1 "${dictionary[@]}" \
-    -artifact_prefix="$build_dir/artifacts/$target-" \
-    "$work" $(seeds_of "$target") >"$build_dir/$target.log" 2>&1 &
+    -use_value_profile=1 -entropic_scale_per_exec_time=1 -print_final_stats=1 \
+    -artifact_prefix="$build_dir/artifacts/$target-" "${options[@]}" "${folders[@]}" \
+    >"$build_dir/$target.log" 2>&1 &
   pids+=($!)
 done
 
