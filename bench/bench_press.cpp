@@ -71,6 +71,15 @@ void LoadCircle(std::int32_t n)
     QCoreApplication::processEvents();
 }
 
+// Every press benchmark runs on the same four figure sizes and fits its cost
+// to a line.
+void FigureSizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (const std::int64_t n : {100, 10'000, 100'000, 1'000'000})
+        benchmark->Arg(n);
+    benchmark->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 void BM_Press(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
@@ -92,13 +101,7 @@ void BM_Press(benchmark::State& state)
         static_cast<double>(grid.Count()) / static_cast<double>(state.iterations());
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_Press)
-    ->Arg(100)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_Press)->Apply(FigureSizes);
 
 // The picture alone, painted by TFigurePainter into an image of the surface's
 // size, as the paint event paints it: where a press spends its time.
@@ -114,13 +117,7 @@ void BM_PaintPicture(benchmark::State& state)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_PaintPicture)
-    ->Arg(100)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PaintPicture)->Apply(FigureSizes);
 
 // ApplyMatrix alone.
 void BM_ApplyMatrix(benchmark::State& state)
@@ -134,13 +131,7 @@ void BM_ApplyMatrix(benchmark::State& state)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_ApplyMatrix)
-    ->Arg(100)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ApplyMatrix)->Apply(FigureSizes);
 
 // ShowMatrixAndTable alone, and the repaint of the table it causes.
 void BM_ShowMatrixAndTable(benchmark::State& state)
@@ -153,13 +144,7 @@ void BM_ShowMatrixAndTable(benchmark::State& state)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_ShowMatrixAndTable)
-    ->Arg(100)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ShowMatrixAndTable)->Apply(FigureSizes);
 
 }  // namespace
 
