@@ -354,6 +354,17 @@ private slots:
         QVERIFY(reports_.isEmpty());
     }
 
+    void resizingRepaintsAndRefreshesTheFields()
+    {
+        // A paint the window system asks for runs the whole refresh, so text
+        // typed into the matrix fields and not applied gives way to the matrix.
+        TForm1& f = Start();
+        f.MatrixEdits[4]->setText(QStringLiteral("7"));
+        f.resize(900, 650);
+        QTRY_COMPARE(f.MatrixEdits[4]->text(), QStringLiteral("1.00"));
+        QCOMPARE(f.PaintBox1->grab().toImage().size(), QSize(718, 525));
+    }
+
     void vertexBeyondTheTableIsReported()
     {
         TForm1& f = Start();
