@@ -42,8 +42,8 @@ private:
     QPainter& painter_;
 };
 
-void DrawLine(QPainter& painter, std::int64_t x1, std::int64_t y1, std::int64_t x2,
-              std::int64_t y2, QSize size)
+void DrawLine(QPainter& painter, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+              QSize size)
 {
     TPixelLine line;
     if (LineToDraw(x1, y1, x2, y2, size.width(), size.height(), line))
@@ -125,8 +125,8 @@ void TFigurePainter::Paint(QPainter& painter, QSize size, int currentVertex, int
     }
 }
 
-void TFigurePainter::DrawEdges(QPainter& painter, const QPen& pen, std::size_t begin,
-                               std::size_t end, std::size_t vertexCount, QSize size)
+void TFigurePainter::DrawEdges(QPainter& painter, const QPen& pen, std::size_t begin, std::size_t end,
+                               std::size_t vertexCount, QSize size)
 {
     painter.setPen(pen);
     lines_.clear();

@@ -189,8 +189,7 @@ void TForm1::CreateControls()
                                    QString::fromUtf8(Texts::MirrorOP), QString::fromUtf8(Texts::MirrorEdge)},
                                   V);
     RadioGroup4->setGeometry(385, 9, 121, 81);
-    arrowPair(BitBtn10, BitBtn11, 389, 453, 95, QStringLiteral("Отображение"),
-              QStringLiteral("Отображение"));
+    arrowPair(BitBtn10, BitBtn11, 389, 453, 95, QStringLiteral("Отображение"), QStringLiteral("Отображение"));
 
     SE3 = new SpinField(V);
     SE3->setGeometry(809, 80, 48, 26);

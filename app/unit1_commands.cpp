@@ -67,7 +67,8 @@ void TForm1::BitBtn10Click(QObject*)
 void TForm1::BitBtn12Click(QObject* Sender)
 {
     // BitBtn13 turns the other way.
-    const double angle = RotationAngle(SE3->Value(), Sender == BitBtn13 ? TButtonSide::Right : TButtonSide::Left);
+    const double angle =
+        RotationAngle(SE3->Value(), Sender == BitBtn13 ? TButtonSide::Right : TButtonSide::Left);
     if (RotateFigure(RadioGroup5->ItemIndex(), angle, CommandInputs()))
         UpdateAll();
 }

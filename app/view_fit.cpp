@@ -13,8 +13,7 @@ constexpr long double CutMargin = 8.0L;
 // The part of the line p1 + t·d (0 ≤ t ≤ 1) that satisfies p·t ≤ q, narrowing
 // [t0, t1]; false when nothing is left. side0 and side1 record which boundary
 // last set t0 and t1, so that a cut end can be put on that boundary exactly.
-bool CutAt(long double p, long double q, long double& t0, long double& t1, int side, int& side0,
-           int& side1)
+bool CutAt(long double p, long double q, long double& t0, long double& t1, int side, int& side0, int& side1)
 {
     if (p == 0.0L)
         return q >= 0.0L;
@@ -69,8 +68,8 @@ TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>
         if (v.Y > y1)
             y1 = v.Y;
     };
-    const std::size_t count = std::min(
-        {static_cast<std::size_t>(UsedCount(vertexCount)), current.size(), source.size()});
+    const std::size_t count =
+        std::min({static_cast<std::size_t>(UsedCount(vertexCount)), current.size(), source.size()});
     for (std::size_t i = 0; i < count; ++i) {
         take(current[i]);
         take(source[i]);
@@ -101,12 +100,11 @@ TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>
 
 bool WithinReach(double x, double y, int width, int height)
 {
-    return x >= -ReachPixels && x <= width + ReachPixels && y >= -ReachPixels &&
-           y <= height + ReachPixels;
+    return x >= -ReachPixels && x <= width + ReachPixels && y >= -ReachPixels && y <= height + ReachPixels;
 }
 
-bool LineToDraw(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width,
-                int height, TPixelLine& line)
+bool LineToDraw(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width, int height,
+                TPixelLine& line)
 {
     if (WithinReach(static_cast<double>(x1), static_cast<double>(y1), width, height) &&
         WithinReach(static_cast<double>(x2), static_cast<double>(y2), width, height)) {
@@ -130,10 +128,8 @@ bool LineToDraw(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t 
     long double t1 = 1.0L;
     int side0 = 0;
     int side1 = 0;
-    if (!CutAt(-dx, ax - left, t0, t1, 1, side0, side1) ||
-        !CutAt(dx, right - ax, t0, t1, 2, side0, side1) ||
-        !CutAt(-dy, ay - top, t0, t1, 3, side0, side1) ||
-        !CutAt(dy, bottom - ay, t0, t1, 4, side0, side1))
+    if (!CutAt(-dx, ax - left, t0, t1, 1, side0, side1) || !CutAt(dx, right - ax, t0, t1, 2, side0, side1) ||
+        !CutAt(-dy, ay - top, t0, t1, 3, side0, side1) || !CutAt(dy, bottom - ay, t0, t1, 4, side0, side1))
         return false;
 
     const auto pointAt = [&](long double t, int side, double& x, double& y) {

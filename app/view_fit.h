@@ -62,5 +62,5 @@ bool WithinReach(double x, double y, int width, int height);
 // unchanged when both ends are within reach; otherwise cut to the surface
 // widened by a few pixels, so that what is seen stays the same. False when no
 // part of it comes near the surface.
-bool LineToDraw(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width,
-                int height, TPixelLine& line);
+bool LineToDraw(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width, int height,
+                TPixelLine& line);

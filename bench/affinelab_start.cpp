@@ -26,8 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -70,8 +70,8 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        Clock::now() - start_);
+                    const auto elapsed =
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start_);
                     std::printf("painted %lld %ld\n", static_cast<long long>(elapsed.count()),
                                 PeakResidentKilobytes());
                     std::fflush(stdout);
@@ -116,7 +116,8 @@ private:
 
 int Usage()
 {
-    std::fputs("usage: affinelab-start form <folder> | bare | bare-text | memory <folder> <figure file>\n", stderr);
+    std::fputs("usage: affinelab-start form <folder> | bare | bare-text | memory <folder> <figure file>\n",
+               stderr);
     return 2;
 }
 

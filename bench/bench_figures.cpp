@@ -13,7 +13,8 @@ namespace {
 void AppendFixed(std::string& text, double value)
 {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     if (error != std::errc())
         throw std::runtime_error("cannot write a coordinate");
     text.append(buffer, end);

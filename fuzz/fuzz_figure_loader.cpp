@@ -65,8 +65,8 @@ bool Same(const Outcome& a, const Outcome& b)
         return *message == std::get<std::string>(b);
     const TFigure& x = std::get<TFigure>(a);
     const TFigure& y = std::get<TFigure>(b);
-    return x.VertexCount == y.VertexCount && x.EdgeCount == y.EdgeCount &&
-           x.Vertices == y.Vertices && x.Edges == y.Edges;
+    return x.VertexCount == y.VertexCount && x.EdgeCount == y.EdgeCount && x.Vertices == y.Vertices &&
+           x.Edges == y.Edges;
 }
 
 }  // namespace

@@ -18,7 +18,10 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The written form, checked here on its own terms (not with the code under
 // test): spaces, [+|-], digits [. digits] with a digit somewhere in the
@@ -60,7 +63,10 @@ bool IsWrittenNumber(std::string_view text, std::string_view& number)
     return !power.empty() && allDigits(power);
 }
 
-bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 }  // namespace
 
@@ -115,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool tooLarge = std::fabs(wide) > 1.7976931348623157e308L;
         Require(accepted != tooLarge, "an out-of-range number was handled by the wrong side");
         if (accepted)
-            Require(std::fabs(tried) < 2.2250738585072014e-308, "an out-of-range number read as a normal double");
+            Require(std::fabs(tried) < 2.2250738585072014e-308,
+                    "an out-of-range number read as a normal double");
     }
     return 0;
 }

@@ -34,9 +34,15 @@ const char* const InvalidNumericInput = "Invalid numeric input";
 
 // Codes 0 to 32 separate numbers; every other byte, those from 128 up
 // included, belongs to a number.
-inline bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
+inline bool IsSeparator(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
 
-inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+inline bool IsDigit(char c)
+{
+    return static_cast<unsigned char>(c - '0') <= 9;
+}
 
 inline int HexDigitValue(char c)
 {
@@ -104,10 +110,7 @@ double OutOfRangeReal(std::string_view run)
 // convert. After a failed number the rest of its statement is not converted.
 class FigureReader {
 public:
-    explicit FigureReader(std::string_view data)
-        : next_(data.data()), end_(data.data() + data.size())
-    {
-    }
+    explicit FigureReader(std::string_view data) : next_(data.data()), end_(data.data() + data.size()) {}
 
     std::int32_t ReadInteger()
     {
@@ -226,8 +229,8 @@ private:
 
 std::string TooLargeMessage(std::int32_t count, const char* what, std::int32_t limit)
 {
-    return "The figure has " + std::to_string(count) + " " + what + "; at most " +
-           std::to_string(limit) + " can be loaded";
+    return "The figure has " + std::to_string(count) + " " + what + "; at most " + std::to_string(limit) +
+           " can be loaded";
 }
 
 // The message for an errno of opening or reading the named file.
@@ -368,8 +371,8 @@ TFigure ReadFigure(std::string_view bytes)
     for (std::size_t e = 0; e < figure.Edges.size(); ++e) {
         for (const std::int32_t number : {figure.Edges[e].A, figure.Edges[e].B}) {
             if (number < 1 || number > vertices)
-                throw InOutError("Edge " + std::to_string(e + 1) + " names vertex " +
-                                 std::to_string(number) + ", which is not in the figure");
+                throw InOutError("Edge " + std::to_string(e + 1) + " names vertex " + std::to_string(number) +
+                                 ", which is not in the figure");
         }
     }
     return figure;
@@ -383,8 +386,7 @@ TFigure ReadFigureFile(const std::string& fileName)
 void LoadFigure(const std::string& fileName)
 {
     TFigure figure = ReadFigureFile(fileName);
-    ReplaceFigure(figure.VertexCount, std::move(figure.Vertices), figure.EdgeCount,
-                  std::move(figure.Edges));
+    ReplaceFigure(figure.VertexCount, std::move(figure.Vertices), figure.EdgeCount, std::move(figure.Edges));
     CurrentMatrix = IdentityMatrix;
     UpdateAll();
 }

@@ -16,8 +16,7 @@ Digits SignificantDigits(double magnitude)
 {
     char text[40];
     // "d.ddddddddddddddddde±x": 18 significant digits, halves to even.
-    const auto result =
-        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
+    const auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
     Digits digits{};
     digits.d[0] = text[0];
     for (int i = 1; i < 18; ++i)

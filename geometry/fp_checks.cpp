@@ -17,10 +17,7 @@ const char* MessageOf(FpErrorKind kind)
 
 }  // namespace
 
-FloatingPointError::FloatingPointError(FpErrorKind kind)
-    : std::runtime_error(MessageOf(kind)), kind_(kind)
-{
-}
+FloatingPointError::FloatingPointError(FpErrorKind kind) : std::runtime_error(MessageOf(kind)), kind_(kind) {}
 
 void RaiseFloatingPointError(FpErrorKind kind)
 {

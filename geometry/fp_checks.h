@@ -26,20 +26,28 @@ private:
 inline double CheckedResult(double result)
 {
     if (!std::isfinite(result)) [[unlikely]]
-        RaiseFloatingPointError(std::isnan(result) ? FpErrorKind::InvalidOperation
-                                                   : FpErrorKind::Overflow);
+        RaiseFloatingPointError(std::isnan(result) ? FpErrorKind::InvalidOperation : FpErrorKind::Overflow);
     return result;
 }
 
-inline double CheckedAdd(double a, double b) { return CheckedResult(a + b); }
-inline double CheckedSub(double a, double b) { return CheckedResult(a - b); }
-inline double CheckedMul(double a, double b) { return CheckedResult(a * b); }
+inline double CheckedAdd(double a, double b)
+{
+    return CheckedResult(a + b);
+}
+inline double CheckedSub(double a, double b)
+{
+    return CheckedResult(a - b);
+}
+inline double CheckedMul(double a, double b)
+{
+    return CheckedResult(a * b);
+}
 
 inline double CheckedDiv(double a, double b)
 {
     if (b == 0.0) [[unlikely]]
         RaiseFloatingPointError(a == 0.0 || std::isnan(a) ? FpErrorKind::InvalidOperation
-                                                           : FpErrorKind::DivisionByZero);
+                                                          : FpErrorKind::DivisionByZero);
     return CheckedResult(a / b);
 }
 

@@ -32,8 +32,8 @@ void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vect
 {
     const TMatrix m = M;
     // Never beyond either table, whatever the count says.
-    const std::size_t count = std::min({static_cast<std::size_t>(UsedCount(VertexCount)),
-                                        Source.size(), Dest.size()});
+    const std::size_t count =
+        std::min({static_cast<std::size_t>(UsedCount(VertexCount)), Source.size(), Dest.size()});
     // Dest may be Source: each entry is read in full before it is written, and
     // no entry is read after its own write.
     for (std::size_t i = 0; i < count; ++i) {

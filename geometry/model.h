@@ -42,7 +42,10 @@ extern std::vector<TEdge> Edges;
 extern TMatrix CurrentMatrix;  // all zeros until the first load or reset
 
 // Number of used entries of a table whose count may be negative.
-inline std::int32_t UsedCount(std::int32_t count) { return count > 0 ? count : 0; }
+inline std::int32_t UsedCount(std::int32_t count)
+{
+    return count > 0 ? count : 0;
+}
 
 // CurrentMatrix := CurrentMatrix × X.
 void Compose(const TMatrix& X);

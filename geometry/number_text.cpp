@@ -7,7 +7,10 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The C locale, whose decimal point is ".", made once: strtod_l reads with it
 // whatever locale the application has set for itself.

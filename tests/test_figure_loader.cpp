@@ -19,9 +19,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "comma_locale.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
-#include "comma_locale.h"
 
 using namespace std::string_literals;
 
@@ -30,7 +30,10 @@ static void PrintTo(const TVertex& v, std::ostream* os)
 {
     *os << "(" << v.X << ", " << v.Y << ", " << v.W << ")";
 }
-static void PrintTo(const TEdge& e, std::ostream* os) { *os << "(" << e.A << ", " << e.B << ")"; }
+static void PrintTo(const TEdge& e, std::ostream* os)
+{
+    *os << "(" << e.A << ", " << e.B << ")";
+}
 
 namespace {
 
@@ -75,10 +78,12 @@ std::optional<std::string> ErrorOf(const std::string& bytes)
     return std::nullopt;
 }
 
-std::string Fixture(const char* name) { return std::string(AFFINELAB_TEST_DATA) + "/" + name; }
+std::string Fixture(const char* name)
+{
+    return std::string(AFFINELAB_TEST_DATA) + "/" + name;
+}
 
-const std::string WorkedExample =
-    "4  vertices\n0 0\n2 0\n2 2\n0 2\n4  edges\n1 2\n2 3\n3 4\n4 1\n";
+const std::string WorkedExample = "4  vertices\n0 0\n2 0\n2 2\n0 2\n4  edges\n1 2\n2 3\n3 4\n4 1\n";
 
 const std::vector<TVertex> WorkedExampleVertices = Loaded({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
 const std::vector<TEdge> WorkedExampleEdges = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
@@ -90,29 +95,64 @@ TEST(ReadFigure, ReadsFilesByTheReadingRules)
 {
     const FigureCase cases[] = {
         {"worked example", WorkedExample, 4, WorkedExampleVertices, 4, WorkedExampleEdges},
-        {"a third number on a vertex line is ignored", "1 vertex\n1.5 2.5 7\n0 edges\n", 1,
-         Loaded({{1.5, 2.5}}), 0, {}},
-        {"a group split over two lines", "2\n1.5\n2.5 x\n3 4\n1\n1 2\n", 2,
-         Loaded({{1.5, 2.5}, {3, 4}}), 1, {{1, 2}}},
-        {"blank lines, tabs and runs of spaces", "\n\n  2\t vertices\n\n\t1   \t2\n\n\n  3\n\t4\n\n1\n\n 2  \t 1\n",
-         2, Loaded({{1, 2}, {3, 4}}), 1, {{2, 1}}},
-        {"NUL and other control codes separate numbers", "1\n1\0002\x01\n\x1f" "0\n"s, 1,
-         Loaded({{1, 2}}), 0, {}},
+        {"a third number on a vertex line is ignored",
+         "1 vertex\n1.5 2.5 7\n0 edges\n",
+         1,
+         Loaded({{1.5, 2.5}}),
+         0,
+         {}},
+        {"a group split over two lines",
+         "2\n1.5\n2.5 x\n3 4\n1\n1 2\n",
+         2,
+         Loaded({{1.5, 2.5}, {3, 4}}),
+         1,
+         {{1, 2}}},
+        {"blank lines, tabs and runs of spaces",
+         "\n\n  2\t vertices\n\n\t1   \t2\n\n\n  3\n\t4\n\n1\n\n 2  \t 1\n",
+         2,
+         Loaded({{1, 2}, {3, 4}}),
+         1,
+         {{2, 1}}},
+        {"NUL and other control codes separate numbers",
+         "1\n1\0002\x01\n\x1f"
+         "0\n"s,
+         1,
+         Loaded({{1, 2}}),
+         0,
+         {}},
         {"empty file", "", 0, {}, 0, {}},
         {"only separators", " \n\t\r\n  ", 0, {}, 0, {}},
-        {"ends after two of three vertices", "3\n1 2\n3 4\n", 3, Loaded({{1, 2}, {3, 4}, {0, 0}}), 0,
-         {}},
+        {"ends after two of three vertices", "3\n1 2\n3 4\n", 3, Loaded({{1, 2}, {3, 4}, {0, 0}}), 0, {}},
         {"ends inside a group", "2\n1 2\n3", 2, Loaded({{1, 2}, {3, 0}}), 0, {}},
         {"last line without a line end", "1\n5 6\n1\n1 1", 1, Loaded({{5, 6}}), 1, {{1, 1}}},
-        {"CR LF line ends", "2\r\n1 2\r\n3 4\r\n1\r\n1 2\r\n", 2, Loaded({{1, 2}, {3, 4}}), 1,
-         {{1, 2}}},
+        {"CR LF line ends", "2\r\n1 2\r\n3 4\r\n1\r\n1 2\r\n", 2, Loaded({{1, 2}, {3, 4}}), 1, {{1, 2}}},
         {"a lone CR inside a line does not end it", "1\n1 2\r3 4\n0\n", 1, Loaded({{1, 2}}), 0, {}},
-        {"Ctrl-Z ends the data", "1\n1 2\n\x1a" "1\n1 1\n", 1, Loaded({{1, 2}}), 0, {}},
-        {"Ctrl-Z ends a number", "1\n1 2\x1a" "5\n1\n1 1\n", 1, Loaded({{1, 2}}), 0, {}},
-        {"vertex count zero: the next number is the edge count", "0 vertices\n-7 edges\n1 2\n", 0, {},
-         -7, {}},
+        {"Ctrl-Z ends the data",
+         "1\n1 2\n\x1a"
+         "1\n1 1\n",
+         1,
+         Loaded({{1, 2}}),
+         0,
+         {}},
+        {"Ctrl-Z ends a number",
+         "1\n1 2\x1a"
+         "5\n1\n1 1\n",
+         1,
+         Loaded({{1, 2}}),
+         0,
+         {}},
+        {"vertex count zero: the next number is the edge count",
+         "0 vertices\n-7 edges\n1 2\n",
+         0,
+         {},
+         -7,
+         {}},
         {"negative vertex count is kept", "-3\n0\n", -3, {}, 0, {}},
-        {"hexadecimal vertex numbers", "2\n0 0\n1 1\n2\n$1 0x2\nX2 x1\n", 2, Loaded({{0, 0}, {1, 1}}), 2,
+        {"hexadecimal vertex numbers",
+         "2\n0 0\n1 1\n2\n$1 0x2\nX2 x1\n",
+         2,
+         Loaded({{0, 0}, {1, 1}}),
+         2,
          {{1, 2}, {2, 1}}},
     };
     for (const FigureCase& c : cases) {
@@ -199,8 +239,13 @@ TEST(ReadFigure, ReadsIntegers)
         {"7\x7f", std::nullopt, invalid},      // nor is DEL
         // 32 characters are one integer; the 33rd starts the next number, which
         // the line skip discards.
-        {"00000000000000000000000000000002" "9", 2, nullptr},
-        {"0000000000000000000000000000000" "5" "-1", 5, nullptr},
+        {"00000000000000000000000000000002"
+         "9",
+         2, nullptr},
+        {"0000000000000000000000000000000"
+         "5"
+         "-1",
+         5, nullptr},
     };
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -487,8 +532,7 @@ TEST_F(FigureFiles, LoadReplacesTheFigureResetsTheMatrixAndRefreshes)
         SetDisplaySteps(
             [&] {
                 steps.push_back("draw");
-                drawn.assign(CurrentVertices.begin(),
-                             CurrentVertices.begin() + UsedCount(VertexCount));
+                drawn.assign(CurrentVertices.begin(), CurrentVertices.begin() + UsedCount(VertexCount));
             },
             [&] { steps.push_back("show"); });
 

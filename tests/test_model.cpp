@@ -176,11 +176,8 @@ TEST_F(ModelTest, UpdateAllAppliesThenDrawsThenShows)
     LoadVertices({{1, 1, 1}});
     CurrentMatrix = Translation(2, 0);
     std::string order;
-    SetDisplaySteps(
-        [&] {
-            order += "draw(" + std::to_string(CurrentVertices[0].X) + ")";
-        },
-        [&] { order += "show"; });
+    SetDisplaySteps([&] { order += "draw(" + std::to_string(CurrentVertices[0].X) + ")"; },
+                    [&] { order += "show"; });
     UpdateAll();
     EXPECT_EQ(order, "draw(3.000000)show");
 }

@@ -26,8 +26,7 @@ TEST_F(FramesTest, BuildersOverwriteOnlyTheirCellsOfTheIdentity)
     const Case cases[] = {
         {"translation", TranslationMatrix(2.5, -3.0), Rows(1, 0, 0, 0, 1, 0, 2.5, -3.0, 1)},
         {"align to Y (0.6, 0.8)", AlignToYMatrix({0.6, 0.8}), Rows(0.8, 0.6, 0, -0.6, 0.8, 0, 0, 0, 1)},
-        {"align from Y (0.6, 0.8)", AlignFromYMatrix({0.6, 0.8}),
-         Rows(0.8, -0.6, 0, 0.6, 0.8, 0, 0, 0, 1)},
+        {"align from Y (0.6, 0.8)", AlignFromYMatrix({0.6, 0.8}), Rows(0.8, -0.6, 0, 0.6, 0.8, 0, 0, 0, 1)},
         {"align to Y (-1, 0)", AlignToYMatrix({-1.0, 0.0}), Rows(0, -1, 0, 1, 0, 0, 0, 0, 1)},
         {"align default (0, 1)", AlignToYMatrix({0.0, 1.0}), IdentityMatrix},
         {"align back default (0, 1)", AlignFromYMatrix({0.0, 1.0}), IdentityMatrix},
@@ -176,10 +175,8 @@ TEST_F(FramesTest, NumbersOutsideTheFigureAreRefusedByName)
         {"negative vertex", [] { VertexPoint(-12); }, "Vertex -12 is not in the figure"},
         {"edge 0", [] { EdgeDirection(0); }, "Edge 0 is not in the figure"},
         {"edge past the count", [] { EdgeDirection(5); }, "Edge 5 is not in the figure"},
-        {"edge whose second vertex is missing", [] { EdgeDirection(2); },
-         "Vertex 7 is not in the figure"},
-        {"edge whose first vertex is missing", [] { EdgeDirection(3); },
-         "Vertex 9 is not in the figure"},
+        {"edge whose second vertex is missing", [] { EdgeDirection(2); }, "Vertex 7 is not in the figure"},
+        {"edge whose first vertex is missing", [] { EdgeDirection(3); }, "Vertex 9 is not in the figure"},
         {"edge naming vertex 0", [] { EdgeDirection(4); }, "Vertex 0 is not in the figure"},
     };
     for (const Case& c : cases) {
@@ -224,11 +221,14 @@ TEST_F(FramesTest, SequencesComposeEachMatrixInOrder)
         TMatrixSequence expected;
     };
     const Case cases[] = {
-        {"about a point", [&] { ComposeAboutPoint(C, X); },
+        {"about a point",
+         [&] { ComposeAboutPoint(C, X); },
          {TranslationMatrix(-1.5, 2.25), X, TranslationMatrix(1.5, -2.25)}},
-        {"along a direction", [&] { ComposeAlongDirection(U, X); },
+        {"along a direction",
+         [&] { ComposeAlongDirection(U, X); },
          {AlignToYMatrix(U), X, AlignFromYMatrix(U)}},
-        {"along an edge", [&] { ComposeAlongEdge(C, U, X); },
+        {"along an edge",
+         [&] { ComposeAlongEdge(C, U, X); },
          {TranslationMatrix(-1.5, 2.25), AlignToYMatrix(U), X, AlignFromYMatrix(U),
           TranslationMatrix(1.5, -2.25)}},
     };

@@ -72,32 +72,59 @@ TEST_F(ViewFitTest, KnownFiguresOnTheDesignedSurface)
     const KnownFigure examples[] = {
         {"unit square",
          Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}),
-         0, 0,
-         0.1, 0.0 - 0.1, 1.0 + 0.1, 0.0 - 0.1, 1.0 + 0.1,
-         false, 488.0 / 1.2,
-         squareCorners, squareCorners,
+         0,
+         0,
+         0.1,
+         0.0 - 0.1,
+         1.0 + 0.1,
+         0.0 - 0.1,
+         1.0 + 0.1,
+         false,
+         488.0 / 1.2,
+         squareCorners,
+         squareCorners,
          {41, 447}},
         {"unit square with its copy moved by (2, 0)",
          Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}),
-         2, 0,
-         0.3, 0.0 - 0.3, 3.0 + 0.3, 0.0 - 0.3, 1.0 + 0.3,
-         true, 679.0 / 3.6,
+         2,
+         0,
+         0.3,
+         0.0 - 0.3,
+         3.0 + 0.3,
+         0.0 - 0.3,
+         1.0 + 0.3,
+         true,
+         679.0 / 3.6,
          {{57, 431}, {245, 431}, {245, 243}, {57, 243}},
          {{434, 431}, {622, 431}, {622, 243}, {434, 243}},
          {57, 431}},
         {"single vertex",
          Points({{2, 3}}),
-         0, 0,
-         1.0, 1.0, 3.0, 2.0, 4.0,
-         false, 244.0,
-         {{244, 244}}, {{244, 244}},
+         0,
+         0,
+         1.0,
+         1.0,
+         3.0,
+         2.0,
+         4.0,
+         false,
+         244.0,
+         {{244, 244}},
+         {{244, 244}},
          {-244, 976}},
         {"segment along the X axis",
          Points({{0, 0}, {10, 0}}),
-         0, 0,
-         1.0, -1.0, 11.0, -1.0, 1.0,
-         true, 679.0 / 12.0,
-         {{57, 431}, {622, 431}}, {{57, 431}, {622, 431}},
+         0,
+         0,
+         1.0,
+         -1.0,
+         11.0,
+         -1.0,
+         1.0,
+         true,
+         679.0 / 12.0,
+         {{57, 431}, {622, 431}},
+         {{57, 431}, {622, 431}},
          {57, 431}},
     };
     for (const KnownFigure& example : examples) {
@@ -212,17 +239,17 @@ TEST_F(ViewFitTest, ExtremeFiguresRaiseTheFloatingPointError)
         const char* message;
     };
     const Case cases[] = {
-        {"width of the box", Points({{-1.7e308, 0}, {1.7e308, 0}}), DesignWidth,
-         FpErrorKind::Overflow, "Floating point overflow"},
-        {"height of the box", Points({{0, -1.7e308}, {0, 1.7e308}}), DesignWidth,
-         FpErrorKind::Overflow, "Floating point overflow"},
+        {"width of the box", Points({{-1.7e308, 0}, {1.7e308, 0}}), DesignWidth, FpErrorKind::Overflow,
+         "Floating point overflow"},
+        {"height of the box", Points({{0, -1.7e308}, {0, 1.7e308}}), DesignWidth, FpErrorKind::Overflow,
+         "Floating point overflow"},
         {"widening past the largest double", Points({{1e308, 0}, {1.79e308, 0}}), DesignWidth,
          FpErrorKind::Overflow, "Floating point overflow"},
         // So far out that the margin 1.0 is lost in rounding: the box has no width.
         {"a box of no width", Points({{1e17, 0}}), DesignWidth, FpErrorKind::DivisionByZero,
          "Floating point division by zero"},
-        {"a box of no width in a surface of no width", Points({{1e17, 0}}), 0,
-         FpErrorKind::InvalidOperation, "Invalid floating point operation"},
+        {"a box of no width in a surface of no width", Points({{1e17, 0}}), 0, FpErrorKind::InvalidOperation,
+         "Invalid floating point operation"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,8 +304,8 @@ TEST(LineToDraw, FarLinesAreCutJustOutsideTheSurface)
     EXPECT_EQ(line, (TPixelLine{300, -8, 300, DesignHeight + 8}));
 
     // A diagonal through the origin enters at the top-left and leaves at the bottom.
-    ASSERT_TRUE(LineToDraw(-1'000'000'000'000, -1'000'000'000'000, 1'000'000'000'000,
-                           1'000'000'000'000, DesignWidth, DesignHeight, line));
+    ASSERT_TRUE(LineToDraw(-1'000'000'000'000, -1'000'000'000'000, 1'000'000'000'000, 1'000'000'000'000,
+                           DesignWidth, DesignHeight, line));
     EXPECT_EQ(line.X1, -8.0);
     EXPECT_NEAR(line.Y1, -8.0, 1e-6);
     EXPECT_NEAR(line.X2, DesignHeight + 8, 1e-6);
@@ -307,8 +334,8 @@ TEST(LineToDraw, FarLinesThatMissTheSurfaceAreLeftOut)
 TEST(WithinReach, CountsFromTheSurfaceEdges)
 {
     EXPECT_TRUE(WithinReach(-ReachPixels, 0, DesignWidth, DesignHeight));
-    EXPECT_TRUE(WithinReach(DesignWidth + ReachPixels, DesignHeight + ReachPixels, DesignWidth,
-                            DesignHeight));
+    EXPECT_TRUE(
+        WithinReach(DesignWidth + ReachPixels, DesignHeight + ReachPixels, DesignWidth, DesignHeight));
     EXPECT_FALSE(WithinReach(-ReachPixels - 1, 0, DesignWidth, DesignHeight));
     EXPECT_FALSE(WithinReach(0, DesignHeight + ReachPixels + 1, DesignWidth, DesignHeight));
 }

@@ -45,8 +45,7 @@ inline void PrintTo(const TMatrixSequence& s, std::ostream* os)
     *os << "}";
 }
 
-inline TMatrix Rows(double a, double b, double c, double d, double e, double f, double g,
-                    double h, double i)
+inline TMatrix Rows(double a, double b, double c, double d, double e, double f, double g, double h, double i)
 {
     return TMatrix{{{a, b, c}, {d, e, f}, {g, h, i}}};
 }
@@ -73,8 +72,7 @@ inline std::string MessageOf(const std::function<void()>& f)
 // compared cell by cell within this absolute tolerance; exact results with ==.
 inline constexpr double RoundingTolerance = 1e-14;
 
-inline ::testing::AssertionResult MatrixNear(const TMatrix& actual, const TMatrix& expected,
-                                             double tolerance)
+inline ::testing::AssertionResult MatrixNear(const TMatrix& actual, const TMatrix& expected, double tolerance)
 {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
@@ -85,9 +83,9 @@ inline ::testing::AssertionResult MatrixNear(const TMatrix& actual, const TMatri
             if (!ok) {
                 ::testing::AssertionResult failure = ::testing::AssertionFailure();
                 failure << "cell (" << r << "," << c << ") is " << a << ", expected " << e
-                        << (tolerance == 0.0 ? " exactly" : " within ") << tolerance
-                        << "\n  actual   " << ::testing::PrintToString(actual)
-                        << "\n  expected " << ::testing::PrintToString(expected);
+                        << (tolerance == 0.0 ? " exactly" : " within ") << tolerance << "\n  actual   "
+                        << ::testing::PrintToString(actual) << "\n  expected "
+                        << ::testing::PrintToString(expected);
                 return failure;
             }
         }
@@ -98,9 +96,8 @@ inline ::testing::AssertionResult PointNear(TPoint actual, TPoint expected, doub
 {
     if (std::abs(actual.X - expected.X) <= tolerance && std::abs(actual.Y - expected.Y) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not within "
-                                         << tolerance << " of "
-                                         << ::testing::PrintToString(expected);
+    return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not within " << tolerance
+                                         << " of " << ::testing::PrintToString(expected);
 }
 
 // Every test starts from the program-start model with the identity matrix.

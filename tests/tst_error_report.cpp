@@ -74,17 +74,27 @@ void TestErrorReport::applicationTitle_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("folder and extension") << "/usr/bin/AffineLab.bin" << "Affinelab";
-    QTest::newRow("first letter kept in lower case") << "/opt/lab/affinelab" << "affinelab";
-    QTest::newRow("all capitals") << "/opt/lab/AFFINELAB" << "Affinelab";
-    QTest::newRow("cut at the first dot") << "/opt/lab/Lab.Work.4.exe" << "Lab";
-    QTest::newRow("dot only in a folder") << "/opt/v1.2/LabWork" << "Labwork";
+    QTest::newRow("folder and extension") << "/usr/bin/AffineLab.bin"
+                                          << "Affinelab";
+    QTest::newRow("first letter kept in lower case") << "/opt/lab/affinelab"
+                                                     << "affinelab";
+    QTest::newRow("all capitals") << "/opt/lab/AFFINELAB"
+                                  << "Affinelab";
+    QTest::newRow("cut at the first dot") << "/opt/lab/Lab.Work.4.exe"
+                                          << "Lab";
+    QTest::newRow("dot only in a folder") << "/opt/v1.2/LabWork"
+                                          << "Labwork";
     QTest::newRow("Cyrillic") << QString::fromUtf8("/home/u/ЛАБОР.exe") << QString::fromUtf8("Лабор");
-    QTest::newRow("space kept") << "/usr/bin/My Lab.x86_64" << "My lab";
-    QTest::newRow("digits kept") << "/usr/bin/Lab4" << "Lab4";
-    QTest::newRow("no folder") << "Affine" << "Affine";
-    QTest::newRow("leading dot") << "/opt/lab/.Hidden" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("space kept") << "/usr/bin/My Lab.x86_64"
+                                << "My lab";
+    QTest::newRow("digits kept") << "/usr/bin/Lab4"
+                                 << "Lab4";
+    QTest::newRow("no folder") << "Affine"
+                               << "Affine";
+    QTest::newRow("leading dot") << "/opt/lab/.Hidden"
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestErrorReport::applicationTitle()
@@ -98,22 +108,35 @@ void TestErrorReport::reportText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letter") << "Grid index out of range" << "Grid index out of range.";
-    QTest::newRow("capital letter") << "Error E" << "Error E.";
-    QTest::newRow("digit") << "line 5" << "line 5.";
-    QTest::newRow("slash") << "in /tmp/" << "in /tmp/.";
-    QTest::newRow("colon") << "reason:" << "reason:.";
+    QTest::newRow("letter") << "Grid index out of range"
+                            << "Grid index out of range.";
+    QTest::newRow("capital letter") << "Error E"
+                                    << "Error E.";
+    QTest::newRow("digit") << "line 5"
+                           << "line 5.";
+    QTest::newRow("slash") << "in /tmp/"
+                           << "in /tmp/.";
+    QTest::newRow("colon") << "reason:"
+                           << "reason:.";
     QTest::newRow("Cyrillic") << QString::fromUtf8("Ошибка") << QString::fromUtf8("Ошибка.");
-    QTest::newRow("full stop already") << "Done." << "Done.";
-    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::newRow("comma") << "a," << "a,";
-    QTest::newRow("hyphen") << "a-" << "a-";
-    QTest::newRow("closing quote") << "cannot open 'House.txt'" << "cannot open 'House.txt'";
+    QTest::newRow("full stop already") << "Done."
+                                       << "Done.";
+    QTest::newRow("exclamation mark") << "Stop!"
+                                      << "Stop!";
+    QTest::newRow("comma") << "a,"
+                           << "a,";
+    QTest::newRow("hyphen") << "a-"
+                            << "a-";
+    QTest::newRow("closing quote") << "cannot open 'House.txt'"
+                                   << "cannot open 'House.txt'";
     QTest::newRow("quoted text inside") << "'1,5' is not a valid floating point value"
                                         << "'1,5' is not a valid floating point value.";
-    QTest::newRow("closing parenthesis") << "(x)" << "(x)";
-    QTest::newRow("trailing space") << "x " << "x ";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("closing parenthesis") << "(x)"
+                                         << "(x)";
+    QTest::newRow("trailing space") << "x "
+                                    << "x ";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestErrorReport::reportText()
@@ -205,8 +228,9 @@ void TestErrorReport::messageBoxShowsTheReport()
         if (!box || !box->isVisible())
             return;
         closer.stop();
-        seen = {true,           box->windowTitle(),     box->text(), box->icon(), box->standardButtons(),
-                box->textFormat(), box->isModal()};
+        seen = {true,          box->windowTitle(),     box->text(),
+                box->icon(),   box->standardButtons(), box->textFormat(),
+                box->isModal()};
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     closer.start();

@@ -125,11 +125,10 @@ void CheckProbes(const QImage& image, const QList<Probe>& probes)
 {
     for (const Probe& probe : probes) {
         const QColor actual = image.pixelColor(probe.x, probe.y);
-        QVERIFY2(actual == probe.colour,
-                 qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                .arg(probe.x)
-                                .arg(probe.y)
-                                .arg(Describe(actual), Describe(probe.colour))));
+        QVERIFY2(actual == probe.colour, qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                                        .arg(probe.x)
+                                                        .arg(probe.y)
+                                                        .arg(Describe(actual), Describe(probe.colour))));
     }
 }
 
@@ -179,35 +178,46 @@ void TestFigurePainter::knownPictures_data()
     // bottom-left corner; the free strip is on the right.
     QTest::newRow("unit square")
         << UnitSquare()
-        << Coloured(Red, {{41, 447}, {447, 447}, {447, 41}, {41, 41},
-                          {244, 447}, {447, 244}, {244, 41}, {41, 244}})
-               + Coloured(Blue, {{41, 470}, {41, 10}, {10, 447}, {600, 447}, {678, 447}})
-               + Coloured(White, {{244, 244}, {244, 449}, {560, 200}, {678, 0}})
+        << Coloured(
+               Red,
+               {{41, 447}, {447, 447}, {447, 41}, {41, 41}, {244, 447}, {447, 244}, {244, 41}, {41, 244}}) +
+               Coloured(Blue, {{41, 470}, {41, 10}, {10, 447}, {600, 447}, {678, 447}}) +
+               Coloured(White, {{244, 244}, {244, 449}, {560, 200}, {678, 0}})
         << QList<QColor>{Black, Purple, Green};
 
     // One box for both: the free strip is at the top.
     QTest::newRow("unit square with its copy moved by (2, 0)")
         << UnitSquare(2, 0)
-        << Coloured(Black, {{57, 431}, {150, 431}, {245, 431}, {57, 300}, {245, 300},
-                            {57, 243}, {150, 243}, {245, 243}})
-               + Coloured(Red, {{434, 431}, {528, 431}, {622, 431}, {434, 300}, {622, 300},
-                                {434, 243}, {528, 243}, {622, 243}})
-               + Coloured(Blue, {{57, 100}, {57, 470}, {300, 431}, {650, 431}})
-               + Coloured(White, {{150, 300}, {528, 300}, {246, 300}, {623, 300},
-                                  {300, 100}, {600, 50}})
+        << Coloured(Black, {{57, 431},
+                            {150, 431},
+                            {245, 431},
+                            {57, 300},
+                            {245, 300},
+                            {57, 243},
+                            {150, 243},
+                            {245, 243}}) +
+               Coloured(Red, {{434, 431},
+                              {528, 431},
+                              {622, 431},
+                              {434, 300},
+                              {622, 300},
+                              {434, 243},
+                              {528, 243},
+                              {622, 243}}) +
+               Coloured(Blue, {{57, 100}, {57, 470}, {300, 431}, {650, 431}}) +
+               Coloured(White, {{150, 300}, {528, 300}, {246, 300}, {623, 300}, {300, 100}, {600, 50}})
         << QList<QColor>{Purple, Green};
 
     // Both axes lie outside the surface.
-    QTest::newRow("single vertex")
-        << Figure{Points({{2, 3}}), {}, 0, 0}
-        << Coloured(White, {{244, 244}, {0, 0}, {678, 487}})
-        << QList<QColor>{Blue, Black, Red, Purple, Green};
+    QTest::newRow("single vertex") << Figure{Points({{2, 3}}), {}, 0, 0}
+                                   << Coloured(White, {{244, 244}, {0, 0}, {678, 487}})
+                                   << QList<QColor>{Blue, Black, Red, Purple, Green};
 
     QTest::newRow("segment along the X axis")
         << Figure{Points({{0, 0}, {10, 0}}), {{1, 2}}, 0, 0}
-        << Coloured(Red, {{57, 431}, {300, 431}, {622, 431}})
-               + Coloured(Blue, {{623, 431}, {650, 431}, {57, 100}, {57, 470}})
-               + Coloured(White, {{300, 200}, {300, 100}, {300, 433}})
+        << Coloured(Red, {{57, 431}, {300, 431}, {622, 431}}) +
+               Coloured(Blue, {{623, 431}, {650, 431}, {57, 100}, {57, 470}}) +
+               Coloured(White, {{300, 200}, {300, 100}, {300, 433}})
         << QList<QColor>{Purple, Green};
 }
 
@@ -231,14 +241,14 @@ void TestFigurePainter::currentEdgeIsPurpleInItsPlace()
     // so the corner it shares with edge 1 is purple and the one with edge 3 red.
     ShowFigure(UnitSquare());
     QImage image = Render(0, 2);
-    CheckProbes(image, Coloured(Purple, {{447, 244}, {447, 447}})
-                           + Coloured(Red, {{447, 41}, {244, 447}, {41, 244}, {244, 41}}));
+    CheckProbes(image, Coloured(Purple, {{447, 244}, {447, 447}}) +
+                           Coloured(Red, {{447, 41}, {244, 447}, {41, 244}, {244, 41}}));
 
     // Only the transformed figure shows the current edge.
     ShowFigure(UnitSquare(2, 0));
     image = Render(0, 4);
-    CheckProbes(image, Coloured(Purple, {{434, 300}}) + Coloured(Black, {{57, 300}})
-                           + Coloured(Red, {{622, 300}}));
+    CheckProbes(image,
+                Coloured(Purple, {{434, 300}}) + Coloured(Black, {{57, 300}}) + Coloured(Red, {{622, 300}}));
 }
 
 void TestFigurePainter::repeatedEdgesPaintAsOnce()
@@ -281,9 +291,9 @@ void TestFigurePainter::markerIsAGreenRingFilledWhite()
     // corner with white.
     ShowFigure(UnitSquare());
     const QImage image = Render(3, 0);
-    CheckProbes(image, Coloured(Green, {{443, 41}, {450, 41}, {447, 37}, {447, 44}})
-                           + Coloured(White, {{447, 41}, {446, 40}, {448, 41}, {447, 42}})
-                           + Coloured(Red, {{447, 60}, {420, 41}}));
+    CheckProbes(image, Coloured(Green, {{443, 41}, {450, 41}, {447, 37}, {447, 44}}) +
+                           Coloured(White, {{447, 41}, {446, 40}, {448, 41}, {447, 42}}) +
+                           Coloured(Red, {{447, 60}, {420, 41}}));
     // A ring of diameter 6 and pen 2: nothing green further out.
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -328,11 +338,14 @@ void TestFigurePainter::halvesRoundToEven()
     QFETCH(int, centre);
     ShowFigure(Figure{Points({{0, 0}}), {}, 0, 0});
     const QImage image = Render(1, 0, QSize(size, size));
-    CheckProbes(image, Coloured(Blue, {{centre, 0}, {0, centre}})
-                           + Coloured(White, {{centre - 1, 0}, {centre + 1, 0}, {0, centre - 1},
-                                              {0, centre + 1}, {centre, centre}})
-                           + Coloured(Green, {{centre - 4, centre}, {centre + 3, centre},
-                                              {centre, centre - 4}, {centre, centre + 3}}));
+    CheckProbes(
+        image,
+        Coloured(Blue, {{centre, 0}, {0, centre}}) +
+            Coloured(White,
+                     {{centre - 1, 0}, {centre + 1, 0}, {0, centre - 1}, {0, centre + 1}, {centre, centre}}) +
+            Coloured(
+                Green,
+                {{centre - 4, centre}, {centre + 3, centre}, {centre, centre - 4}, {centre, centre + 3}}));
 }
 
 void TestFigurePainter::screenVerticesHoldTheTransformedFigure()
@@ -342,8 +355,7 @@ void TestFigurePainter::screenVerticesHoldTheTransformedFigure()
         v.W = 42.0;
     Render(0, 0);
 
-    const TViewFit fit = FitView(CurrentVertices, SourceVertices, VertexCount, DesignWidth,
-                                 DesignHeight);
+    const TViewFit fit = FitView(CurrentVertices, SourceVertices, VertexCount, DesignWidth, DesignHeight);
     QCOMPARE(ScreenVertices.size(), std::size_t{4});
     for (std::size_t i = 0; i < 4; ++i) {
         // Unrounded pixel positions, bit for bit; W is not the view's.
@@ -366,8 +378,7 @@ void TestFigurePainter::edgesAndCountsBeyondTheTablesAreNotRead()
 
     for (int currentEdge : {2, 7}) {
         const QImage image = Render(5, currentEdge);
-        CheckProbes(image, Coloured(Red, {{244, 447}, {244, 41}, {41, 244}})
-                               + Coloured(White, {{447, 244}}));
+        CheckProbes(image, Coloured(Red, {{244, 447}, {244, 41}, {41, 244}}) + Coloured(White, {{447, 244}}));
         QCOMPARE(CountColour(image, Purple), 0);
         QCOMPARE(CountColour(image, Green), 0);
     }
@@ -382,14 +393,13 @@ void TestFigurePainter::farAwayFigureDrawsWithoutTheFarAxes_data()
     // The axes lie about 4E8 pixels away.
     const std::vector<TEdge> outline = Outline(4);
     QTest::newRow("far in both directions")
-        << Figure{Points({{1e6, 1e6}, {1e6 + 1, 1e6}, {1e6 + 1, 1e6 + 1}, {1e6, 1e6 + 1}}),
-                  outline, 0, 0}
+        << Figure{Points({{1e6, 1e6}, {1e6 + 1, 1e6}, {1e6 + 1, 1e6 + 1}, {1e6, 1e6 + 1}}), outline, 0, 0}
         << Coloured(Red, {{41, 447}, {447, 447}, {447, 41}, {41, 41}}) << qsizetype{0};
     // The X axis still crosses the whole surface.
     QTest::newRow("far along X only")
         << Figure{Points({{1e6, 0}, {1e6 + 1, 0}, {1e6 + 1, 1}, {1e6, 1}}), outline, 0, 0}
-        << Coloured(Red, {{41, 447}, {447, 41}}) + Coloured(Blue, {{10, 447}, {600, 447}})
-               + Coloured(White, {{41, 470}, {41, 10}})
+        << Coloured(Red, {{41, 447}, {447, 41}}) + Coloured(Blue, {{10, 447}, {600, 447}}) +
+               Coloured(White, {{41, 470}, {41, 10}})
         << qsizetype{-1};
     QTest::newRow("axes at 1E17 pixels")
         << Figure{Points({{-4e14, -3e14}, {-4e14 + 1, -3e14 + 1}}), {{1, 2}}, 0, 0}
@@ -441,8 +451,7 @@ void TestFigurePainter::errorsEndThePictureWhereTheyArise()
             QFAIL("no error");
         } catch (const FloatingPointError& error) {
             QCOMPARE(error.Kind(), FpErrorKind::InvalidOperation);
-            QCOMPARE(QString::fromLatin1(error.what()),
-                     QStringLiteral("Invalid floating point operation"));
+            QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Invalid floating point operation"));
         }
         // The caller's painter is left as it was given.
         QCOMPARE(painter.pen(), QPen());
@@ -463,8 +472,8 @@ void TestFigurePainter::largeFigurePaintsQuickly()
     for (int i = 0; i < side; ++i)
         for (int j = 0; j < side; ++j)
             vertices.push_back({double(i), double(j), 1.0});
-    const int steps[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {2, 1}, {1, 2},
-                            {2, -1}, {1, -2}, {3, 1}, {1, 3}, {3, -1}, {1, -3}};
+    const int steps[][2] = {{1, 0},  {0, 1},  {1, 1}, {1, -1}, {2, 1},  {1, 2},
+                            {2, -1}, {1, -2}, {3, 1}, {1, 3},  {3, -1}, {1, -3}};
     std::vector<TEdge> edges;
     for (const auto& step : steps)
         for (int i = 0; i < side && edges.size() < edgeCount; ++i)

@@ -74,7 +74,9 @@ private slots:
     void initTestCase()
     {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        SetErrorReporter([this](const QString& title, const QString& text) { reports_.append({title, text}); });
+        SetErrorReporter([this](const QString& title, const QString& text) {
+            reports_.append({title, text});
+        });
     }
 
     void cleanupTestCase()
@@ -90,7 +92,8 @@ private slots:
         QCOMPARE(VertexCount, 5);
         QCOMPARE(EdgeCount, 6);
         QVERIFY(CurrentMatrix == IdentityMatrix);
-        QCOMPARE(MatrixTexts(), QStringList({"1.00", "0.00", "0.00", "0.00", "1.00", "0.00", "0.00", "0.00", "1.00"}));
+        QCOMPARE(MatrixTexts(),
+                 QStringList({"1.00", "0.00", "0.00", "0.00", "1.00", "0.00", "0.00", "0.00", "1.00"}));
         QCOMPARE(form.Edit1->text(), QStringLiteral("1.0"));
         QCOMPARE(form.Edit2->text(), QStringLiteral("2.0"));
 
@@ -122,8 +125,8 @@ private slots:
         QCOMPARE(form.SE3->MinValue(), -95);
         QCOMPARE(form.SE3->MaxValue(), 120);
         QCOMPARE(form.SE3->Increment(), 5);
-        for (OptionGroup* group : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4,
-                                   form.RadioGroup5})
+        for (OptionGroup* group :
+             {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4, form.RadioGroup5})
             QCOMPARE(group->ItemIndex(), 0);
     }
 
@@ -147,8 +150,8 @@ private slots:
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 3; ++c)
                 QTest::addRow("MatrixEdits %d%d", r, c)
-                    << static_cast<QWidget*>(f.MatrixEdits[3 * (r - 1) + (c - 1)]) << static_cast<QWidget*>(f.Panel1)
-                    << QRect(8 + 55 * (c - 1), 346 + 24 * r, 52, 21);
+                    << static_cast<QWidget*>(f.MatrixEdits[3 * (r - 1) + (c - 1)])
+                    << static_cast<QWidget*>(f.Panel1) << QRect(8 + 55 * (c - 1), 346 + 24 * r, 52, 21);
         row("RadioGroup1", f.RadioGroup1, f.V, {8, 8, 113, 81});
         row("BitBtn4", f.BitBtn4, f.V, {8, 95, 49, 25});
         row("BitBtn5", f.BitBtn5, f.V, {72, 95, 49, 25});
@@ -222,9 +225,12 @@ private slots:
             {f.RadioGroup1, ExpectedTexts::RadioGroup1Caption, {axes, axes + 4}},
             {f.RadioGroup2, ExpectedTexts::RadioGroup2Caption, {axes, axes + 4}},
             {f.RadioGroup3, ExpectedTexts::RadioGroup3Caption, {axes, axes + 4}},
-            {f.RadioGroup4, ExpectedTexts::RadioGroup4Caption,
-             {ExpectedTexts::MirrorX, ExpectedTexts::MirrorVertex, ExpectedTexts::MirrorOP, ExpectedTexts::MirrorEdge}},
-            {f.RadioGroup5, ExpectedTexts::RadioGroup5Caption,
+            {f.RadioGroup4,
+             ExpectedTexts::RadioGroup4Caption,
+             {ExpectedTexts::MirrorX, ExpectedTexts::MirrorVertex, ExpectedTexts::MirrorOP,
+              ExpectedTexts::MirrorEdge}},
+            {f.RadioGroup5,
+             ExpectedTexts::RadioGroup5Caption,
              {ExpectedTexts::AroundOrigin, ExpectedTexts::AroundP, ExpectedTexts::AroundVertex}},
         };
         for (const auto& g : groups) {
@@ -233,8 +239,8 @@ private slots:
             for (int i = 0; i < g.group->Count(); ++i)
                 QVERIFY2(same(g.group->Item(i), g.items[i]), qPrintable(g.group->Item(i)));
         }
-        for (GlyphButton* arrow : {f.BitBtn4, f.BitBtn5, f.BitBtn6, f.BitBtn7, f.BitBtn8, f.BitBtn9, f.BitBtn10,
-                                   f.BitBtn11, f.BitBtn12, f.BitBtn13}) {
+        for (GlyphButton* arrow : {f.BitBtn4, f.BitBtn5, f.BitBtn6, f.BitBtn7, f.BitBtn8, f.BitBtn9,
+                                   f.BitBtn10, f.BitBtn11, f.BitBtn12, f.BitBtn13}) {
             QVERIFY(arrow->text().isEmpty());
             QVERIFY(!arrow->accessibleName().isEmpty());
             QVERIFY(!arrow->toolTip().isEmpty());
@@ -253,7 +259,8 @@ private slots:
             return w->parentWidget()->rect().contains(w->geometry());
         };
         for (QLabel* label : {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6}) {
-            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->text()));
             QVERIFY2(insideParent(label), qPrintable(label->text()));
         }
         for (GlyphButton* button : {f.BitBtn1, f.BitBtn2, f.BitBtn3})
@@ -269,7 +276,8 @@ private slots:
             return box->rect().contains(label) &&
                    label.width() >= box->fontMetrics().horizontalAdvance(box->title());
         };
-        for (OptionGroup* group : {f.RadioGroup1, f.RadioGroup2, f.RadioGroup3, f.RadioGroup4, f.RadioGroup5}) {
+        for (OptionGroup* group :
+             {f.RadioGroup1, f.RadioGroup2, f.RadioGroup3, f.RadioGroup4, f.RadioGroup5}) {
             QVERIFY2(captionFits(group), qPrintable(group->title()));
             for (int i = 0; i < group->Count(); ++i) {
                 QRadioButton* button = group->Button(i);
@@ -421,13 +429,13 @@ private slots:
         const QImage picture = f.PaintBox1->grab().toImage();
         QCOMPARE(picture.size(), QSize(679, 488));
         const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255), green(0, 128, 0);
-        QCOMPARE(picture.pixelColor(41, 300), red);   // left edge
+        QCOMPARE(picture.pixelColor(41, 300), red);                   // left edge
         QCOMPARE(picture.pixelColor(300, 447), QColor(128, 0, 128));  // edge 1 is current: purple
-        QCOMPARE(picture.pixelColor(447, 300), red);  // right edge
-        QCOMPARE(picture.pixelColor(41, 470), blue);  // the Y axis below the square
-        QCOMPARE(picture.pixelColor(600, 447), blue);  // the X axis right of it
-        QCOMPARE(picture.pixelColor(600, 100), white);  // the free strip on the right
-        QCOMPARE(picture.pixelColor(447, 41), white);   // inside the marker on vertex 3
+        QCOMPARE(picture.pixelColor(447, 300), red);                  // right edge
+        QCOMPARE(picture.pixelColor(41, 470), blue);                  // the Y axis below the square
+        QCOMPARE(picture.pixelColor(600, 447), blue);                 // the X axis right of it
+        QCOMPARE(picture.pixelColor(600, 100), white);                // the free strip on the right
+        QCOMPARE(picture.pixelColor(447, 41), white);                 // inside the marker on vertex 3
         QCOMPARE(picture.pixelColor(450, 41), green);
     }
 
@@ -457,21 +465,51 @@ private slots:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         const QList<QWidget*> expected = {
-            f.SG,          f.BitBtn1,         f.BitBtn2,         f.BitBtn3,         f.MatrixEdits[0],
-            f.MatrixEdits[1], f.MatrixEdits[2], f.MatrixEdits[3], f.MatrixEdits[4], f.MatrixEdits[5],
-            f.MatrixEdits[6], f.MatrixEdits[7], f.MatrixEdits[8], f.RadioGroup1->Button(0), f.BitBtn4,
-            f.BitBtn5,     f.Edit1,           f.Edit2,           f.SE1,             f.SE2,
-            f.RadioGroup2->Button(0), f.BitBtn6, f.BitBtn7,      f.RadioGroup3->Button(0), f.BitBtn8,
-            f.BitBtn9,     f.RadioGroup4->Button(0), f.BitBtn10, f.BitBtn11,        f.SE3,
-            f.RadioGroup5->Button(0), f.BitBtn12, f.BitBtn13,
+            f.SG,
+            f.BitBtn1,
+            f.BitBtn2,
+            f.BitBtn3,
+            f.MatrixEdits[0],
+            f.MatrixEdits[1],
+            f.MatrixEdits[2],
+            f.MatrixEdits[3],
+            f.MatrixEdits[4],
+            f.MatrixEdits[5],
+            f.MatrixEdits[6],
+            f.MatrixEdits[7],
+            f.MatrixEdits[8],
+            f.RadioGroup1->Button(0),
+            f.BitBtn4,
+            f.BitBtn5,
+            f.Edit1,
+            f.Edit2,
+            f.SE1,
+            f.SE2,
+            f.RadioGroup2->Button(0),
+            f.BitBtn6,
+            f.BitBtn7,
+            f.RadioGroup3->Button(0),
+            f.BitBtn8,
+            f.BitBtn9,
+            f.RadioGroup4->Button(0),
+            f.BitBtn10,
+            f.BitBtn11,
+            f.SE3,
+            f.RadioGroup5->Button(0),
+            f.BitBtn12,
+            f.BitBtn13,
         };
         f.SG->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         for (int i = 0; i < expected.size(); ++i) {
             QVERIFY2(QApplication::focusWidget() == expected[i],
-                     qPrintable(QStringLiteral("stop %1: %2").arg(i).arg(
-                         QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : "none")));
-            QVERIFY2(!expected[i]->accessibleName().isEmpty() || !expected[i]->property("text").toString().isEmpty(),
+                     qPrintable(QStringLiteral("stop %1: %2")
+                                    .arg(i)
+                                    .arg(QApplication::focusWidget()
+                                             ? QApplication::focusWidget()->accessibleName()
+                                             : "none")));
+            QVERIFY2(!expected[i]->accessibleName().isEmpty() ||
+                         !expected[i]->property("text").toString().isEmpty(),
                      qPrintable(QString::number(i)));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }

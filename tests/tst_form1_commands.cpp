@@ -81,7 +81,8 @@ private slots:
         QVERIFY(std::abs(CurrentVertices[1].Y - 0.0) < 1e-12);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
-                QCOMPARE(f.MatrixEdits[3 * r + c]->text(), QString::fromStdString(FormatNumber(expected(r, c))));
+                QCOMPARE(f.MatrixEdits[3 * r + c]->text(),
+                         QString::fromStdString(FormatNumber(expected(r, c))));
         QCOMPARE(f.SG->Cell(3, 2), QStringLiteral("1.80"));
     }
 
@@ -166,7 +167,8 @@ private slots:
         QVERIFY(reports_.isEmpty());
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
-                QVERIFY2(std::abs(CurrentMatrix(r, c) - IdentityMatrix(r, c)) < 1e-14, qPrintable(QString::number(r * 3 + c)));
+                QVERIFY2(std::abs(CurrentMatrix(r, c) - IdentityMatrix(r, c)) < 1e-14,
+                         qPrintable(QString::number(r * 3 + c)));
     }
 
     void aVertexNumberNotInTheFigureIsReported()

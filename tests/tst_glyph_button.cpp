@@ -43,8 +43,8 @@ int CountNear(const QImage& image, QColor colour, int tolerance)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             count += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
-                             qAbs(c.blue() - colour.blue()) <=
-                         tolerance
+                                 qAbs(c.blue() - colour.blue()) <=
+                             tolerance
                          ? 1
                          : 0;
         }
@@ -92,7 +92,8 @@ void TestGlyphButton::bitmapIsTwoImagesOnOlive()
     QCOMPARE(bitmap.size(), QSize(2 * Side, Side));
     QCOMPARE(bitmap.format(), QImage::Format_Indexed8);
     QCOMPARE(bitmap.colorCount(), 16);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(Side - 1, Side - 1), QPoint(Side, 0), QPoint(2 * Side - 1, 0)})
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(Side - 1, Side - 1), QPoint(Side, 0), QPoint(2 * Side - 1, 0)})
         QCOMPARE(bitmap.pixel(corner), GlyphButton::Olive);
     QVERIFY(GlyphButton::GlyphBitmap(GlyphButton::Glyph::None).isNull());
 }

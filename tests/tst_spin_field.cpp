@@ -142,10 +142,12 @@ void TestSpinField::typedKeys_data()
     QTest::newRow("plus") << "" << 0 << int(Qt::Key_Plus) << "+" << none << "+" << 0;
     QTest::newRow("minus") << "" << 0 << int(Qt::Key_Minus) << "-" << none << "-" << 0;
     QTest::newRow("decimal point") << "1" << 1 << int(Qt::Key_Period) << "." << none << "1." << 0;
-    QTest::newRow("keypad digit") << "1" << 1 << int(Qt::Key_7) << "7" << int(Qt::KeypadModifier) << "17" << 0;
+    QTest::newRow("keypad digit") << "1" << 1 << int(Qt::Key_7) << "7" << int(Qt::KeypadModifier) << "17"
+                                  << 0;
     QTest::newRow("decimal comma refused") << "1" << 1 << int(Qt::Key_Comma) << "," << none << "1" << 1;
     QTest::newRow("Latin letter refused") << "1" << 1 << int(Qt::Key_A) << "a" << none << "1" << 1;
-    QTest::newRow("capital letter refused") << "1" << 1 << int(Qt::Key_E) << "E" << int(Qt::ShiftModifier) << "1" << 1;
+    QTest::newRow("capital letter refused")
+        << "1" << 1 << int(Qt::Key_E) << "E" << int(Qt::ShiftModifier) << "1" << 1;
     QTest::newRow("Cyrillic letter refused")
         << "1" << 1 << int(Qt::Key_unknown) << QString::fromUtf8("ф") << none << "1" << 1;
     QTest::newRow("space refused") << "1" << 1 << int(Qt::Key_Space) << " " << none << "1" << 1;
@@ -224,10 +226,10 @@ void TestSpinField::stepping_data()
     QTest::newRow("equal limits step beyond, up") << 1 << 1 << 1 << "1" << 1 << 3 << "4";
     QTest::newRow("equal limits step beyond, down") << 1 << 1 << 1 << "1" << -1 << 3 << "-2";
     QTest::newRow("designed zero limits") << 0 << 0 << 1 << "0" << 1 << 2 << "2";
-    QTest::newRow("no limits, top of the 32-bit range") << 0 << 0 << 1 << "2147483646" << 1 << 3
-                                                       << QString::number(intMax);
-    QTest::newRow("no limits, bottom of the 32-bit range") << 0 << 0 << 1 << "-2147483647" << -1 << 3
-                                                          << QString::number(intMin);
+    QTest::newRow("no limits, top of the 32-bit range")
+        << 0 << 0 << 1 << "2147483646" << 1 << 3 << QString::number(intMax);
+    QTest::newRow("no limits, bottom of the 32-bit range")
+        << 0 << 0 << 1 << "-2147483647" << -1 << 3 << QString::number(intMin);
     QTest::newRow("largest increment") << 0 << 0 << intMax << "-1" << -1 << 2 << QString::number(intMin);
 }
 
@@ -248,7 +250,8 @@ void TestSpinField::stepping()
         for (int i = 0; i < steps; ++i)
             Step(field, way, direction);
         QVERIFY2(field.Text() == expected,
-                 qPrintable(QStringLiteral("%1 by %2").arg(field.Text(), way == StepWay::Arrow ? "arrow" : "key")));
+                 qPrintable(
+                     QStringLiteral("%1 by %2").arg(field.Text(), way == StepWay::Arrow ? "arrow" : "key")));
     }
 }
 
@@ -318,14 +321,22 @@ void TestSpinField::leavingTheField_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("left");
 
-    QTest::newRow("above the maximum") << -95 << 120 << "200" << "120";
-    QTest::newRow("below the minimum") << -95 << 120 << "-200" << "-95";
-    QTest::newRow("within") << -95 << 120 << "50" << "50";
-    QTest::newRow("fraction stays") << -95 << 120 << "1.5" << "1.5";
-    QTest::newRow("empty stays") << -95 << 120 << "" << "";
-    QTest::newRow("lone sign stays") << -95 << 120 << "-" << "-";
-    QTest::newRow("leading zeros stay") << -95 << 120 << "007" << "007";
-    QTest::newRow("equal limits keep anything") << 1 << 1 << "500" << "500";
+    QTest::newRow("above the maximum") << -95 << 120 << "200"
+                                       << "120";
+    QTest::newRow("below the minimum") << -95 << 120 << "-200"
+                                       << "-95";
+    QTest::newRow("within") << -95 << 120 << "50"
+                            << "50";
+    QTest::newRow("fraction stays") << -95 << 120 << "1.5"
+                                    << "1.5";
+    QTest::newRow("empty stays") << -95 << 120 << ""
+                                 << "";
+    QTest::newRow("lone sign stays") << -95 << 120 << "-"
+                                     << "-";
+    QTest::newRow("leading zeros stay") << -95 << 120 << "007"
+                                        << "007";
+    QTest::newRow("equal limits keep anything") << 1 << 1 << "500"
+                                                << "500";
 }
 
 void TestSpinField::leavingTheField()
@@ -391,16 +402,17 @@ void TestSpinField::changedIsRaisedOncePerChange_data()
     }) << 0;
     QTest::newRow("digit typed") << Action([](SpinField& f) { QTest::keyClick(&f, Qt::Key_0); }) << 1;
     QTest::newRow("letter refused") << Action([](SpinField& f) { QTest::keyClick(&f, Qt::Key_Q); }) << 0;
-    QTest::newRow("two digits typed") << Action([](SpinField& f) { QTest::keyClicks(&f, QStringLiteral("00")); })
-                                      << 2;
+    QTest::newRow("two digits typed")
+        << Action([](SpinField& f) { QTest::keyClicks(&f, QStringLiteral("00")); }) << 2;
     QTest::newRow("stepped up") << Action([](SpinField& f) { f.StepUp(); }) << 1;
     QTest::newRow("stepped at the maximum") << Action([](SpinField& f) {
         f.SetValue(120);
         f.StepUp();
         f.StepUp();
     }) << 1;
-    QTest::newRow("arrow clicked") << Action([](SpinField& f) { QTest::mouseClick(f.DownButton(), Qt::LeftButton); })
-                                   << 1;
+    QTest::newRow("arrow clicked") << Action([](SpinField& f) {
+        QTest::mouseClick(f.DownButton(), Qt::LeftButton);
+    }) << 1;
     QTest::newRow("Up key") << Action([](SpinField& f) { QTest::keyClick(&f, Qt::Key_Up); }) << 1;
 }
 

@@ -78,7 +78,8 @@ void TestStringGrid::headerRowHoldsItsTexts()
         QCOMPARE(grid.Cell(col, 0), QString::fromUtf8(Headers[col]));
     // Columns 1 to 4 head the horizontal header; column 0 is the corner.
     for (int col = 1; col < StringGrid::ColCount; ++col)
-        QCOMPARE(grid.model()->headerData(col - 1, Qt::Horizontal).toString(), QString::fromUtf8(Headers[col]));
+        QCOMPARE(grid.model()->headerData(col - 1, Qt::Horizontal).toString(),
+                 QString::fromUtf8(Headers[col]));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, grid.SetCell(1, 1, QStringLiteral("x")));
     QVERIFY_THROWS_EXCEPTION(GridIndexError, grid.SetCell(StringGrid::ColCount, 0, QStringLiteral("x")));
 }

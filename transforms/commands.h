@@ -31,12 +31,12 @@ double RotationAngle(std::int32_t degrees, TButtonSide side);
 
 // Elementary matrices in standard position: each starts from IdentityMatrix and
 // overwrites only the cells named.
-TMatrix ScaleXMatrix(double k);   // (0,0) = k
-TMatrix ScaleYMatrix(double k);   // (1,1) = k
-TMatrix ShearXMatrix(double S);   // (1,0) = S: x' = x + S·y
-TMatrix ShearYMatrix(double S);   // (0,1) = S: y' = y + S·x
-TMatrix NegateXMatrix();          // (0,0) = −1
-TMatrix NegateXYMatrix();         // (0,0) = −1, (1,1) = −1
+TMatrix ScaleXMatrix(double k);  // (0,0) = k
+TMatrix ScaleYMatrix(double k);  // (1,1) = k
+TMatrix ShearXMatrix(double S);  // (1,0) = S: x' = x + S·y
+TMatrix ShearYMatrix(double S);  // (0,1) = S: y' = y + S·x
+TMatrix NegateXMatrix();         // (0,0) = −1
+TMatrix NegateXYMatrix();        // (0,0) = −1, (1,1) = −1
 // [[c, s, 0], [−s, c, 0], [0, 0, 1]]: counter-clockwise by the angle whose
 // cosine and sine are c and s.
 TMatrix RotationMatrix(double c, double s);

@@ -8,6 +8,8 @@
 namespace {
 
 // The 16 colours of the bitmaps, in the usual order of a 16-colour palette.
+// The tables are laid out as the pictures they make.
+// clang-format off
 constexpr std::array<QRgb, 16> Palette16 = {
     qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
     qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
@@ -40,6 +42,7 @@ constexpr std::array<const char*, GlyphButton::GlyphSize> LeftArrowMap = {
     "...........NNN..",
     "................",
 };
+// clang-format on
 
 int ColourIndex(char pixel)
 {

@@ -16,7 +16,8 @@ constexpr int OptionIndent = 2;
 }  // namespace
 
 OptionGroup::OptionGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent), group_(new QButtonGroup(this))
+    : QGroupBox(caption, parent),
+      group_(new QButtonGroup(this))
 {
     group_->setExclusive(true);
     for (const QString& item : items) {
@@ -74,7 +75,8 @@ void OptionGroup::ArrangeButtons()
         return;
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QRect contents = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const QRect contents =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
     const int count = Count();
     const int slice = contents.height() / count;
     const int top = contents.top() + (contents.height() % count) / 2;

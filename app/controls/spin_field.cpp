@@ -133,8 +133,8 @@ void SpinField::Step(std::int64_t delta)
         Beep();
         return;
     }
-    const std::int64_t next = std::clamp<std::int64_t>(Value() + delta, std::numeric_limits<std::int32_t>::min(),
-                                                       std::numeric_limits<std::int32_t>::max());
+    const std::int64_t next = std::clamp<std::int64_t>(
+        Value() + delta, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     SetValue(static_cast<int>(next));
 }
 

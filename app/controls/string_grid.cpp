@@ -28,7 +28,10 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : dataRows_; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : ColCount - 1; }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : ColCount - 1;
+    }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
