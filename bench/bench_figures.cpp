@@ -76,7 +76,7 @@ const std::filesystem::path& BenchTempFolder()
 
 std::filesystem::path CircleFigureFile(std::int32_t n)
 {
-    const std::filesystem::path path = BenchTempFolder() / ("circle-" + std::to_string(n) + ".txt");
+    std::filesystem::path path = BenchTempFolder() / ("circle-" + std::to_string(n) + ".txt");
     if (!std::filesystem::exists(path)) {
         const std::string text = CircleFigureText(n);
         std::ofstream file(path, std::ios::binary);

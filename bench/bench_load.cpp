@@ -186,8 +186,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (!ReadersAgree()) {
-        std::fputs("bench_load: the readers disagree on the figure\n", stderr);
+    try {
+        if (!ReadersAgree()) {
+            std::fputs("bench_load: the readers disagree on the figure\n", stderr);
+            return 1;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_load: %s\n", error.what());
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();

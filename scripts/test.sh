@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then builds and runs
+# Installs what is missing, builds, and runs every test; checks the sources'
+# format and clang-tidy's checks (scripts/check-style.sh); then builds and runs
 # every test once more under AddressSanitizer and UndefinedBehaviorSanitizer
 # (scripts/test-sanitized.sh). Ends with CTest's summary of that second run.
 set -euo pipefail
@@ -8,4 +9,5 @@ build_dir=${AFFINELAB_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+"$root/scripts/check-style.sh"
 "$root/scripts/test-sanitized.sh"

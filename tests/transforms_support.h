@@ -116,6 +116,7 @@ protected:
     {
         CurrentMatrix = IdentityMatrix;
         std::vector<TVertex> vertices;
+        vertices.reserve(points.size());
         for (const TPoint& p : points)
             vertices.push_back(TVertex{p.X, p.Y, 1.0});
         ReplaceFigure(static_cast<std::int32_t>(vertices.size()), vertices,

@@ -15,7 +15,7 @@ namespace {
 const char OpenFilter[] = "Текстовые файлы|*.txt|Все файлы|*.*";
 
 // Runs an action on the file dialog once it is up.
-void WhenDialogShows(QObject* context, std::function<void(QFileDialog&)> action)
+void WhenDialogShows(QObject* context, const std::function<void(QFileDialog&)>& action)
 {
     auto* poll = new QTimer(context);
     poll->setInterval(10);

@@ -178,12 +178,13 @@ void TestStringGrid::setRowOutOfRangeFails()
     Design(grid);
     grid.SetRowCount(rowCount);
     const int before = grid.Row();
+    QString message;
     try {
         grid.SetRow(row);
-        QFAIL("accepted a row the grid does not have");
     } catch (const std::runtime_error& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Grid index out of range"));
+        message = QString::fromUtf8(error.what());
     }
+    QCOMPARE(message, QStringLiteral("Grid index out of range"));
     QCOMPARE(grid.Row(), before);
 }
 
