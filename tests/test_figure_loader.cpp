@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "comma_locale.h"
@@ -476,16 +477,58 @@ TEST_F(FigureFiles, ReportsFilesThatCannotBeRead)
                  {"plain", "", 4, WorkedExampleVertices, 4, WorkedExampleEdges});
 }
 
+// The message of reading a file as an ordinary user. Root reads files whatever
+// their permissions, so there the reading runs in a child that has become the
+// unprivileged user "nobody" (65534) and sends its message back through a pipe.
+std::string MessageOfReadingAsAUser(const std::string& fileName)
+{
+    if (::geteuid() != 0) {
+        try {
+            ReadFigureFile(fileName);
+        } catch (const InOutError& error) {
+            return error.what();
+        }
+        return "(read without error)";
+    }
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "(no pipe)";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string message = "(could not become an ordinary user)";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            try {
+                ReadFigureFile(fileName);
+                message = "(read without error)";
+            } catch (const std::exception& error) {
+                message = error.what();
+            }
+        }
+        const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
+        ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return message;
+}
+
 TEST_F(FigureFiles, ReportsAFileWithoutReadPermission)
 {
     const std::string locked = Write("locked.txt", WorkedExample);
+    // The folder may be entered by anyone; only the file itself is locked.
+    fs::permissions(fs::path(locked).parent_path(), fs::perms::owner_all | fs::perms::others_exec);
     fs::permissions(locked, fs::perms::none);
-    const int probe = ::open(locked.c_str(), O_RDONLY);
-    if (probe >= 0) {
-        ::close(probe);
-        GTEST_SKIP() << "this user reads files whatever their permissions (running as root?)";
-    }
-    EXPECT_EQ(MessageOfReading(locked), "File access denied");
+    EXPECT_EQ(MessageOfReadingAsAUser(locked), "File access denied");
+    // The same file readable by all: the refusal above was the file's own.
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::others_read);
+    EXPECT_EQ(MessageOfReadingAsAUser(locked), "(read without error)");
 }
 
 TEST_F(FigureFiles, ReportsTooManyOpenFiles)
