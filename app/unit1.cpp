@@ -78,6 +78,29 @@ void NarrowOptionTexts(OptionGroup* group)
         group->Button(i)->setFont(font);
 }
 
+// A caption-less arrow button, named and explained for the keyboard and screen readers.
+GlyphButton* MakeArrow(QWidget* parent, GlyphButton::Glyph glyph, const QRect& geometry, const QString& name)
+{
+    auto* button = new GlyphButton(QString(), parent);
+    button->SetGlyph(glyph);
+    button->setGeometry(geometry);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    return button;
+}
+
+// A spin field in bold at the given pixel height, named after its label.
+SpinField* MakeSpin(QWidget* parent, const QRect& geometry, int fontPixels, const char* label,
+                    const QString& upName, const QString& downName)
+{
+    auto* field = new SpinField(parent);
+    field->setGeometry(geometry);
+    field->setFont(SpinFont(fontPixels));
+    field->setAccessibleName(QString::fromUtf8(label));
+    field->SetArrowAccessibleNames(upName, downName);
+    return field;
+}
+
 QStringList AxisItems()
 {
     return {QString::fromUtf8(Texts::AlongX), QString::fromUtf8(Texts::AlongY),
@@ -133,16 +156,8 @@ void TForm1::CreateControls()
     // Bottom panel.
     const auto arrowPair = [this](GlyphButton*& left, GlyphButton*& right, int leftX, int rightX, int top,
                                   const QString& leftName, const QString& rightName) {
-        left = new GlyphButton(QString(), V);
-        left->SetGlyph(GlyphButton::Glyph::LeftArrow);
-        left->setGeometry(leftX, top, 49, 25);
-        left->setAccessibleName(leftName);
-        left->setToolTip(leftName);
-        right = new GlyphButton(QString(), V);
-        right->SetGlyph(GlyphButton::Glyph::RightArrow);
-        right->setGeometry(rightX, top, 49, 25);
-        right->setAccessibleName(rightName);
-        right->setToolTip(rightName);
+        left = MakeArrow(V, GlyphButton::Glyph::LeftArrow, QRect(leftX, top, 49, 25), leftName);
+        right = MakeArrow(V, GlyphButton::Glyph::RightArrow, QRect(rightX, top, 49, 25), rightName);
     };
 
     RadioGroup1 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup1Caption), AxisItems(), V);
@@ -160,16 +175,10 @@ void TForm1::CreateControls()
     Label4->setBuddy(Edit2);
 
     Label3 = MakeLabel(V, Texts::Label3Caption, 683, 61);
-    SE1 = new SpinField(V);
-    SE1->setGeometry(681, 80, 48, 30);
-    SE1->setFont(SpinFont(16));
-    SE1->setAccessibleName(QString::fromUtf8(Texts::Label3Caption));
-    SE1->SetArrowAccessibleNames(QStringLiteral("Следующая вершина"), QStringLiteral("Предыдущая вершина"));
-    SE2 = new SpinField(V);
-    SE2->setGeometry(745, 80, 48, 30);
-    SE2->setFont(SpinFont(16));
-    SE2->setAccessibleName(QString::fromUtf8(Texts::Label5Caption));
-    SE2->SetArrowAccessibleNames(QStringLiteral("Следующее ребро"), QStringLiteral("Предыдущее ребро"));
+    SE1 = MakeSpin(V, QRect(681, 80, 48, 30), 16, Texts::Label3Caption, QStringLiteral("Следующая вершина"),
+                   QStringLiteral("Предыдущая вершина"));
+    SE2 = MakeSpin(V, QRect(745, 80, 48, 30), 16, Texts::Label5Caption, QStringLiteral("Следующее ребро"),
+                   QStringLiteral("Предыдущее ребро"));
     Label5 = MakeLabel(V, Texts::Label5Caption, 745, 61);
     Label3->setBuddy(SE1);
     Label5->setBuddy(SE2);
@@ -191,11 +200,8 @@ void TForm1::CreateControls()
     RadioGroup4->setGeometry(385, 9, 121, 81);
     arrowPair(BitBtn10, BitBtn11, 389, 453, 95, QStringLiteral("Отображение"), QStringLiteral("Отображение"));
 
-    SE3 = new SpinField(V);
-    SE3->setGeometry(809, 80, 48, 26);
-    SE3->setFont(SpinFont(13));
-    SE3->setAccessibleName(QString::fromUtf8(Texts::Label6Caption));
-    SE3->SetArrowAccessibleNames(QStringLiteral("Угол больше на 5"), QStringLiteral("Угол меньше на 5"));
+    SE3 = MakeSpin(V, QRect(809, 80, 48, 26), 13, Texts::Label6Caption, QStringLiteral("Угол больше на 5"),
+                   QStringLiteral("Угол меньше на 5"));
     Label6 = MakeLabel(V, Texts::Label6Caption, 809, 61);
     Label6->setBuddy(SE3);
 
