@@ -115,7 +115,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setFont(WindowFont());
     CreateControls();
     WireEvents();
-    SetTabOrder();
     resize(DesignedClientWidth, DesignedClientHeight);
     move(192, 107);
     RunHandler([this] { FormCreate(); });
@@ -265,8 +264,7 @@ void TForm1::SetTabOrder()
     // an option group at its selected item.
     QList<QWidget*> order = {SG, BitBtn1, BitBtn2, BitBtn3};
     for (QLineEdit* field : MatrixEdits)
-        if (field)
-            order << field;
+        order << field;
     const auto group = [&order](OptionGroup* options) {
         for (int i = 0; i < options->Count(); ++i)
             order << options->Button(i);

@@ -85,7 +85,7 @@ void TForm1::PaintBox1Paint()
 void TForm1::PaintPicture()
 {
     try {
-        painter_.Paint(PaintBox1->Painter(), PaintBox1->size(), SE1->Value(), SE2->Value());
+        DrawFigure();
     } catch (...) {
         ReportPaintError(CurrentExceptionMessage());
     }
