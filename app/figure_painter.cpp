@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/view_fit.h"
+#include "view/view_fit.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 

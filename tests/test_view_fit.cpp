@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/view_fit.h"
+#include "view/view_fit.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/figure_painter.h"
-#include "app/view_fit.h"
+#include "view/view_fit.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 

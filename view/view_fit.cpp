@@ -1,4 +1,4 @@
-#include "app/view_fit.h"
+#include "view/view_fit.h"
 
 #include <algorithm>
 
