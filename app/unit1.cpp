@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 
+#include <utility>
+
 #include "app/controls/error_report.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/open_dialog.h"
@@ -109,7 +111,9 @@ QStringList AxisItems()
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent, std::string startFigure)
+    : QWidget(parent),
+      startFigure_(std::move(startFigure))
 {
     setWindowTitle(QString::fromUtf8(Texts::FormCaption));
     setFont(WindowFont());

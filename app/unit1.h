@@ -29,7 +29,11 @@ class TPaintBox;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // startFigure is the figure file read at start-up, relative to the
+    // current folder unless it is a full path.
+    explicit TForm1(QWidget* parent = nullptr, std::string startFigure = DefaultFigureFile);
+
+    static constexpr char DefaultFigureFile[] = "House.txt";
     ~TForm1() override;
 
     // Controls, named as the window's design names them.
@@ -109,6 +113,7 @@ private:
     void ReportPaintError(const QString& message);
     QString CoordinateCell(int column, int row) const;
 
+    std::string startFigure_;
     TFigurePainter painter_;
 
     // The last error raised while painting, with the model it was raised for:

@@ -39,28 +39,28 @@ TCommandInputs TForm1::CommandInputs() const
 void TForm1::BitBtn4Click(QObject* Sender)
 {
     const double step = TranslationStep(SideOf(Sender, BitBtn4));
-    if (TranslateFigure(RadioGroup1->ItemIndex(), step, CommandInputs()))
+    if (ExecutePlan(TranslationPlan(RadioGroup1->ItemIndex(), step, CommandInputs())))
         UpdateAll();
 }
 
 void TForm1::BitBtn6Click(QObject* Sender)
 {
     const double factor = ScaleFactor(SideOf(Sender, BitBtn6));
-    if (ScaleFigure(RadioGroup2->ItemIndex(), factor, CommandInputs()))
+    if (ExecutePlan(ScalingPlan(RadioGroup2->ItemIndex(), factor, CommandInputs())))
         UpdateAll();
 }
 
 void TForm1::BitBtn8Click(QObject* Sender)
 {
     const double step = ShearStep(SideOf(Sender, BitBtn8));
-    if (ShearFigure(RadioGroup3->ItemIndex(), step, CommandInputs()))
+    if (ExecutePlan(ShearPlan(RadioGroup3->ItemIndex(), step, CommandInputs())))
         UpdateAll();
 }
 
 void TForm1::BitBtn10Click(QObject*)
 {
     // Both reflection buttons do the same thing.
-    if (ReflectFigure(RadioGroup4->ItemIndex(), CommandInputs()))
+    if (ExecutePlan(ReflectionPlan(RadioGroup4->ItemIndex(), CommandInputs())))
         UpdateAll();
 }
 
@@ -69,6 +69,6 @@ void TForm1::BitBtn12Click(QObject* Sender)
     // BitBtn13 turns the other way.
     const double angle =
         RotationAngle(SE3->Value(), Sender == BitBtn13 ? TButtonSide::Right : TButtonSide::Left);
-    if (RotateFigure(RadioGroup5->ItemIndex(), angle, CommandInputs()))
+    if (ExecutePlan(RotationPlan(RadioGroup5->ItemIndex(), angle, CommandInputs())))
         UpdateAll();
 }

@@ -48,7 +48,7 @@ void TForm1::FormCreate()
     SetDisplaySteps([this] { DrawFigure(); }, [this] { ShowMatrixAndTable(); });
 
     // 6 to 8. The default figure, then the vertex and edge fields fitted to it.
-    LoadFigureAndFitFields("House.txt");
+    LoadFigureAndFitFields(startFigure_);
 
     // 9.
     SE3->SetValue(15);

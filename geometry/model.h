@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -45,6 +47,15 @@ extern TMatrix CurrentMatrix;  // all zeros until the first load or reset
 inline std::int32_t UsedCount(std::int32_t count)
 {
     return count > 0 ? count : 0;
+}
+
+// The entries of the given tables that a loop over a count may touch: the used
+// count, never beyond any of the tables, whatever the count says. Every loop
+// over the model's tables is bounded by it.
+template <typename... Tables>
+std::size_t UsedEntries(std::int32_t count, const Tables&... tables)
+{
+    return std::min({static_cast<std::size_t>(UsedCount(count)), tables.size()...});
 }
 
 // CurrentMatrix := CurrentMatrix × X.
