@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "view/view_fit.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
+#include "view/view_fit.h"
 
 namespace {
 

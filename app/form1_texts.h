@@ -1,6 +1,7 @@
 #pragma once
 
-// The window's own texts, exactly as the learner sees them. Several mix
+// The window's own texts, exactly as the learner sees them: captions, then the
+// names and tooltips that assistive technology reads. Several mix
 // Cyrillic and Latin letters that look alike (the О of "Вдоль ОY" is Cyrillic,
 // its Y Latin); they are kept here byte for byte.
 namespace Texts {
@@ -38,5 +39,30 @@ inline constexpr char HeaderXSource[] = " Xст";
 inline constexpr char HeaderYSource[] = " Yст";
 inline constexpr char HeaderXCurrent[] = " Xнов";
 inline constexpr char HeaderYCurrent[] = " Yнов";
+
+// Accessible names, for the keyboard and screen readers; the arrow buttons,
+// which have no caption, show theirs as tooltips too.
+inline constexpr char PaintBox1Name[] = "Рисунок фигуры";
+inline constexpr char Panel1Name[] = "Матрица и координаты";
+inline constexpr char VName[] = "Преобразования";
+inline constexpr char MatrixFieldName[] = "Матрица, строка %1, столбец %2";  // row, column
+inline constexpr char Edit1Name[] = "Точка P, X";
+inline constexpr char Edit2Name[] = "Точка P, Y";
+inline constexpr char BitBtn4Name[] = "Перенос: шаг −0.2";
+inline constexpr char BitBtn5Name[] = "Перенос: шаг +0.2";
+inline constexpr char BitBtn6Name[] = "Масштаб: множитель 0.8";
+inline constexpr char BitBtn7Name[] = "Масштаб: множитель 1.25";
+inline constexpr char BitBtn8Name[] = "Сдвиг: шаг −0.1";
+inline constexpr char BitBtn9Name[] = "Сдвиг: шаг +0.1";
+inline constexpr char BitBtn10Name[] = "Отображение";
+inline constexpr char BitBtn11Name[] = "Отображение";
+inline constexpr char BitBtn12Name[] = "Поворот: на угол против часовой стрелки";
+inline constexpr char BitBtn13Name[] = "Поворот: на угол по часовой стрелке";
+inline constexpr char SE1UpName[] = "Следующая вершина";
+inline constexpr char SE1DownName[] = "Предыдущая вершина";
+inline constexpr char SE2UpName[] = "Следующее ребро";
+inline constexpr char SE2DownName[] = "Предыдущее ребро";
+inline constexpr char SE3UpName[] = "Угол больше на 5";
+inline constexpr char SE3DownName[] = "Угол меньше на 5";
 
 }  // namespace Texts

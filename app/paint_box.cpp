@@ -1,3 +1,4 @@
+// The drawing surface: repaint requests and the decision of each paint event.
 #include "app/paint_box.h"
 
 #include <QPainter>
@@ -5,38 +6,51 @@
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
-    // Every paint covers the whole surface, so Qt need not clear it first.
+    // The handler covers the whole surface, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TPaintBox::SetHandlers(std::function<void()> onPaint, std::function<void()> onPicture)
+void TPaintBox::SetPaintHandler(PaintHandler handler)
 {
-    onPaint_ = std::move(onPaint);
-    onPicture_ = std::move(onPicture);
+    handler_ = std::move(handler);
 }
 
 void TPaintBox::RequestPicture()
 {
-    // A hidden surface gets a full paint event when it is shown.
-    if (!isVisible())
+    // Inside the paint event the picture is painted anyway; a hidden surface
+    // gets a full paint when it is shown.
+    if (painting_ || !isVisible())
         return;
-    pictureRequested_ = true;
+    pictureWanted_ = true;
     update();
+}
+
+void TPaintBox::resizeEvent(QResizeEvent* event)
+{
+    refreshWanted_ = true;
+    QWidget::resizeEvent(event);
+}
+
+void TPaintBox::showEvent(QShowEvent* event)
+{
+    refreshWanted_ = true;
+    QWidget::showEvent(event);
 }
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {
+    const bool fullRefresh = refreshWanted_ || !pictureWanted_;
+    pictureWanted_ = false;
+    refreshWanted_ = false;
     QPainter painter(this);
-    painter_ = &painter;
-    const bool pictureOnly = pictureRequested_;
-    pictureRequested_ = false;
-    const auto& handler = pictureOnly ? onPicture_ : onPaint_;
-    // The handlers report their own errors; the painter must not outlive the event anyway.
-    struct ClearPainter {
-        QPainter*& painter;
-        ~ClearPainter() { painter = nullptr; }
-    } clear{painter_};
-    if (handler)
-        handler();
+    if (!handler_)
+        return;
+    painting_ = true;
+    // The handler reports its own errors; the flag must not outlive the event anyway.
+    struct EndPainting {
+        bool& painting;
+        ~EndPainting() { painting = false; }
+    } end{painting_};
+    handler_(painter, fullRefresh);
 }

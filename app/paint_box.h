@@ -6,33 +6,40 @@
 
 class QPainter;
 
-// The drawing surface of the figure view. Qt paints only inside the paint event,
-// so a picture asked for at any other moment (a spin field changed, a command
-// ran) is a repaint request. A paint event that the window system raises
-// (first showing, uncovering, resizing) runs the full paint handler; a repaint
-// the program requested paints the picture only, and neither requests another.
+// The drawing surface of the figure view: the one road of a repaint.
+//
+// Qt paints only inside the paint event, so the program never paints the
+// surface itself. When the program wants the picture (a command ran, a spin
+// field changed) it calls RequestPicture(), which stores "picture wanted" and
+// calls update(). The paint event then decides once what the paint is:
+//   - the picture only, when the program's request is its only cause;
+//   - a full refresh (the model recomputed, the fields and the table rewritten,
+//     then the picture), when the window system asked: first showing,
+//     resizing, or any paint the program did not request, also when Qt has
+//     merged it with a request of the program.
+// Then it runs the one paint handler with the painter and that decision.
+// Requests made while the handler runs (the full refresh asks for the picture
+// it is about to paint) are absorbed, so a paint never asks for another.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
+    using PaintHandler = std::function<void(QPainter& painter, bool fullRefresh)>;
+
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    // OnPaint runs for the window system's paint events, OnPicture for the
-    // repaints the program requested. Both paint through Painter().
-    void SetHandlers(std::function<void()> onPaint, std::function<void()> onPicture);
-
-    // True while a paint event is running; Painter() is valid only then.
-    bool IsPainting() const { return painter_ != nullptr; }
-    QPainter& Painter() const { return *painter_; }
+    void SetPaintHandler(PaintHandler handler);
 
     // Asks for a repaint that paints the picture only.
     void RequestPicture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    std::function<void()> onPaint_;
-    std::function<void()> onPicture_;
-    QPainter* painter_ = nullptr;
-    bool pictureRequested_ = false;
+    PaintHandler handler_;
+    bool pictureWanted_ = false;
+    bool refreshWanted_ = false;
+    bool painting_ = false;
 };

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
+#include "app/failure_memory.h"
 #include "app/figure_painter.h"
 #include "geometry/matrix.h"
 #include "transforms/commands.h"
@@ -17,6 +17,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class GlyphButton;
 class OptionGroup;
 class OpenDialog;
@@ -78,7 +79,9 @@ public:
 
     // Handlers.
     void FormCreate();
-    void PaintBox1Paint();
+    // The paint event of PaintBox1, with its decision: a full refresh runs
+    // UpdateAll first; then the picture is painted.
+    void PaintBox1Paint(QPainter& painter, bool fullRefresh);
     void BitBtn1Click(QObject* Sender);
     void BitBtn2Click(QObject* Sender);
     void BitBtn3Click(QObject* Sender);
@@ -89,7 +92,8 @@ public:
     void BitBtn12Click(QObject* Sender);
     void SE1Change(QObject* Sender);
 
-    // The two display steps of UpdateAll.
+    // The two display steps of UpdateAll. DrawFigure asks the drawing surface
+    // for the picture, which its next paint event paints.
     void DrawFigure();
     void ShowMatrixAndTable();
 
@@ -109,20 +113,15 @@ private:
     void CreateControls();
     void WireEvents();
     void SetTabOrder();
-    void PaintPicture();
-    void ReportPaintError(const QString& message);
     QString CoordinateCell(int column, int row) const;
+
+    // Runs a handler; whatever it throws is shown by the default error report
+    // and remembered, so that a paint meeting it again does not repeat it.
+    void Handle(const std::function<void()>& handler) noexcept;
+    TModelState ModelState() const;
 
     std::string startFigure_;
     TFigurePainter painter_;
-
-    // The last error raised while painting, with the model it was raised for:
-    // the same failure is reported once, not at every repaint.
-    struct PaintFailure {
-        QString message;
-        TMatrix matrix;
-        std::uint64_t figure = 0;
-    };
-    std::optional<PaintFailure> lastPaintFailure_;
-    std::uint64_t figureLoads_ = 0;
+    TFailureMemory failures_;
+    std::uint64_t figureLoads_ = 0;  // tells one loaded figure from the next
 };

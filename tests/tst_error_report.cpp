@@ -43,7 +43,11 @@ protected:
     {
         painting = true;
         QPainter painter(this);
-        RunPaintHandler([] { throw std::runtime_error("Floating point overflow"); });
+        try {
+            throw std::runtime_error("Floating point overflow");
+        } catch (...) {
+            ReportErrorLater(CurrentExceptionMessage());
+        }
         painting = false;
     }
 };
@@ -185,9 +189,8 @@ void TestErrorReport::handlerWithoutErrorReportsNothing()
     CapturedReports captured;
     int runs = 0;
     RunHandler([&] { ++runs; });
-    RunPaintHandler([&] { ++runs; });
     QCoreApplication::processEvents();
-    QCOMPARE(runs, 2);
+    QCOMPARE(runs, 1);
     QVERIFY(captured.reports.isEmpty());
 }
 

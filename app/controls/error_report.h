@@ -51,15 +51,3 @@ void RunHandler(Handler&& handler) noexcept
         ReportError(CurrentExceptionMessage());
     }
 }
-
-// Runs a handler inside a paint event; whatever it throws is reported after
-// the paint event has ended.
-template <typename Handler>
-void RunPaintHandler(Handler&& handler) noexcept
-{
-    try {
-        std::forward<Handler>(handler)();
-    } catch (...) {
-        ReportErrorLater(CurrentExceptionMessage());
-    }
-}

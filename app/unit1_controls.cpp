@@ -1,3 +1,5 @@
+// The creation of the window's controls: the designed layout, the tab order
+// and the docking on resize.
 #include "app/unit1.h"
 
 #include <QFont>
@@ -18,7 +20,6 @@
 #include "app/controls/string_grid.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
-#include "geometry/figure_loader.h"
 #include "geometry/model.h"
 
 namespace {
@@ -81,25 +82,25 @@ void NarrowOptionTexts(OptionGroup* group)
 }
 
 // A caption-less arrow button, named and explained for the keyboard and screen readers.
-GlyphButton* MakeArrow(QWidget* parent, GlyphButton::Glyph glyph, const QRect& geometry, const QString& name)
+GlyphButton* MakeArrow(QWidget* parent, GlyphButton::Glyph glyph, const QRect& geometry, const char* name)
 {
     auto* button = new GlyphButton(QString(), parent);
     button->SetGlyph(glyph);
     button->setGeometry(geometry);
-    button->setAccessibleName(name);
-    button->setToolTip(name);
+    button->setAccessibleName(QString::fromUtf8(name));
+    button->setToolTip(QString::fromUtf8(name));
     return button;
 }
 
 // A spin field in bold at the given pixel height, named after its label.
 SpinField* MakeSpin(QWidget* parent, const QRect& geometry, int fontPixels, const char* label,
-                    const QString& upName, const QString& downName)
+                    const char* upName, const char* downName)
 {
     auto* field = new SpinField(parent);
     field->setGeometry(geometry);
     field->setFont(SpinFont(fontPixels));
     field->setAccessibleName(QString::fromUtf8(label));
-    field->SetArrowAccessibleNames(upName, downName);
+    field->SetArrowAccessibleNames(QString::fromUtf8(upName), QString::fromUtf8(downName));
     return field;
 }
 
@@ -121,7 +122,7 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     WireEvents();
     resize(DesignedClientWidth, DesignedClientHeight);
     move(192, 107);
-    RunHandler([this] { FormCreate(); });
+    Handle([this] { FormCreate(); });
 }
 
 TForm1::~TForm1()
@@ -134,11 +135,11 @@ void TForm1::CreateControls()
 {
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setGeometry(0, 0, 679, 488);
-    PaintBox1->setAccessibleName(QStringLiteral("Рисунок фигуры"));
+    PaintBox1->setAccessibleName(QString::fromUtf8(Texts::PaintBox1Name));
 
-    Panel1 = MakePanel(this, QStringLiteral("Матрица и координаты"));
+    Panel1 = MakePanel(this, QString::fromUtf8(Texts::Panel1Name));
     Panel1->setGeometry(679, 0, RightPanelWidth, 488);
-    V = MakePanel(this, QStringLiteral("Преобразования"));
+    V = MakePanel(this, QString::fromUtf8(Texts::VName));
     V->setGeometry(0, 488, DesignedClientWidth, BottomPanelHeight);
 
     // Right panel.
@@ -158,53 +159,47 @@ void TForm1::CreateControls()
 
     // Bottom panel.
     const auto arrowPair = [this](GlyphButton*& left, GlyphButton*& right, int leftX, int rightX, int top,
-                                  const QString& leftName, const QString& rightName) {
+                                  const char* leftName, const char* rightName) {
         left = MakeArrow(V, GlyphButton::Glyph::LeftArrow, QRect(leftX, top, 49, 25), leftName);
         right = MakeArrow(V, GlyphButton::Glyph::RightArrow, QRect(rightX, top, 49, 25), rightName);
     };
 
     RadioGroup1 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup1Caption), AxisItems(), V);
     RadioGroup1->setGeometry(8, 8, 113, 81);
-    arrowPair(BitBtn4, BitBtn5, 8, 72, 95, QStringLiteral("Перенос: шаг −0.2"),
-              QStringLiteral("Перенос: шаг +0.2"));
+    arrowPair(BitBtn4, BitBtn5, 8, 72, 95, Texts::BitBtn4Name, Texts::BitBtn5Name);
 
     GroupBox1 = new QGroupBox(QString::fromUtf8(Texts::GroupBox1Caption), V);
     GroupBox1->setGeometry(680, 8, 169, 49);
     Label2 = MakeLabel(GroupBox1, Texts::Label2Caption, 8, 19);
-    Edit1 = MakeEdit(GroupBox1, 23, 17, 50, 21, QStringLiteral("Точка P, X"));
+    Edit1 = MakeEdit(GroupBox1, 23, 17, 50, 21, QString::fromUtf8(Texts::Edit1Name));
     Label4 = MakeLabel(GroupBox1, Texts::Label4Caption, 80, 19);
-    Edit2 = MakeEdit(GroupBox1, 95, 17, 50, 21, QStringLiteral("Точка P, Y"));
+    Edit2 = MakeEdit(GroupBox1, 95, 17, 50, 21, QString::fromUtf8(Texts::Edit2Name));
     Label2->setBuddy(Edit1);
     Label4->setBuddy(Edit2);
 
     Label3 = MakeLabel(V, Texts::Label3Caption, 683, 61);
-    SE1 = MakeSpin(V, QRect(681, 80, 48, 30), 16, Texts::Label3Caption, QStringLiteral("Следующая вершина"),
-                   QStringLiteral("Предыдущая вершина"));
-    SE2 = MakeSpin(V, QRect(745, 80, 48, 30), 16, Texts::Label5Caption, QStringLiteral("Следующее ребро"),
-                   QStringLiteral("Предыдущее ребро"));
+    SE1 = MakeSpin(V, QRect(681, 80, 48, 30), 16, Texts::Label3Caption, Texts::SE1UpName, Texts::SE1DownName);
+    SE2 = MakeSpin(V, QRect(745, 80, 48, 30), 16, Texts::Label5Caption, Texts::SE2UpName, Texts::SE2DownName);
     Label5 = MakeLabel(V, Texts::Label5Caption, 745, 61);
     Label3->setBuddy(SE1);
     Label5->setBuddy(SE2);
 
     RadioGroup2 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup2Caption), AxisItems(), V);
     RadioGroup2->setGeometry(128, 8, 121, 81);
-    arrowPair(BitBtn6, BitBtn7, 132, 196, 95, QStringLiteral("Масштаб: множитель 0.8"),
-              QStringLiteral("Масштаб: множитель 1.25"));
+    arrowPair(BitBtn6, BitBtn7, 132, 196, 95, Texts::BitBtn6Name, Texts::BitBtn7Name);
 
     RadioGroup3 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup3Caption), AxisItems(), V);
     RadioGroup3->setGeometry(256, 8, 121, 81);
-    arrowPair(BitBtn8, BitBtn9, 260, 324, 95, QStringLiteral("Сдвиг: шаг −0.1"),
-              QStringLiteral("Сдвиг: шаг +0.1"));
+    arrowPair(BitBtn8, BitBtn9, 260, 324, 95, Texts::BitBtn8Name, Texts::BitBtn9Name);
 
     RadioGroup4 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup4Caption),
                                   {QString::fromUtf8(Texts::MirrorX), QString::fromUtf8(Texts::MirrorVertex),
                                    QString::fromUtf8(Texts::MirrorOP), QString::fromUtf8(Texts::MirrorEdge)},
                                   V);
     RadioGroup4->setGeometry(385, 9, 121, 81);
-    arrowPair(BitBtn10, BitBtn11, 389, 453, 95, QStringLiteral("Отображение"), QStringLiteral("Отображение"));
+    arrowPair(BitBtn10, BitBtn11, 389, 453, 95, Texts::BitBtn10Name, Texts::BitBtn11Name);
 
-    SE3 = MakeSpin(V, QRect(809, 80, 48, 26), 13, Texts::Label6Caption, QStringLiteral("Угол больше на 5"),
-                   QStringLiteral("Угол меньше на 5"));
+    SE3 = MakeSpin(V, QRect(809, 80, 48, 26), 13, Texts::Label6Caption, Texts::SE3UpName, Texts::SE3DownName);
     Label6 = MakeLabel(V, Texts::Label6Caption, 809, 61);
     Label6->setBuddy(SE3);
 
@@ -213,8 +208,7 @@ void TForm1::CreateControls()
                                    QString::fromUtf8(Texts::AroundVertex)},
                                   V);
     RadioGroup5->setGeometry(521, 9, 121, 81);
-    arrowPair(BitBtn12, BitBtn13, 525, 589, 92, QStringLiteral("Поворот: на угол против часовой стрелки"),
-              QStringLiteral("Поворот: на угол по часовой стрелке"));
+    arrowPair(BitBtn12, BitBtn13, 525, 589, 92, Texts::BitBtn12Name, Texts::BitBtn13Name);
 
     // Designed values the start-up later replaces.
     SE1->SetMinValue(0);
@@ -236,11 +230,10 @@ void TForm1::CreateControls()
 
 void TForm1::WireEvents()
 {
-    // Every handler is entered through the default error report, so no error
-    // unwinds through Qt.
+    // Every handler is entered through Handle, so no error unwinds through Qt.
     const auto click = [this](GlyphButton* button, void (TForm1::*handler)(QObject*)) {
         connect(button, &GlyphButton::clicked, this,
-                [this, button, handler] { RunHandler([&] { (this->*handler)(button); }); });
+                [this, button, handler] { Handle([&] { (this->*handler)(button); }); });
     };
     click(BitBtn1, &TForm1::BitBtn1Click);
     click(BitBtn2, &TForm1::BitBtn2Click);
@@ -256,9 +249,10 @@ void TForm1::WireEvents()
     click(BitBtn12, &TForm1::BitBtn12Click);
     click(BitBtn13, &TForm1::BitBtn12Click);
     for (SpinField* field : {SE1, SE2, SE3})
-        connect(field, &SpinField::Changed, this, [this, field] { RunHandler([&] { SE1Change(field); }); });
+        connect(field, &SpinField::Changed, this, [this, field] { Handle([&] { SE1Change(field); }); });
 
-    PaintBox1->SetHandlers([this] { PaintBox1Paint(); }, [this] { PaintPicture(); });
+    PaintBox1->SetPaintHandler(
+        [this](QPainter& painter, bool fullRefresh) { PaintBox1Paint(painter, fullRefresh); });
 }
 
 void TForm1::SetTabOrder()

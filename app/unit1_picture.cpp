@@ -1,0 +1,42 @@
+// The picture: the paint handler, DrawFigure and the spin fields' redraw.
+#include <QPainter>
+
+#include "app/controls/error_report.h"
+#include "app/controls/spin_field.h"
+#include "app/controls/string_grid.h"
+#include "app/paint_box.h"
+#include "app/unit1.h"
+#include "geometry/model.h"
+
+void TForm1::PaintBox1Paint(QPainter& painter, bool fullRefresh)
+{
+    bool pictureStarted = false;
+    try {
+        if (fullRefresh)
+            UpdateAll();  // its DrawFigure is this very paint
+        pictureStarted = true;
+        painter_.Paint(painter, PaintBox1->size(), SE1->Value(), SE2->Value());
+        failures_.Forget();
+    } catch (...) {
+        // The surface shows its white background, and whatever the picture
+        // drew before it failed, never stale pixels. No dialog may open inside
+        // a paint event, and a figure that cannot be drawn fails at every
+        // repaint: the report comes after the event, once per model state.
+        if (!pictureStarted)
+            painter.fillRect(PaintBox1->rect(), Qt::white);
+        const QString message = CurrentExceptionMessage();
+        if (failures_.ShowOnce(message, ModelState()))
+            ReportErrorLater(message);
+    }
+}
+
+void TForm1::DrawFigure()
+{
+    PaintBox1->RequestPicture();
+}
+
+void TForm1::SE1Change(QObject*)
+{
+    DrawFigure();
+    SG->SetRow(SE1->Value());
+}
