@@ -76,11 +76,13 @@ void TFigurePainter::Paint(QPainter& painter, QSize size, int currentVertex, int
 {
     const int width = size.width();
     const int height = size.height();
-    const TViewFit fit = FitView(CurrentVertices, SourceVertices, VertexCount, width, height);
-
+    // The background first: a figure that cannot be fitted leaves the surface
+    // white, never with the pixels of an earlier picture.
     PainterStateGuard guard(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(0, 0, width, height), White);
+
+    const TViewFit fit = FitView(CurrentVertices, SourceVertices, VertexCount, width, height);
 
     // The axes are the row and the column of the origin, across the whole
     // surface, even when the origin lies far outside it.

@@ -13,7 +13,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/controls/error_report.h"
 #include "app/controls/glyph_button.h"
@@ -59,6 +61,12 @@ private:
     void Load(const char* name)
     {
         form_->LoadFigureAndFitFields(QStringLiteral(AFFINELAB_SAMPLE_DATA "/%1").arg(name).toStdString());
+        QCoreApplication::processEvents();
+    }
+
+    void LoadFixture(const char* name)
+    {
+        form_->LoadFigureAndFitFields(QStringLiteral(AFFINELAB_TEST_DATA "/%1").arg(name).toStdString());
         QCoreApplication::processEvents();
     }
 
@@ -457,6 +465,83 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(reports_.size(), 1);
         QCOMPARE(f.PaintBox1->grab().toImage().pixelColor(600, 100), QColor(255, 255, 255));
+    }
+
+    void applyingAnOverflowingMatrixChangesNothing()
+    {
+        // All or nothing: the house cannot be transformed by 1e308 in (1,1).
+        TForm1& f = Start();
+        const std::vector<TVertex> before(CurrentVertices.begin(), CurrentVertices.begin() + VertexCount);
+        f.MatrixEdits[0]->setText(QStringLiteral("1e308"));
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(reports_[0].text, QStringLiteral("Floating point overflow."));
+        QVERIFY(CurrentMatrix == IdentityMatrix);
+        QVERIFY(std::equal(before.begin(), before.end(), CurrentVertices.begin()));
+        QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("1e308"));
+
+        // Later paints show the previous picture, say nothing more, and rewrite
+        // the fields from the matrix in force.
+        f.resize(900, 650);
+        QTRY_COMPARE(f.MatrixEdits[0]->text(), QStringLiteral("1.00"));
+        f.SE1->SetValue(2);
+        QTest::qWait(20);
+        QCOMPARE(reports_.size(), 1);
+        const QImage picture = f.PaintBox1->grab().toImage();
+        QCOMPARE(picture.pixelColor(picture.width() - 5, 5), QColor(255, 255, 255));
+    }
+
+    void aPaintFailureIsShownAgainAfterASuccessfulPaint()
+    {
+        // A translation so large that fitting the view overflows: the paint
+        // fails, and the surface shows its white background, never stale pixels.
+        TForm1& f = Start();
+        const auto applyHugeTranslation = [&f] {
+            f.MatrixEdits[6]->setText(QStringLiteral("1.7e308"));
+            QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        };
+        applyHugeTranslation();
+        QTRY_COMPARE(reports_.size(), 1);
+        QCOMPARE(reports_[0].text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(f.PaintBox1->grab().toImage().pixelColor(300, 200), QColor(255, 255, 255));
+
+        // "Начальная" paints the house again; the same failure, met again, is
+        // shown again.
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(reports_.size(), 1);
+        applyHugeTranslation();
+        QTRY_COMPARE(reports_.size(), 2);
+        QCOMPARE(reports_[1].text, QStringLiteral("Floating point overflow."));
+    }
+
+    void aResizeMergedWithAPictureRequestRefreshesFully()
+    {
+        // The program asks for the picture, and before the paint comes the
+        // window system resizes the surface: Qt paints once, and that paint
+        // is the full refresh, which rewrites the typed field.
+        TForm1& f = Start();
+        f.MatrixEdits[4]->setText(QStringLiteral("7"));
+        f.DrawFigure();
+        f.resize(880, 640);
+        QTRY_COMPARE(f.MatrixEdits[4]->text(), QStringLiteral("1.00"));
+        QVERIFY(reports_.isEmpty());
+    }
+
+    void aNegativeCountIsAnEmptyTable()
+    {
+        TForm1& f = Start();
+        LoadFixture("negative_count.txt");
+        QTest::qWait(20);
+        QVERIFY(reports_.isEmpty());
+        QCOMPARE(VertexCount, -3);
+        QCOMPARE(f.SG->RowCount(), 1);
+        for (SpinField* field : {f.SE1, f.SE2}) {
+            QCOMPARE(field->MinValue(), 0);
+            QCOMPARE(field->MaxValue(), 0);
+            QCOMPARE(field->Value(), 0);
+            QCOMPARE(field->text(), QStringLiteral("0"));
+        }
     }
 
     void keyboardOrderFollowsTheDesign()
