@@ -421,7 +421,8 @@ void TestFigurePainter::farAwayFigureDrawsWithoutTheFarAxes()
 
 void TestFigurePainter::errorsEndThePictureWhereTheyArise()
 {
-    // The box is too wide for a double: nothing is painted.
+    // The box is too wide for a double: only the white background is painted,
+    // so no earlier picture shows through.
     ShowFigure(Figure{Points({{-1.7e308, 0}, {1.7e308, 0}}), {{1, 2}}, 0, 0});
     QImage image = BlankImage({DesignWidth, DesignHeight});
     {
@@ -435,7 +436,7 @@ void TestFigurePainter::errorsEndThePictureWhereTheyArise()
             QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Floating point overflow"));
         }
     }
-    QCOMPARE(CountColour(image, Untouched), qsizetype{DesignWidth} * DesignHeight);
+    QCOMPARE(CountColour(image, White), qsizetype{DesignWidth} * DesignHeight);
 
     // A vertex just below 2^53 with a box 2 wide and 12 high: on a surface of
     // 4000 × 20000 the Y axis column is beyond the 64-bit range. The background
