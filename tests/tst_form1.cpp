@@ -25,74 +25,34 @@
 #include "app/paint_box.h"
 #include "app/unit1.h"
 #include "expected_texts.h"
+#include "form1_fixture.h"
 #include "geometry/model.h"
-
-namespace {
-
-struct Report {
-    QString title;
-    QString text;
-};
-
-}  // namespace
 
 class TestForm1 : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
-    QList<Report> reports_;
+    Form1Fixture window_;
+    QList<TReport>& reports_ = window_.reports;
 
-    // A fresh model and a window started in the given folder.
     TForm1& Start(const QString& folder = QStringLiteral(AFFINELAB_SAMPLE_DATA))
     {
-        form_.reset();
-        ResetModelToProgramStart();
-        reports_.clear();
-        QDir::setCurrent(folder);
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        if (!QTest::qWaitForWindowExposed(form_.get()))
-            qFatal("the window was not shown");
-        QCoreApplication::processEvents();
-        return *form_;
+        return window_.Start(folder);
     }
 
-    void Load(const char* name)
-    {
-        form_->LoadFigureAndFitFields(QStringLiteral(AFFINELAB_SAMPLE_DATA "/%1").arg(name).toStdString());
-        QCoreApplication::processEvents();
-    }
+    void Load(const char* name) { window_.Load(QStringLiteral(AFFINELAB_SAMPLE_DATA "/%1").arg(name)); }
 
-    void LoadFixture(const char* name)
-    {
-        form_->LoadFigureAndFitFields(QStringLiteral(AFFINELAB_TEST_DATA "/%1").arg(name).toStdString());
-        QCoreApplication::processEvents();
-    }
+    void LoadFixture(const char* name) { window_.Load(QStringLiteral(AFFINELAB_TEST_DATA "/%1").arg(name)); }
 
     QStringList MatrixTexts() const
     {
         QStringList texts;
-        for (QLineEdit* field : form_->MatrixEdits)
+        for (QLineEdit* field : window_.Form().MatrixEdits)
             texts << field->text();
         return texts;
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        SetErrorReporter([this](const QString& title, const QString& text) {
-            reports_.append({title, text});
-        });
-    }
-
-    void cleanupTestCase()
-    {
-        form_.reset();
-        SetErrorReporter({});
-    }
-
     void startupShowsTheHouse()
     {
         TForm1& form = Start();
@@ -141,7 +101,7 @@ private slots:
     void controlsStandWhereDesigned_data()
     {
         Start();
-        TForm1& f = *form_;
+        TForm1& f = window_.Form();
         QTest::addColumn<QWidget*>("control");
         QTest::addColumn<QWidget*>("parent");
         QTest::addColumn<QRect>("geometry");

@@ -15,6 +15,7 @@
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/unit1.h"
+#include "form1_fixture.h"
 #include "geometry/format_number.h"
 #include "geometry/model.h"
 #include "transforms/commands.h"
@@ -24,21 +25,10 @@ class TestForm1Commands : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
-    QStringList reports_;
+    Form1Fixture window_;
 
-    TForm1& Start()
-    {
-        form_.reset();
-        ResetModelToProgramStart();
-        reports_.clear();
-        QDir::setCurrent(QStringLiteral(AFFINELAB_SAMPLE_DATA));
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        if (!QTest::qWaitForWindowExposed(form_.get()))
-            qFatal("the window was not shown");
-        return *form_;
-    }
+    TForm1& Start() { return window_.Start(); }
+    QStringList Reports() const { return window_.ReportTexts(); }
 
     // A click on the item's indicator, where a user aims.
     static void Choose(OptionGroup* group, int item)
@@ -50,18 +40,6 @@ private:
     static void Press(GlyphButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        SetErrorReporter([this](const QString&, const QString& text) { reports_.append(text); });
-    }
-
-    void cleanupTestCase()
-    {
-        form_.reset();
-        SetErrorReporter({});
-    }
-
     // The road of one press: along edge 3, one step to the right.
     void translationAlongAnEdge()
     {
@@ -74,7 +52,7 @@ private slots:
             MultMatrix(expected, m, expected);
 
         Press(f.BitBtn5);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(Reports().isEmpty());
         QVERIFY(CurrentMatrix == expected);
         // Edge 3 of the house runs from (2, 2) to (0, 2): the figure moves 0.2 to the left.
         QVERIFY(std::abs(CurrentVertices[1].X - 1.8) < 1e-12);
@@ -94,13 +72,13 @@ private slots:
         f.MatrixEdits[4]->setText(QStringLiteral("typed"));
         Choose(f.RadioGroup1, 2);
         Press(f.BitBtn5);
-        QCOMPARE(reports_, QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
+        QCOMPARE(Reports(), QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
         QVERIFY(CurrentMatrix == IdentityMatrix);
         QCOMPARE(f.MatrixEdits[4]->text(), QStringLiteral("typed"));  // nothing was refreshed
 
         Choose(f.RadioGroup1, 0);
         Press(f.BitBtn5);
-        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(Reports().size(), 1);
         QCOMPARE(CurrentMatrix(2, 0), 0.2);
     }
 
@@ -112,7 +90,7 @@ private slots:
         f.MatrixEdits[0]->setText(QStringLiteral("5"));
         Choose(f.RadioGroup4, 2);
         Press(f.BitBtn11);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(Reports().isEmpty());
         QVERIFY(CurrentMatrix == IdentityMatrix);
         QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("5"));
 
@@ -130,7 +108,7 @@ private slots:
         f.SE3->SetValue(90);
         const TVertex before = CurrentVertices[2];
         Press(f.BitBtn12);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(Reports().isEmpty());
         QVERIFY(std::abs(CurrentVertices[2].X - before.X) < 1e-12);
         QVERIFY(std::abs(CurrentVertices[2].Y - before.Y) < 1e-12);
         // Vertex 1 at (0, 0) turns a quarter counter-clockwise about (2, 2): to (4, 0).
@@ -161,10 +139,10 @@ private slots:
         Choose(groups[pair], mode);
         f.SE2->SetValue(2);
         Press(first[pair]);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(Reports().isEmpty());
         QVERIFY(!(CurrentMatrix == IdentityMatrix));
         Press(second[pair]);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(Reports().isEmpty());
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
                 QVERIFY2(std::abs(CurrentMatrix(r, c) - IdentityMatrix(r, c)) < 1e-14,
@@ -176,9 +154,9 @@ private slots:
         TForm1& f = Start();
         Choose(f.RadioGroup5, 2);
         f.SE1->setText(QStringLiteral("12"));  // typed, not yet confirmed
-        reports_.clear();
+        window_.reports.clear();
         Press(f.BitBtn12);
-        QCOMPARE(reports_, QStringList{QStringLiteral("Vertex 12 is not in the figure.")});
+        QCOMPARE(Reports(), QStringList{QStringLiteral("Vertex 12 is not in the figure.")});
         QVERIFY(CurrentMatrix == IdentityMatrix);
     }
 };
