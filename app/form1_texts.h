@@ -65,4 +65,15 @@ inline constexpr char SE2DownName[] = "Предыдущее ребро";
 inline constexpr char SE3UpName[] = "Угол больше на 5";
 inline constexpr char SE3DownName[] = "Угол меньше на 5";
 
+
+// The context menus of the picture and the matrix fields, and the save dialog.
+inline constexpr char SavePictureCaption[] = "Сохранить рисунок…";
+inline constexpr char CopyPictureCaption[] = "Копировать рисунок";
+inline constexpr char CopyMatrixCaption[] = "Копировать матрицу";
+inline constexpr char CopyMatrixLatexCaption[] = "Копировать матрицу для LaTeX";
+inline constexpr char SavePictureTitle[] = "Сохранить рисунок";
+inline constexpr char PngFilter[] = "Рисунок PNG (*.png)";
+inline constexpr char SvgFilter[] = "Рисунок SVG (*.svg)";
+inline constexpr char SavePictureFailed[] = "Не удалось сохранить рисунок в файл «%1»: %2";  // file, reason
+
 }  // namespace Texts

@@ -13,7 +13,11 @@
 #include "transforms/commands.h"
 #include "transforms/frames.h"
 
+class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QFrame;
+class QImage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -77,6 +81,14 @@ public:
     GlyphButton* BitBtn13 = nullptr;
     OpenDialog* OpenDialog1 = nullptr;
 
+    // Actions beyond the design: the context menus' items, with shortcuts, and
+    // Ctrl+O for "Открыть".
+    QAction* SavePictureAction = nullptr;
+    QAction* CopyPictureAction = nullptr;
+    QAction* CopyMatrixAction = nullptr;
+    QAction* CopyMatrixLatexAction = nullptr;
+    QAction* OpenAction = nullptr;
+
     // Handlers.
     void FormCreate();
     // The paint event of PaintBox1, with its decision: a full refresh runs
@@ -106,13 +118,29 @@ public:
     // Loads a figure and fits the vertex and edge fields to it.
     void LoadFigureAndFitFields(const std::string& fileName);
 
+    // The actions' handlers. SavePictureClick asks for the file in a save
+    // dialog, then calls SavePictureTo.
+    void SavePictureClick();
+    void CopyPictureClick();
+    void CopyMatrixClick();
+    void CopyMatrixLatexClick();
+    void OpenClick();
+
+    // The picture exactly as the surface shows it, and saved as PNG or SVG.
+    QImage Picture();
+    void SavePictureTo(const QString& fileName);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateControls();
     void WireEvents();
     void SetTabOrder();
+    void CreateDesktopActions();
+    void AddMatrixFieldMenus();
     QString CoordinateCell(int column, int row) const;
 
     // Runs a handler; whatever it throws is shown by the default error report

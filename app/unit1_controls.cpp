@@ -122,7 +122,9 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     WireEvents();
     resize(DesignedClientWidth, DesignedClientHeight);
     move(192, 107);
+    CreateDesktopActions();
     Handle([this] { FormCreate(); });
+    AddMatrixFieldMenus();
 }
 
 TForm1::~TForm1()

@@ -85,3 +85,10 @@ std::string FormatNumber(double v)
         text += std::string(".") + kept[1];
     return text + "E" + std::to_string(e - 1);
 }
+
+std::string ExactNumberText(double v)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, v);
+    return error == std::errc{} ? std::string(text, end) : std::string();
+}

@@ -1,0 +1,149 @@
+// What a desktop user expects on top of the designed window: the context menus
+// of the picture and the matrix fields with their shortcuts, Ctrl+O, and
+// figure files dropped onto the window.
+#include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+
+#include "app/controls/glyph_button.h"
+#include "app/controls/spin_field.h"
+#include "app/form1_texts.h"
+#include "app/paint_box.h"
+#include "app/picture_export.h"
+#include "app/unit1.h"
+#include "geometry/matrix_text.h"
+#include "geometry/model.h"
+
+namespace {
+
+// The first local file among dropped or pasted URLs; empty when there is none.
+QString LocalFileOf(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+}  // namespace
+
+void TForm1::CreateDesktopActions()
+{
+    // Each action is the window's, so its shortcut works wherever the focus is
+    // (the drawing area takes none), and its menus show the shortcut.
+    const auto action = [this](const char* caption, const QKeySequence& shortcut, void (TForm1::*handler)()) {
+        auto* item = new QAction(QString::fromUtf8(caption), this);
+        item->setShortcut(shortcut);
+        item->setShortcutVisibleInContextMenu(true);
+        connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
+        addAction(item);
+        return item;
+    };
+    SavePictureAction =
+        action(Texts::SavePictureCaption, QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SavePictureClick);
+    CopyPictureAction = action(Texts::CopyPictureCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                               &TForm1::CopyPictureClick);
+    CopyMatrixAction = action(Texts::CopyMatrixCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                              &TForm1::CopyMatrixClick);
+    CopyMatrixLatexAction =
+        action(Texts::CopyMatrixLatexCaption, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+               &TForm1::CopyMatrixLatexClick);
+    // "Открыть" by the keyboard, as in every desktop program.
+    OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
+
+    PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(SavePictureAction);
+        menu.addAction(CopyPictureAction);
+        menu.exec(PaintBox1->mapToGlobal(at));
+    });
+    setAcceptDrops(true);
+}
+
+void TForm1::AddMatrixFieldMenus()
+{
+    // The field's own menu (undo, cut, copy, paste) stays; the matrix actions
+    // come after it.
+    for (QLineEdit* field : MatrixEdits) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& at) {
+            QMenu* menu = field->createStandardContextMenu();
+            menu->addSeparator();
+            menu->addAction(CopyMatrixAction);
+            menu->addAction(CopyMatrixLatexAction);
+            menu->exec(field->mapToGlobal(at));
+            delete menu;
+        });
+    }
+}
+
+QImage TForm1::Picture()
+{
+    return PictureImage(painter_, PaintBox1->size(), SE1->Value(), SE2->Value());
+}
+
+void TForm1::SavePictureTo(const QString& fileName)
+{
+    SavePicture(fileName, painter_, PaintBox1->size(), SE1->Value(), SE2->Value());
+}
+
+void TForm1::SavePictureClick()
+{
+    QFileDialog dialog(this, QString::fromUtf8(Texts::SavePictureTitle));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString png = QString::fromUtf8(Texts::PngFilter);
+    const QString svg = QString::fromUtf8(Texts::SvgFilter);
+    dialog.setNameFilters({png, svg});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SavePictureTo(dialog.selectedFiles().front());
+}
+
+void TForm1::CopyPictureClick()
+{
+    QGuiApplication::clipboard()->setImage(Picture());
+}
+
+void TForm1::CopyMatrixClick()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(MatrixAsTabSeparatedText(CurrentMatrix)));
+}
+
+void TForm1::CopyMatrixLatexClick()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(MatrixAsLatexText(CurrentMatrix)));
+}
+
+void TForm1::OpenClick()
+{
+    BitBtn1Click(BitBtn1);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFileOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString fileName = LocalFileOf(event->mimeData());
+    if (fileName.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // As if the file had been chosen in the open dialog.
+    Handle([&] { LoadFigureAndFitFields(fileName.toStdString()); });
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "geometry/matrix.h"
+
+// The matrix as text for other programs, with the exact value of every cell
+// (ExactNumberText), row by row as the window shows it.
+
+// Three lines, the cells of a row separated by tabs, each line ended by "\n".
+std::string MatrixAsTabSeparatedText(const TMatrix& m);
+
+// A LaTeX pmatrix: "\begin{pmatrix}", the rows with " & " between cells and
+// " \\" between rows, "\end{pmatrix}".
+std::string MatrixAsLatexText(const TMatrix& m);
