@@ -47,7 +47,7 @@ void Widen(TViewFit& fit, double x0, double x1, double y0, double y1)
     fit.Y1 = CheckedAdd(y1, fit.Margin);
 }
 
-// The gap between v ≥ 0 and the next double above it; beyond the largest
+// The gap between v ≥ 0 and the next double above it; above the largest
 // double it is infinite, and a margin that large overflows.
 double SpacingAbove(double v)
 {
