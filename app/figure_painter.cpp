@@ -85,12 +85,13 @@ void TFigurePainter::Paint(QPainter& painter, QSize size, int currentVertex, int
     const TViewFit fit = FitView(CurrentVertices, SourceVertices, VertexCount, width, height);
 
     // The axes are the row and the column of the origin, across the whole
-    // surface, even when the origin lies far outside it.
+    // surface, even when the origin lies far outside it; an axis beyond reach
+    // of the surface is never seen and is left out.
     painter.setPen(axisPen_);
-    const std::int64_t row = RoundHalfEven(fit.PixelY(0.0));
-    DrawLine(painter, 0, row, width, row, size);
-    const std::int64_t column = RoundHalfEven(fit.PixelX(0.0));
-    DrawLine(painter, column, 0, column, height, size);
+    if (const std::optional<std::int64_t> row = AxisRow(fit))
+        DrawLine(painter, 0, *row, width, *row, size);
+    if (const std::optional<std::int64_t> column = AxisColumn(fit, width))
+        DrawLine(painter, *column, 0, *column, height, size);
 
     // Never read past any vertex table, whatever the count says.
     const std::size_t vertexCount =

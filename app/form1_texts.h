@@ -65,7 +65,6 @@ inline constexpr char SE2DownName[] = "Предыдущее ребро";
 inline constexpr char SE3UpName[] = "Угол больше на 5";
 inline constexpr char SE3DownName[] = "Угол меньше на 5";
 
-
 // The context menus of the picture and the matrix fields, and the save dialog.
 inline constexpr char SavePictureCaption[] = "Сохранить рисунок…";
 inline constexpr char CopyPictureCaption[] = "Копировать рисунок";

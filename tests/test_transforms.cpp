@@ -1,12 +1,15 @@
 // The frame pieces and the elementary matrices: builders, directions, the
 // current vertex and edge, and the composition sequences.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "geometry/fp_checks.h"
 #include "transforms/commands.h"
@@ -82,6 +85,9 @@ TEST_F(FramesTest, OPDirection)
     };
     const double third = 1.0 / std::sqrt(5.0);
     const double half = 1.0 / std::numbers::sqrt2;
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double normal = std::numeric_limits<double>::min();
+    const double root = std::sqrt(1000001.0);
     const Case cases[] = {
         {"origin gives the default", {0.0, 0.0}, {0.0, 1.0}, 0.0},
         {"(3, 4)", {3.0, 4.0}, {0.6, 0.8}, 0.0},
@@ -90,6 +96,11 @@ TEST_F(FramesTest, OPDirection)
         {"(1e200, 1e200) does not overflow", {1e200, 1e200}, {half, half}, 2e-16},
         {"a subnormal length is still a length", {1e-320, 0.0}, {1.0, 0.0}, 0.0},
         {"(-1e-200, -1e-200) does not underflow", {-1e-200, -1e-200}, {-half, -half}, 2e-16},
+        // Lengths below the smallest normal double, held to few digits or none.
+        {"the smallest subnormal on both axes", {tiny, tiny}, {half, half}, 2e-16},
+        {"(3, 4) smallest subnormals", {3 * tiny, -4 * tiny}, {0.6, -0.8}, 0.0},
+        {"subnormals of unlike size", {-tiny, 1000 * tiny}, {-1 / root, 1000 / root}, 2e-16},
+        {"just below the smallest normal", {normal / 2, normal / 2}, {half, half}, 2e-16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,6 +112,73 @@ TEST_F(FramesTest, OPDirection)
         // Whatever P is, the two alignments stay proper rotations.
         const TMatrix to = AlignToYMatrix(U);
         EXPECT_NEAR(to(0, 0) * to(1, 1) - to(0, 1) * to(1, 0), 1.0, 4e-16);
+    }
+}
+
+// The direction as the plain formula gives it: each component divided by the
+// length. Exact enough wherever the length is a normal double.
+TPoint PlainDirection(double x, double y)
+{
+    const double length = CheckedLength(x, y);
+    if (length == 0.0)
+        return {0.0, 1.0};
+    return {x / length, y / length};
+}
+
+// Random vectors whose components have magnitudes 2^e for e in
+// [lowExponent, highExponent], either sign; some components are 0.
+std::vector<TPoint> RandomVectors(int count, double lowExponent, double highExponent)
+{
+    std::mt19937_64 random(7321);
+    std::uniform_real_distribution<double> exponent(lowExponent, highExponent);
+    std::bernoulli_distribution negative(0.5);
+    std::bernoulli_distribution zero(0.05);
+    const auto component = [&] {
+        return zero(random) ? 0.0 : (negative(random) ? -1.0 : 1.0) * std::exp2(exponent(random));
+    };
+    std::vector<TPoint> vectors;
+    for (int i = 0; i < count; ++i) {
+        const double x = component();
+        vectors.push_back({x, component()});
+    }
+    return vectors;
+}
+
+// |U| as a long double, so that its own rounding is far below a double's.
+long double WideLength(TPoint U)
+{
+    return std::sqrt(static_cast<long double>(U.X) * U.X + static_cast<long double>(U.Y) * U.Y);
+}
+
+TEST_F(FramesTest, DirectionsOfOrdinaryVectorsAreThoseOfThePlainFormula)
+{
+    for (const TPoint& P : RandomVectors(20000, -1000.0, 1000.0)) {
+        SCOPED_TRACE(testing::PrintToString(P));
+        const TPoint plain = PlainDirection(P.X, P.Y);
+        // To the bit, not within a tolerance.
+        const TPoint U = OPDirection(P);
+        ASSERT_EQ(U.X, plain.X);
+        ASSERT_EQ(U.Y, plain.Y);
+    }
+}
+
+TEST_F(FramesTest, EveryNonZeroDirectionHasLengthOne)
+{
+    // Subnormal components, some with a normal partner, and ordinary ones.
+    for (const TPoint& P : RandomVectors(20000, -1074.0, -1000.0)) {
+        SCOPED_TRACE(testing::PrintToString(P));
+        const TPoint U = OPDirection(P);
+        if (P.X == 0.0 && P.Y == 0.0) {
+            EXPECT_EQ(U, (TPoint{0.0, 1.0}));
+            continue;
+        }
+        ASSERT_NEAR(static_cast<double>(WideLength(U)), 1.0, 4e-16);
+        // Along P, in its sense: the components keep their signs and ratio.
+        EXPECT_EQ(std::signbit(U.X), std::signbit(P.X));
+        EXPECT_EQ(std::signbit(U.Y), std::signbit(P.Y));
+        const long double cross = static_cast<long double>(U.X) * P.Y - static_cast<long double>(U.Y) * P.X;
+        const long double scale = std::max(std::abs(P.X), std::abs(P.Y));
+        ASSERT_LE(std::abs(cross / scale), 4e-16L);
     }
 }
 
@@ -149,6 +227,17 @@ TEST_F(FramesTest, EdgeDirectionRunsFromTheFirstVertexToTheSecond)
     }
     EXPECT_EQ(VertexPoint(1), (TPoint{2, 1}));
     EXPECT_EQ(VertexPoint(4), (TPoint{1, 5}));
+}
+
+TEST_F(FramesTest, ATinyEdgeHasAUnitDirection)
+{
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    SetFigure({{0, 0}, {tiny, tiny}, {-3 * tiny, 4 * tiny}}, {{1, 2}, {3, 1}});
+    const double half = 1.0 / std::numbers::sqrt2;
+    const TEdgeFrame first = EdgeDirection(1);
+    EXPECT_EQ(first.A, (TPoint{0, 0}));
+    EXPECT_TRUE(PointNear(first.U, {half, half}, 2e-16));
+    EXPECT_EQ(EdgeDirection(2), (TEdgeFrame{{-3 * tiny, 4 * tiny}, {0.6, -0.8}}));
 }
 
 TEST_F(FramesTest, VertexAndEdgeAreTakenFromTheMovedFigure)

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
-#include "view/view_fit.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
+#include "view/view_fit.h"
 
 namespace {
 
@@ -149,6 +153,8 @@ TEST_F(ViewFitTest, KnownFiguresOnTheDesignedSurface)
             EXPECT_EQ(Rounded(fit, CurrentVertices[i]), example.transformed[i]);
         }
         EXPECT_EQ(Rounded(fit, TVertex{0, 0, 1}), example.origin);
+        EXPECT_EQ(AxisColumn(fit, DesignWidth), example.origin.first);
+        EXPECT_EQ(AxisRow(fit), example.origin.second);
     }
 }
 
@@ -245,11 +251,12 @@ TEST_F(ViewFitTest, ExtremeFiguresRaiseTheFloatingPointError)
          "Floating point overflow"},
         {"widening past the largest double", Points({{1e308, 0}, {1.79e308, 0}}), DesignWidth,
          FpErrorKind::Overflow, "Floating point overflow"},
-        // So far out that the margin 1.0 is lost in rounding: the box has no width.
-        {"a box of no width", Points({{1e17, 0}}), DesignWidth, FpErrorKind::DivisionByZero,
-         "Floating point division by zero"},
-        {"a box of no width in a surface of no width", Points({{1e17, 0}}), 0, FpErrorKind::InvalidOperation,
-         "Invalid floating point operation"},
+        // No margin widens a box around the largest double.
+        {"a vertex at the largest double", Points({{std::numeric_limits<double>::max(), 0}}), DesignWidth,
+         FpErrorKind::Overflow, "Floating point overflow"},
+        // A box a few subnormals wide needs more pixels per unit than a double holds.
+        {"a scale beyond the largest double", Points({{0, 0}, {1e-322, 0}}), DesignWidth,
+         FpErrorKind::Overflow, "Floating point overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +270,292 @@ TEST_F(ViewFitTest, ExtremeFiguresRaiseTheFloatingPointError)
             EXPECT_EQ(error.Kind(), c.kind);
             EXPECT_STREQ(error.what(), c.message);
         }
+    }
+}
+
+// Figures so far from the origin that the margin vanishes in rounding against
+// their coordinates. Each once divided by a box side of no length.
+TEST_F(ViewFitTest, FarFiguresKeepBothSidesOfTheBox)
+{
+    struct Case {
+        const char* name;
+        std::vector<TVertex> vertices;
+        int width;
+        double margin;  // the gap between the doubles above the largest coordinate
+        double x0, x1, y0, y1;
+        double k;
+        std::vector<Pixel> pixels;
+        std::optional<std::int64_t> column;  // of the Y axis, if within reach
+        std::optional<std::int64_t> row;     // of the X axis
+    };
+    const double far = 1e16;  // the doubles there lie 2 apart
+    const double power = 0x1p60;
+    const Case cases[] = {
+        {"a single vertex",
+         Points({{far, far}}),
+         DesignWidth,
+         2.0,
+         far - 2,
+         far + 2,
+         far - 2,
+         far + 2,
+         122.0,
+         {{244, 244}},
+         std::nullopt,
+         std::nullopt},
+        {"a vertical segment",
+         Points({{far, 0}, {far, 10}}),
+         DesignWidth,
+         2.0,
+         far - 2,
+         far + 2,
+         -2.0,
+         12.0,
+         DesignHeight / 14.0,
+         {{70, 418}, {70, 70}},
+         std::nullopt,
+         418},
+        {"a segment whose tenth is far below the gap",
+         Points({{1e22, 0}, {1e22, 1e5}}),
+         DesignWidth,
+         0x1p21,
+         1e22 - 0x1p21,
+         1e22 + 0x1p21,
+         -0x1p21,
+         1e5 + 0x1p21,
+         DesignHeight / (1e5 + 0x1p22),
+         {{238, 250}, {238, 238}},
+         std::nullopt,
+         250},
+        {"left of the origin",
+         Points({{-far, 3}}),
+         DesignWidth,
+         2.0,
+         -far - 2,
+         -far + 2,
+         1.0,
+         5.0,
+         122.0,
+         {{244, 244}},
+         std::nullopt,
+         610},
+        // Below a power of two the doubles lie closer than above it.
+        {"at a power of two",
+         Points({{power, 0}}),
+         DesignWidth,
+         256.0,
+         power - 256,
+         power + 256,
+         -256.0,
+         256.0,
+         DesignHeight / 512.0,
+         {{244, 244}},
+         std::nullopt,
+         244},
+        {"on a surface of no width",
+         Points({{far, far}}),
+         0,
+         2.0,
+         far - 2,
+         far + 2,
+         far - 2,
+         far + 2,
+         0.0,
+         {{0, DesignHeight}},
+         0,
+         DesignHeight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowFigure(c.vertices, 0, 0);
+        const TViewFit fit = FitModel(c.width, DesignHeight);
+        EXPECT_EQ(fit.Margin, c.margin);
+        EXPECT_EQ(fit.X0, c.x0);
+        EXPECT_EQ(fit.X1, c.x1);
+        EXPECT_EQ(fit.Y0, c.y0);
+        EXPECT_EQ(fit.Y1, c.y1);
+        EXPECT_EQ(fit.K, c.k);
+        for (std::size_t i = 0; i < c.vertices.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(Rounded(fit, CurrentVertices[i]), c.pixels[i]);
+        }
+        EXPECT_EQ(AxisColumn(fit, c.width), c.column);
+        EXPECT_EQ(AxisRow(fit), c.row);
+    }
+}
+
+// The fit as it stands without the growth of the margin: the box widened by a
+// tenth of its longer side (1.0 for coinciding vertices) and the smaller scale.
+// Empty when a side of the widened box has no length.
+std::optional<TViewFit> PlainFit(const std::vector<TVertex>& vertices, int width, int height)
+{
+    double x0 = vertices[0].X;
+    double x1 = x0;
+    double y0 = vertices[0].Y;
+    double y1 = y0;
+    for (const TVertex& v : vertices) {
+        x0 = std::min(x0, v.X);
+        x1 = std::max(x1, v.X);
+        y0 = std::min(y0, v.Y);
+        y1 = std::max(y1, v.Y);
+    }
+    const double dx = (x1 - x0) / 10;
+    const double dy = (y1 - y0) / 10;
+    TViewFit fit;
+    fit.Margin = dx == 0.0 && dy == 0.0 ? 1.0 : dx > dy ? dx : dy;
+    fit.X0 = x0 - fit.Margin;
+    fit.X1 = x1 + fit.Margin;
+    fit.Y0 = y0 - fit.Margin;
+    fit.Y1 = y1 + fit.Margin;
+    if (fit.X1 - fit.X0 == 0.0 || fit.Y1 - fit.Y0 == 0.0)
+        return std::nullopt;
+    fit.Sx = width / (fit.X1 - fit.X0);
+    fit.Sy = height / (fit.Y1 - fit.Y0);
+    fit.K = fit.Sx >= fit.Sy ? fit.Sy : fit.Sx;
+    fit.H = height;
+    return fit;
+}
+
+// Random figures of 1 to 4 vertices, each coordinate a centre plus an offset,
+// with magnitudes drawn from the given powers of ten; some offsets are 0.
+std::vector<std::vector<TVertex>> RandomFigures(int count, double centreFrom, double centreTo,
+                                                double offsetFrom, double offsetTo)
+{
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> centreExponent(centreFrom, centreTo);
+    std::uniform_real_distribution<double> offsetExponent(offsetFrom, offsetTo);
+    std::uniform_int_distribution<int> size(1, 4);
+    std::bernoulli_distribution negative(0.5);
+    std::bernoulli_distribution zero(0.2);
+    const auto signed10 = [&](double exponent) {
+        return (negative(random) ? -1.0 : 1.0) * std::pow(10.0, exponent);
+    };
+    std::vector<std::vector<TVertex>> figures;
+    for (int f = 0; f < count; ++f) {
+        const double cx = signed10(centreExponent(random));
+        const double cy = signed10(centreExponent(random));
+        std::vector<TVertex> vertices;
+        for (int i = size(random); i > 0; --i) {
+            const double ox = zero(random) ? 0.0 : signed10(offsetExponent(random));
+            const double oy = zero(random) ? 0.0 : signed10(offsetExponent(random));
+            vertices.push_back({cx + ox, cy + oy, 1.0});
+        }
+        figures.push_back(std::move(vertices));
+    }
+    return figures;
+}
+
+void ExpectSameFit(const TViewFit& fit, const TViewFit& plain)
+{
+    EXPECT_EQ(fit.Margin, plain.Margin);
+    EXPECT_EQ(fit.X0, plain.X0);
+    EXPECT_EQ(fit.X1, plain.X1);
+    EXPECT_EQ(fit.Y0, plain.Y0);
+    EXPECT_EQ(fit.Y1, plain.Y1);
+    EXPECT_EQ(fit.Sx, plain.Sx);
+    EXPECT_EQ(fit.Sy, plain.Sy);
+    EXPECT_EQ(fit.K, plain.K);
+}
+
+TEST(ViewFitBits, OrdinaryFiguresFitExactlyAsWithoutTheGrowthOfTheMargin)
+{
+    for (const std::vector<TVertex>& vertices : RandomFigures(20000, -6.0, 6.0, -4.0, 6.0)) {
+        SCOPED_TRACE(testing::Message()
+                     << vertices[0].X << ", " << vertices[0].Y << " and " << vertices.size() - 1 << " more");
+        const std::optional<TViewFit> plain = PlainFit(vertices, DesignWidth, DesignHeight);
+        ASSERT_TRUE(plain.has_value());
+        const TViewFit fit = FitView(vertices, vertices, static_cast<std::int32_t>(vertices.size()),
+                                     DesignWidth, DesignHeight);
+        ExpectSameFit(fit, *plain);
+        // The axes are where the rounded origin lies, or beyond reach.
+        const double row = fit.PixelY(0.0);
+        if (std::abs(row) < ReachPixels) {
+            EXPECT_EQ(AxisRow(fit), RoundHalfEven(row));
+        }
+        const double column = fit.PixelX(0.0);
+        if (std::abs(column) < ReachPixels) {
+            EXPECT_EQ(AxisColumn(fit, DesignWidth), RoundHalfEven(column));
+        }
+    }
+}
+
+TEST(ViewFitBits, FarFiguresHaveABoxAroundEveryVertex)
+{
+    // Offsets down to far below the gap between the doubles at the centre.
+    for (const std::vector<TVertex>& vertices : RandomFigures(20000, 10.0, 300.0, -10.0, 20.0)) {
+        SCOPED_TRACE(testing::Message()
+                     << vertices[0].X << ", " << vertices[0].Y << " and " << vertices.size() - 1 << " more");
+        const TViewFit fit = FitView(vertices, vertices, static_cast<std::int32_t>(vertices.size()),
+                                     DesignWidth, DesignHeight);
+        // Where the plain fit has a box, it is kept to the bit, even when the
+        // margin is lost on a side and a vertex lies on the box's edge; where
+        // it has none, the grown margin puts every vertex inside the box.
+        const std::optional<TViewFit> plain = PlainFit(vertices, DesignWidth, DesignHeight);
+        if (plain) {
+            ExpectSameFit(fit, *plain);
+        }
+        ASSERT_GT(fit.X1 - fit.X0, 0.0);
+        ASSERT_GT(fit.Y1 - fit.Y0, 0.0);
+        ASSERT_GT(fit.K, 0.0);
+        for (const TVertex& v : vertices) {
+            if (plain) {
+                EXPECT_TRUE(fit.X0 <= v.X && v.X <= fit.X1 && fit.Y0 <= v.Y && v.Y <= fit.Y1);
+            } else {
+                EXPECT_TRUE(fit.X0 < v.X && v.X < fit.X1 && fit.Y0 < v.Y && v.Y < fit.Y1);
+            }
+            const double px = fit.PixelX(v.X);
+            const double py = fit.PixelY(v.Y);
+            EXPECT_TRUE(px >= 0.0 && px <= DesignWidth) << px;
+            EXPECT_TRUE(py >= 0.0 && py <= DesignHeight) << py;
+        }
+        // However far away, an axis is placed or left out, never an error.
+        const std::optional<std::int64_t> row = AxisRow(fit);
+        const std::optional<std::int64_t> column = AxisColumn(fit, DesignWidth);
+        if (row) {
+            EXPECT_TRUE(WithinReach(0, static_cast<double>(*row), DesignWidth, DesignHeight));
+        }
+        if (column) {
+            EXPECT_TRUE(WithinReach(static_cast<double>(*column), 0, DesignWidth, DesignHeight));
+        }
+    }
+}
+
+TEST(AxisPosition, AnAxisBeyondReachIsLeftOut)
+{
+    struct Case {
+        const char* name;
+        TViewFit fit;
+        int width;
+        std::optional<std::int64_t> column;
+        std::optional<std::int64_t> row;
+    };
+    const auto fitOf = [](double x0, double y0, double k, double h) {
+        TViewFit fit;
+        fit.X0 = x0;
+        fit.Y0 = y0;
+        fit.K = k;
+        fit.H = h;
+        return fit;
+    };
+    const double huge = std::numeric_limits<double>::max();
+    // Column −X0·K and row H + Y0·K.
+    const Case cases[] = {
+        {"rounding onto the limits of reach", fitOf(ReachPixels + 0.4, ReachPixels + 0.5, 1.0, 100.0), 50,
+         -ReachPixels, 100 + ReachPixels},
+        {"rounding beyond the limits", fitOf(ReachPixels + 0.6, ReachPixels + 0.6, 1.0, 100.0), 50,
+         std::nullopt, std::nullopt},
+        {"halves round to even", fitOf(-2.5, 2.5, 1.0, 10.0), 50, 2, 12},
+        // A box 2 wide and 12 high at x = 2^53 − 1 on a surface of 4000 × 20000.
+        {"beyond the 64-bit range", fitOf(9007199254740990.0, -1.0, 20000.0 / 12, 20000.0), 4000,
+         std::nullopt, 18333},
+        {"too far to be formed", fitOf(-huge, -huge, huge, 10.0), 50, std::nullopt, std::nullopt},
+        {"not a number", fitOf(0.0, 0.0, std::numeric_limits<double>::quiet_NaN(), 10.0), 50, std::nullopt,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AxisColumn(c.fit, c.width), c.column);
+        EXPECT_EQ(AxisRow(c.fit), c.row);
     }
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/figure_painter.h"
-#include "view/view_fit.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
+#include "view/view_fit.h"
 
 namespace {
 
@@ -165,6 +165,7 @@ private slots:
     void farAwayFigureDrawsWithoutTheFarAxes_data();
     void farAwayFigureDrawsWithoutTheFarAxes();
     void errorsEndThePictureWhereTheyArise();
+    void axisBeyondThe64BitRangeIsLeftOut();
     void largeFigurePaintsQuickly();
 };
 
@@ -437,28 +438,32 @@ void TestFigurePainter::errorsEndThePictureWhereTheyArise()
         }
     }
     QCOMPARE(CountColour(image, White), qsizetype{DesignWidth} * DesignHeight);
+}
 
+void TestFigurePainter::axisBeyondThe64BitRangeIsLeftOut()
+{
     // A vertex just below 2^53 with a box 2 wide and 12 high: on a surface of
-    // 4000 × 20000 the Y axis column is beyond the 64-bit range. The background
-    // is already painted; neither figure is.
+    // 4000 × 20000 the Y axis column lies beyond the 64-bit range. The picture
+    // is painted without it; a strip of rows 18300 to 18399 shows the X axis at
+    // row 18333 and the current edge in column 1667.
     const double x = 9007199254740991.0;
     ShowFigure(Figure{Points({{x, 0}, {x, 10}}), {{1, 2}}, 0, 0});
-    image = BlankImage({100, 100});
+    const int top = 18300;
+    QImage image = BlankImage({4000, 100});
     {
         QPainter painter(&image);
+        painter.translate(0, -top);
         TFigurePainter figurePainter;
-        try {
-            figurePainter.Paint(painter, QSize(4000, 20000), 1, 1);
-            QFAIL("no error");
-        } catch (const FloatingPointError& error) {
-            QCOMPARE(error.Kind(), FpErrorKind::InvalidOperation);
-            QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Invalid floating point operation"));
-        }
+        figurePainter.Paint(painter, QSize(4000, 20000), 1, 1);
         // The caller's painter is left as it was given.
         QCOMPARE(painter.pen(), QPen());
         QCOMPARE(painter.brush(), QBrush());
     }
-    QCOMPARE(CountColour(image, White), qsizetype{100} * 100);
+    CheckProbes(image, Coloured(Blue, {{0, 33}, {1000, 33}, {3999, 33}}) + Coloured(Purple, {{1667, 10}}) +
+                           Coloured(White, {{1000, 10}, {3000, 90}}));
+    // No column of the axis anywhere: every blue pixel lies on its row.
+    QCOMPARE(CountColour(image.copy(0, 0, 4000, 33), Blue), 0);
+    QCOMPARE(CountColour(image.copy(0, 34, 4000, 66), Blue), 0);
 }
 
 void TestFigurePainter::largeFigurePaintsQuickly()

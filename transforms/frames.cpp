@@ -1,6 +1,7 @@
 #include "transforms/frames.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,14 @@
 
 namespace {
 
+// A length below the smallest normal double is held to fewer digits the
+// smaller it is (the length of (5E-324, 5E-324) rounds to 5E-324 itself), and
+// dividing by it gives no unit direction. Such a vector is first scaled up by
+// this power of two, which changes no digit of either component, into the
+// range where its length is held in full; the longest vector scaled stays far
+// below 1, so the scaling cannot overflow.
+constexpr double TinyVectorScale = 0x1p600;
+
 // (Dx, Dy) divided by its length L; the default (0, 1) when L is exactly 0,
 // with no tolerance, so any non-zero length, however small, is normalised.
 TPoint UnitDirection(double dx, double dy)
@@ -16,13 +25,19 @@ TPoint UnitDirection(double dx, double dy)
     const double length = CheckedLength(dx, dy);
     if (length == 0.0)
         return TPoint{0.0, 1.0};
+    if (length < std::numeric_limits<double>::min()) {
+        const double scaledX = dx * TinyVectorScale;
+        const double scaledY = dy * TinyVectorScale;
+        const double scaledLength = CheckedLength(scaledX, scaledY);
+        return TPoint{CheckedDiv(scaledX, scaledLength), CheckedDiv(scaledY, scaledLength)};
+    }
     return TPoint{CheckedDiv(dx, length), CheckedDiv(dy, length)};
 }
 
 bool IsVertexInFigure(std::int32_t k)
 {
     // The table may never be read beyond its end, whatever the count says.
-    return k >= 1 && k <= VertexCount && static_cast<std::size_t>(k) <= CurrentVertices.size();
+    return k >= 1 && static_cast<std::size_t>(k) <= UsedEntries(VertexCount, CurrentVertices);
 }
 
 }  // namespace
@@ -88,7 +103,7 @@ TPoint VertexPoint(std::int32_t k)
 
 TEdgeFrame EdgeDirection(std::int32_t e)
 {
-    if (e < 1 || e > EdgeCount || static_cast<std::size_t>(e) > Edges.size())
+    if (e < 1 || static_cast<std::size_t>(e) > UsedEntries(EdgeCount, Edges))
         throw std::runtime_error("Edge " + std::to_string(e) + " is not in the figure");
     const TEdge edge = Edges[static_cast<std::size_t>(e) - 1];
     const TPoint a = VertexPoint(edge.A);

@@ -1,6 +1,8 @@
 #include "view/view_fit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "geometry/fp_checks.h"
 
@@ -36,6 +38,38 @@ bool CutAt(long double p, long double q, long double& t0, long double& t1, int s
     return true;
 }
 
+// The box around [x0, x1] × [y0, y1], widened by the fit's margin on every side.
+void Widen(TViewFit& fit, double x0, double x1, double y0, double y1)
+{
+    fit.X0 = CheckedSub(x0, fit.Margin);
+    fit.X1 = CheckedAdd(x1, fit.Margin);
+    fit.Y0 = CheckedSub(y0, fit.Margin);
+    fit.Y1 = CheckedAdd(y1, fit.Margin);
+}
+
+// The gap between v ≥ 0 and the next double above it; above the largest
+// double it is infinite, and a margin that large overflows.
+double SpacingAbove(double v)
+{
+    return std::nextafter(v, std::numeric_limits<double>::infinity()) - v;
+}
+
+// The rounded position of an axis at the unrounded pixel position, or nothing
+// when it lies beyond ReachPixels of a surface side of the given length: such
+// a line is never seen. No position, however far or not finite, is an error.
+std::optional<std::int64_t> AxisPosition(double pixel, double side)
+{
+    const double low = -ReachPixels;
+    const double high = side + ReachPixels;
+    // Far beyond reach (or not a number) before rounding, so rounding cannot fail.
+    if (!(pixel >= low - 1.0 && pixel <= high + 1.0))
+        return std::nullopt;
+    const std::int64_t rounded = RoundHalfEven(pixel);
+    if (static_cast<double>(rounded) < low || static_cast<double>(rounded) > high)
+        return std::nullopt;
+    return rounded;
+}
+
 }  // namespace
 
 double TViewFit::PixelX(double x) const
@@ -68,8 +102,7 @@ TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>
         if (v.Y > y1)
             y1 = v.Y;
     };
-    const std::size_t count =
-        std::min({static_cast<std::size_t>(UsedCount(vertexCount)), current.size(), source.size()});
+    const std::size_t count = UsedEntries(vertexCount, current, source);
     for (std::size_t i = 0; i < count; ++i) {
         take(current[i]);
         take(source[i]);
@@ -84,18 +117,40 @@ TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>
     else
         fit.Margin = dx > dy ? dx : dy;
 
-    fit.X0 = CheckedSub(x0, fit.Margin);
-    fit.X1 = CheckedAdd(x1, fit.Margin);
-    fit.Y0 = CheckedSub(y0, fit.Margin);
-    fit.Y1 = CheckedAdd(y1, fit.Margin);
+    Widen(fit, x0, x1, y0, y1);
+    double boxWidth = CheckedSub(fit.X1, fit.X0);
+    double boxHeight = CheckedSub(fit.Y1, fit.Y0);
+    // Far from the origin the margin can be smaller than the gap between the
+    // doubles there and vanish in rounding, leaving a side of no length. The
+    // margin then grows to the gap above the largest coordinate, so that every
+    // side moves out by at least one double and both sides have a length.
+    if (boxWidth == 0.0 || boxHeight == 0.0) {
+        const double largest = std::max({std::abs(x0), std::abs(x1), std::abs(y0), std::abs(y1)});
+        fit.Margin = std::max(fit.Margin, SpacingAbove(largest));
+        Widen(fit, x0, x1, y0, y1);
+        boxWidth = CheckedSub(fit.X1, fit.X0);
+        boxHeight = CheckedSub(fit.Y1, fit.Y0);
+    }
 
     // The smaller scale fits the whole box and keeps the proportions; the free
     // space is then on the right or at the top.
-    fit.Sx = CheckedDiv(static_cast<double>(width), CheckedSub(fit.X1, fit.X0));
-    fit.Sy = CheckedDiv(static_cast<double>(height), CheckedSub(fit.Y1, fit.Y0));
+    fit.Sx = CheckedDiv(static_cast<double>(width), boxWidth);
+    fit.Sy = CheckedDiv(static_cast<double>(height), boxHeight);
     fit.K = fit.Sx >= fit.Sy ? fit.Sy : fit.Sx;
     fit.H = static_cast<double>(height);
     return fit;
+}
+
+std::optional<std::int64_t> AxisRow(const TViewFit& fit)
+{
+    // PixelY(0), unchecked: a row too far to be formed is beyond reach.
+    return AxisPosition(fit.H - (0.0 - fit.Y0) * fit.K, fit.H);
+}
+
+std::optional<std::int64_t> AxisColumn(const TViewFit& fit, int width)
+{
+    // PixelX(0), unchecked.
+    return AxisPosition((0.0 - fit.X0) * fit.K, static_cast<double>(width));
 }
 
 bool WithinReach(double x, double y, int width, int height)

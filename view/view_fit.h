@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "geometry/model.h"
@@ -33,10 +34,14 @@ struct TViewFit {
 // height pixels. The box starts from the first entry of current, whatever the
 // count, and then takes, for each vertex in turn, the current entry and the
 // source entry. Vertices that coincide (or a single one) get the margin 1.0;
-// otherwise the margin is a tenth of the longer side of the box. A surface of
-// width or height 0 gives the scale 0. Entries beyond either table are never
-// read, whatever the count says. Overflow, division by zero and invalid
-// operations are FloatingPointError.
+// otherwise the margin is a tenth of the longer side of the box. Where that
+// margin vanishes in rounding against coordinates far from the origin and a
+// side of the box would have no length, it grows to the gap between the doubles
+// above the largest coordinate; so both sides always have a length and no
+// division by zero occurs. A surface of width or height 0 gives the scale 0.
+// Entries beyond either table are never read, whatever the count says. A box or
+// a scale beyond the largest double is the floating-point overflow
+// (FloatingPointError), as is any other overflow or invalid operation.
 TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>& source,
                  std::int32_t vertexCount, int width, int height);
 
@@ -54,6 +59,13 @@ struct TPixelLine {
 // a figure far from the origin), further than the painter can take. A position
 // within this distance of the surface is drawn as it is.
 inline constexpr double ReachPixels = 100000.0;
+
+// The X axis's pixel row, PixelY(0) rounded, and the Y axis's pixel column,
+// PixelX(0) rounded, for a surface of the fit's height and the given width.
+// Nothing when the axis lies beyond ReachPixels of the surface, where it is
+// never seen, however far away: an axis never fails.
+std::optional<std::int64_t> AxisRow(const TViewFit& fit);
+std::optional<std::int64_t> AxisColumn(const TViewFit& fit, int width);
 
 // True when (x, y) lies within ReachPixels of the width × height surface.
 bool WithinReach(double x, double y, int width, int height);
