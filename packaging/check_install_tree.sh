@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks an installed tree: exactly the expected files (so no test or benchmark
 # program slips in), an executable program, and a desktop entry whose Exec,
-# TryExec, Path and Icon lead to the installed program, figures and icon.
+# TryExec, Path and Icon lead to the installed program, figures and icon, and
+# whose Exec passes the file a launcher opens with it.
 # Usage: check_install_tree.sh PREFIX EXPECTED_LIST APP_ID BINDIR FIGURESDIR APPLICATIONSDIR ICONSDIR
 set -euo pipefail
 prefix=$1 expected_list=$2 app_id=$3 bindir=$4 figuresdir=$5 applicationsdir=$6 iconsdir=$7
@@ -21,7 +22,7 @@ program="$prefix/$bindir/affinelab"
 desktop="$prefix/$applicationsdir/$app_id.desktop"
 key() { sed -n "s/^$1=//p" "$desktop"; }
 if [[ -f "$desktop" ]]; then
-  [[ "$(key Exec)" == "$program" ]] || fail "Exec is '$(key Exec)', not $program"
+  [[ "$(key Exec)" == "$program %f" ]] || fail "Exec is '$(key Exec)', not '$program %f'"
   [[ "$(key TryExec)" == "$program" ]] || fail "TryExec is '$(key TryExec)', not $program"
   [[ "$(key Path)" == "$prefix/$figuresdir" ]] || fail "Path is '$(key Path)', not $prefix/$figuresdir"
   [[ -f "$(key Path)/House.txt" ]] || fail "no House.txt in the folder that Path names"
