@@ -1,17 +1,47 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
 #include "app/unit1.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The command line is read before QApplication exists, so that --help,
+    // --version and a refused command line need no display.
+    TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.Action) {
+    case TCommandLine::TAction::ShowHelp:
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    case TCommandLine::TAction::ShowVersion:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case TCommandLine::TAction::Refuse:
+        std::fputs(UsageErrorText(line.Error).c_str(), stderr);
+        return UsageExitCode;
+    case TCommandLine::TAction::Run:
+        break;
+    }
+
+    // Qt sees only its own options, never the figure file's name, which it
+    // might take for one of them.
+    std::vector<char*> toolkitArgv{argv[0]};
+    for (std::string& argument : line.ToolkitArguments)
+        toolkitArgv.push_back(argument.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
+
+    QApplication application(toolkitArgc, toolkitArgv.data());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.affinelab.Affinelab"));
     // One look on every desktop, so the caption colours and the designed
     // sizes hold whatever theme the user runs.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    TForm1 Form1;
+    TForm1 Form1(nullptr, line.FigureFile.value_or(TForm1::DefaultFigureFile));
     Form1.show();
     return application.exec();
 }

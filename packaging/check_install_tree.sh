@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks an installed tree: exactly the expected files (so no test or benchmark
 # program slips in), an executable program, and a desktop entry whose Exec,
-# TryExec, Path and Icon lead to the installed program, figures and icon.
-# Usage: check_install_tree.sh PREFIX EXPECTED_LIST APP_ID BINDIR FIGURESDIR APPLICATIONSDIR ICONSDIR
+# TryExec, Path and Icon lead to the installed program, figures and icon, and
+# whose Exec passes the file a launcher opens with it; a manual page that
+# names the installed figures and that man formats without a warning.
+# Usage: check_install_tree.sh PREFIX EXPECTED_LIST APP_ID BINDIR FIGURESDIR APPLICATIONSDIR ICONSDIR MAN1DIR
 set -euo pipefail
-prefix=$1 expected_list=$2 app_id=$3 bindir=$4 figuresdir=$5 applicationsdir=$6 iconsdir=$7
+prefix=$1 expected_list=$2 app_id=$3 bindir=$4 figuresdir=$5 applicationsdir=$6 iconsdir=$7 man1dir=$8
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -21,7 +23,7 @@ program="$prefix/$bindir/affinelab"
 desktop="$prefix/$applicationsdir/$app_id.desktop"
 key() { sed -n "s/^$1=//p" "$desktop"; }
 if [[ -f "$desktop" ]]; then
-  [[ "$(key Exec)" == "$program" ]] || fail "Exec is '$(key Exec)', not $program"
+  [[ "$(key Exec)" == "$program %f" ]] || fail "Exec is '$(key Exec)', not '$program %f'"
   [[ "$(key TryExec)" == "$program" ]] || fail "TryExec is '$(key TryExec)', not $program"
   [[ "$(key Path)" == "$prefix/$figuresdir" ]] || fail "Path is '$(key Path)', not $prefix/$figuresdir"
   [[ -f "$(key Path)/House.txt" ]] || fail "no House.txt in the folder that Path names"
@@ -29,6 +31,21 @@ if [[ -f "$desktop" ]]; then
   [[ -f "$prefix/$iconsdir/scalable/apps/$(key Icon).svg" ]] || fail "no scalable icon for Icon=$(key Icon)"
 else
   fail "no desktop entry $desktop"
+fi
+
+manual="$prefix/$man1dir/affinelab.1.gz"
+if [[ -f "$manual" ]]; then
+  if ! page=$(gzip -dc "$manual"); then
+    fail "$manual is not gzip data"
+  else
+    grep -q -F -- "$prefix/$figuresdir/" <<<"$page" || fail "$manual does not name the figures folder $prefix/$figuresdir/"
+    grep -q '@[A-Z_]*@' <<<"$page" && fail "$manual holds a placeholder that was not filled in"
+    # As Debian's lintian formats it: every complaint of groff counts.
+    if command -v man >/dev/null; then
+      complaints=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+      [[ -z "$complaints" ]] || fail "man complains about $manual: $complaints"
+    fi
+  fi
 fi
 
 if [[ $failures -gt 0 ]]; then

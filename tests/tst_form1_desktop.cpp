@@ -8,42 +8,17 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
-
-#include <functional>
 
 #include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/paint_box.h"
 #include "form1_fixture.h"
+#include "when_shown.h"
 
 namespace {
-
-// Runs action on the first modal widget or popup of the given type once it
-// shows; the poll stops after a few seconds.
-template <typename Widget>
-void WhenShown(QObject* context, std::function<void(Widget&)> action)
-{
-    auto* poll = new QTimer(context);
-    int tries = 0;
-    QObject::connect(poll, &QTimer::timeout, context, [poll, action, tries]() mutable {
-        QWidget* shown = QApplication::activePopupWidget();
-        if (shown == nullptr)
-            shown = QApplication::activeModalWidget();
-        if (auto* widget = qobject_cast<Widget*>(shown)) {
-            poll->stop();
-            poll->deleteLater();
-            action(*widget);
-        } else if (++tries > 300) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
-}
 
 QImage Grab(TForm1& f)
 {
@@ -139,8 +114,7 @@ private slots:
         const QString name = folder.filePath(QStringLiteral("picture"));
         WhenShown<QFileDialog>(&f, [name](QFileDialog& dialog) {
             QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-            dialog.selectFile(name);
-            static_cast<QDialog&>(dialog).accept();
+            ChooseFile(dialog, name);
         });
         QTest::keyClick(f.MatrixEdits[0], Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(QImage(name + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32_Premultiplied),
@@ -222,16 +196,18 @@ private slots:
 
     void ctrlOOpensTheOpenDialog()
     {
+        // The dialog of "Открыть", wherever the focus is; cancelled, it changes
+        // nothing, as the button's does.
         TForm1& f = window_.Start();
-        const QString square = QStringLiteral(AFFINELAB_SAMPLE_DATA "/Square.txt");
-        WhenShown<QFileDialog>(&f, [square](QFileDialog& dialog) {
-            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
-            dialog.selectFile(square);
-            static_cast<QDialog&>(dialog).accept();
+        QStringList filters;
+        WhenShown<QFileDialog>(&f, [&filters](QFileDialog& dialog) {
+            if (dialog.acceptMode() == QFileDialog::AcceptOpen)
+                filters = dialog.nameFilters();
+            dialog.reject();
         });
         QTest::keyClick(f.Edit1, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(VertexCount, 4);
-        QCOMPARE(f.SG->RowCount(), 5);
+        QCOMPARE(filters, QStringList({"Текстовые файлы (*.txt)", "Все файлы (*)"}));
+        QCOMPARE(VertexCount, 5);
         QVERIFY(window_.reports.isEmpty());
     }
 

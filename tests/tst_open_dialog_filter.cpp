@@ -3,32 +3,16 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 #include "app/controls/open_dialog.h"
+#include "when_shown.h"
 
 namespace {
 
 // The filter of the "Открыть" button, as the window gives it.
 const char OpenFilter[] = "Текстовые файлы|*.txt|Все файлы|*.*";
-
-// Runs an action on the file dialog once it is up.
-void WhenDialogShows(QObject* context, const std::function<void(QFileDialog&)>& action)
-{
-    auto* poll = new QTimer(context);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, action] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(*dialog);
-    });
-    poll->start();
-}
 
 }  // namespace
 
@@ -81,14 +65,13 @@ void TestOpenDialogFilter::confirmedNameNeedNotExist()
     QFileDialog::FileMode mode = QFileDialog::Directory;
     bool hidesDetails = false;
     QString suffix = QStringLiteral("unset");
-    WhenDialogShows(this, [&](QFileDialog& shown) {
+    WhenShown<QFileDialog>(this, [&](QFileDialog& shown) {
         shownFilters = shown.nameFilters();
         selectedFilter = shown.selectedNameFilter();
         mode = shown.fileMode();
         hidesDetails = shown.testOption(QFileDialog::HideNameFilterDetails);
         suffix = shown.defaultSuffix();
-        shown.selectFile(missing);
-        static_cast<QDialog&>(shown).accept();  // as the Open button does
+        ChooseFile(shown, missing);  // as the Open button does
     });
     QVERIFY(dialog.Execute());
     QCOMPARE(QFileInfo(dialog.FileName()).absoluteFilePath(), QFileInfo(missing).absoluteFilePath());
@@ -102,7 +85,7 @@ void TestOpenDialogFilter::confirmedNameNeedNotExist()
 
     // The next time the dialog offers the name chosen last.
     QString offered;
-    WhenDialogShows(this, [&](QFileDialog& shown) {
+    WhenShown<QFileDialog>(this, [&](QFileDialog& shown) {
         offered = shown.selectedFiles().value(0);
         shown.reject();
     });
@@ -114,7 +97,7 @@ void TestOpenDialogFilter::confirmedNameNeedNotExist()
 void TestOpenDialogFilter::cancelChoosesNothing()
 {
     OpenDialog dialog(QString::fromUtf8(OpenFilter));
-    WhenDialogShows(this, [](QFileDialog& shown) { shown.reject(); });
+    WhenShown<QFileDialog>(this, [](QFileDialog& shown) { shown.reject(); });
     QVERIFY(!dialog.Execute());
     QVERIFY(dialog.FileName().isEmpty());
 }
