@@ -11,6 +11,7 @@
 
 #include "finding.h"
 #include "geometry/figure_loader.h"
+#include "geometry/figure_reader.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 

@@ -1,4 +1,5 @@
 #include "geometry/figure_loader.h"
+#include "geometry/figure_reader.h"
 
 #include <gtest/gtest.h>
 
