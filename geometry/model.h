@@ -52,6 +52,8 @@ struct TFigure {
     std::vector<TVertex> Vertices;
     std::int32_t EdgeCount = 0;
     std::vector<TEdge> Edges;
+
+    friend bool operator==(const TFigure&, const TFigure&) = default;
 };
 
 // Number of used entries of a table whose count may be negative.

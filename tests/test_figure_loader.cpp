@@ -3,16 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,9 +99,9 @@ const std::vector<TEdge> WorkedExampleEdges = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
 // ---------------------------------------------------------------------------
 // Reading rules
 
-TEST(ReadFigure, ReadsFilesByTheReadingRules)
+const std::vector<FigureCase>& ReadingRuleCases()
 {
-    const FigureCase cases[] = {
+    static const std::vector<FigureCase> cases = {
         {"worked example", WorkedExample, 4, WorkedExampleVertices, 4, WorkedExampleEdges},
         {"a third number on a vertex line is ignored",
          "1 vertex\n1.5 2.5 7\n0 edges\n",
@@ -157,7 +163,12 @@ TEST(ReadFigure, ReadsFilesByTheReadingRules)
          2,
          {{1, 2}, {2, 1}}},
     };
-    for (const FigureCase& c : cases) {
+    return cases;
+}
+
+TEST(ReadFigure, ReadsFilesByTheReadingRules)
+{
+    for (const FigureCase& c : ReadingRuleCases()) {
         SCOPED_TRACE(c.name);
         ExpectFigure(ReadFigure(c.bytes), c);
     }
@@ -406,6 +417,224 @@ TEST(ReadFigure, ReadsAFigureAtTheVertexLimit)
     ASSERT_EQ(figure.Vertices.size(), static_cast<std::size_t>(MaxVertices));
     EXPECT_EQ(figure.Vertices.back(), (TVertex{0.0, 0.0, 1.0}));
     EXPECT_EQ(figure.EdgeCount, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Reading through a byte source
+
+// Gives the bytes at most step at a time, as a slow file system might.
+class TCutSource final : public TByteSource {
+public:
+    TCutSource(std::string_view bytes, std::size_t step) : rest_(bytes), step_(step) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = rest_.copy(buffer, std::min(size, step_));
+        rest_.remove_prefix(count);
+        return count;
+    }
+
+private:
+    std::string_view rest_;
+    std::size_t step_;
+};
+
+// Gives the start and then the filler over and over, without end. A reader
+// that goes on for more than Limit bytes would never stop: that is an error.
+class TEndlessSource final : public TByteSource {
+public:
+    static constexpr std::size_t Limit = std::size_t{1} << 20;
+
+    TEndlessSource(std::string start, std::string filler)
+        : start_(std::move(start)),
+          filler_(std::move(filler))
+    {
+    }
+
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        if (given_ >= Limit)
+            throw std::logic_error("the reader went on past " + std::to_string(Limit) + " bytes");
+        for (std::size_t i = 0; i < size; ++i, ++given_)
+            buffer[i] =
+                given_ < start_.size() ? start_[given_] : filler_[(given_ - start_.size()) % filler_.size()];
+        return size;
+    }
+
+private:
+    std::string start_;
+    std::string filler_;
+    std::size_t given_ = 0;
+};
+
+// What a reading gives: the figure, or the message of the refusal.
+struct Outcome {
+    std::optional<TFigure> figure;
+    std::string message;
+
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* os)
+{
+    if (!outcome.figure) {
+        *os << "refused: " << outcome.message;
+        return;
+    }
+    const TFigure& figure = *outcome.figure;
+    *os << figure.VertexCount << " vertices, " << figure.EdgeCount << " edges";
+    if (!figure.Vertices.empty())
+        *os << ", the last vertex " << ::testing::PrintToString(figure.Vertices.back());
+    if (!figure.Edges.empty())
+        *os << ", the last edge " << ::testing::PrintToString(figure.Edges.back());
+}
+
+Outcome OutcomeOf(TByteSource& source)
+{
+    try {
+        return {ReadFigure(source), ""};
+    } catch (const InOutError& error) {
+        return {std::nullopt, error.what()};
+    } catch (const FloatingPointError& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
+Outcome OutcomeOf(std::string_view bytes)
+{
+    TMemorySource source(bytes);
+    return OutcomeOf(source);
+}
+
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// However the source cuts the bytes into reads, a number or a line end split
+// between two reads included, the outcome is that of the bytes read whole.
+TEST(ReadFigure, ReadsTheSameHoweverTheBytesAreCut)
+{
+    std::vector<std::pair<std::string, std::string>> inputs;  // name, bytes
+    for (const FigureCase& c : ReadingRuleCases())
+        inputs.emplace_back(c.name, c.bytes);
+    for (const char* folder : {AFFINELAB_TEST_DATA, AFFINELAB_SAMPLE_DATA}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            inputs.emplace_back(entry.path().filename().string(), FileBytes(entry.path()));
+    }
+    for (const char* refused : {"1\n1,5 1e999\n0\n", "1\n1e999 1,5\n0\n", "2\n0 0\n1 1\n2\n1 2\n2 x\n",
+                                "2\n0 0\n1 1\n1\n1 3\n", "0000000000000000000000000000000001x\n"})
+        inputs.emplace_back(refused, refused);
+
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        const Outcome whole = OutcomeOf(bytes);
+        for (const std::size_t step : {1, 2, 3, 7, 31, 32, 33, 64, 65}) {
+            SCOPED_TRACE("reads of " + std::to_string(step));
+            TCutSource source(bytes, step);
+            EXPECT_EQ(OutcomeOf(source), whole);
+        }
+    }
+}
+
+// A figure larger than the reader's buffer, written in every way the reading
+// rules allow; the text after its first line, which the test makes longer
+// and longer so that each way of writing a group meets the end of the buffer.
+std::pair<std::string, TFigure> LargeFigure()
+{
+    constexpr std::int32_t Count = 4000;
+    const auto text = [](auto number) {
+        char digits[32];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    };
+    TFigure figure{Count, {}, Count, {}};
+    std::string bytes;
+    for (std::int32_t i = 0; i < Count; ++i) {
+        const double x = i + 0.5;
+        const double y = -0.25 * i;
+        figure.Vertices.push_back({x, y, 1.0});
+        const std::string xs = text(x);
+        const std::string ys = text(y);
+        const std::string lines[] = {
+            xs + " " + ys + "\n",
+            xs + " " + ys + "\r\n",
+            xs + "\n" + ys + " and the rest of the line\n",
+            std::string(64 - xs.size(), '0') + xs + ys + "\n",  // cut at 64: the rest is Y
+            "\t" + xs + "\r" + ys + " 7 8\n",                   // a lone CR separates
+            "\n\n  " + xs + "  \t" + ys + "\n",
+        };
+        bytes += lines[i % std::size(lines)];
+    }
+    bytes += std::to_string(Count) + " edges\r\n";
+    for (std::int32_t i = 0; i < Count; ++i) {
+        const std::int32_t a = i + 1;
+        const std::int32_t b = a % Count + 1;
+        figure.Edges.push_back({a, b});
+        const std::string as = text(a);
+        const std::string bs = text(b);
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "$%X x%x", static_cast<unsigned>(a), static_cast<unsigned>(b));
+        const std::string lines[] = {
+            as + " " + bs + "\n",
+            as + " " + bs + "\r\n",
+            std::string(32 - as.size(), '0') + as + bs + "\n",  // cut at 32: the rest is B
+            std::string(hex) + "\n",
+            as + "\n" + bs + "\n",
+        };
+        bytes += lines[i % std::size(lines)];
+    }
+    return {bytes, figure};
+}
+
+TEST(ReadFigure, ReadsNumbersAndLineEndsAcrossTheEndOfItsBuffer)
+{
+    const auto [rest, figure] = LargeFigure();
+    ASSERT_GT(rest.size(), std::size_t{2} << 16) << "the figure must fill the buffer more than twice";
+    const Outcome expected{figure, ""};
+    // Wider than the bytes of one round of the ways of writing a group.
+    for (std::size_t shift = 0; shift < 256; ++shift) {
+        SCOPED_TRACE("first line longer by " + std::to_string(shift));
+        const std::string bytes =
+            std::to_string(figure.VertexCount) + " vertices " + std::string(shift, '.') + "\n" + rest;
+        EXPECT_EQ(OutcomeOf(bytes), expected);
+        if (shift % 64 == 0) {
+            TCutSource odd(bytes, 4093);
+            EXPECT_EQ(OutcomeOf(odd), expected);
+        }
+        if (shift == 0) {
+            TCutSource single(bytes, 1);
+            EXPECT_EQ(OutcomeOf(single), expected);
+        }
+    }
+}
+
+// The reading stops where the reading rules stop; what follows is never read,
+// so it may be endless. Each outcome is that of the start alone.
+TEST(ReadFigure, ReadsNoFurtherThanTheFormat)
+{
+    const struct {
+        const char* name;
+        std::string start;
+        std::string filler;
+        const char* message;  // nullptr: a figure
+    } cases[] = {
+        {"a figure, then more lines", WorkedExample, "1 2\n", nullptr},
+        {"a figure, then no line end", WorkedExample, "1 2 ", nullptr},
+        {"a bad first number, then zeros", "x", "\0"s, "Invalid numeric input"},
+        {"a bad first number, then no line end", "x", " no line end", "Invalid numeric input"},
+        {"a bad coordinate", "2\n1 2\n1,5", " 0 ", "Invalid numeric input"},
+        {"a bad vertex number", "2\n1 2\n3 4\n1\n1 ?", " ", "Invalid numeric input"},
+        {"a real too large", "1\n1e999", " ", "Floating point overflow"},
+        {"Ctrl-Z", "1\n1 2\n\x1a", "1\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEndlessSource endless(c.start, c.filler);
+        const Outcome outcome = OutcomeOf(endless);
+        EXPECT_EQ(outcome.message, c.message ? c.message : "");
+        EXPECT_EQ(outcome, OutcomeOf(c.start));
+    }
 }
 
 // ---------------------------------------------------------------------------
