@@ -57,6 +57,18 @@ std::string RefusalOfSpecialFile(mode_t mode, const std::string& fileName)
     return "'" + fileName + "' is " + kind + ", not a figure file";
 }
 
+// The message for a file that could not be opened. A socket always refuses to
+// be opened (ENXIO), a device may: such a file is refused as what it is,
+// unless the failure has a message of its own that says more.
+std::string OpenFailureMessage(int error, const std::string& fileName)
+{
+    struct stat info {};
+    const bool special = error != EACCES && error != EPERM && error != EMFILE && error != ENFILE &&
+                         ::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+                         !S_ISDIR(info.st_mode);
+    return special ? RefusalOfSpecialFile(info.st_mode, fileName) : FileErrorMessage(error, fileName);
+}
+
 // Opens the named plain file for reading, or throws with the message for the
 // failure, with nothing left open.
 int OpenPlainFile(const std::string& fileName)
@@ -66,7 +78,7 @@ int OpenPlainFile(const std::string& fileName)
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw InOutError(FileErrorMessage(errno, fileName));
+        throw InOutError(OpenFailureMessage(errno, fileName));
     std::string refusal;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {

@@ -11,11 +11,13 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,10 +26,14 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "comma_locale.h"
+#include "failing_allocation.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 
@@ -707,9 +713,44 @@ TEST_F(FigureFiles, ReportsFilesThatCannotBeRead)
                  {"plain", "", 4, WorkedExampleVertices, 4, WorkedExampleEdges});
 }
 
+// Runs the work in a child process and gives the text it returns, or the
+// message of what it threw; the test's own process is left as it was.
+std::string InChild(const std::function<std::string()>& work)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "(no pipe)";
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return "(no child)";
+    }
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string text;
+        try {
+            text = work();
+        } catch (const std::exception& error) {
+            text = error.what();
+        }
+        const ssize_t written = ::write(pipeEnds[1], text.data(), text.size());
+        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return text;
+}
+
 // The message of reading a file as an ordinary user. Root reads files whatever
 // their permissions, so there the reading runs in a child that has become the
-// unprivileged user "nobody" (65534) and sends its message back through a pipe.
+// unprivileged user "nobody" (65534).
 std::string MessageOfReadingAsAUser(const std::string& fileName)
 {
     if (::geteuid() != 0) {
@@ -720,33 +761,12 @@ std::string MessageOfReadingAsAUser(const std::string& fileName)
         }
         return "(read without error)";
     }
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return "(no pipe)";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        std::string message = "(could not become an ordinary user)";
-        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
-            try {
-                ReadFigureFile(fileName);
-                message = "(read without error)";
-            } catch (const std::exception& error) {
-                message = error.what();
-            }
-        }
-        const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
-        ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::string message;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(got));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return message;
+    return InChild([&] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return std::string("(could not become an ordinary user)");
+        ReadFigureFile(fileName);
+        return std::string("(read without error)");
+    });
 }
 
 TEST_F(FigureFiles, ReportsAFileWithoutReadPermission)
@@ -787,6 +807,175 @@ TEST_F(FigureFiles, ReportsTooManyOpenFiles)
         std::rethrow_exception(failure);
     } catch (const InOutError& error) {
         EXPECT_STREQ(error.what(), "Too many open files");
+    }
+}
+
+// Neither opening nor reading may wait: a file that would make them wait ends
+// the test's process by the alarm instead of hanging it.
+class AlarmGuard {
+public:
+    explicit AlarmGuard(unsigned seconds) { ::alarm(seconds); }
+    AlarmGuard(const AlarmGuard&) = delete;
+    AlarmGuard& operator=(const AlarmGuard&) = delete;
+    ~AlarmGuard() { ::alarm(0); }
+};
+
+TEST_F(FigureFiles, RefusesWhatIsNotAPlainFileAtOnce)
+{
+    const std::string base = folder_.string();
+    const std::string pipe = base + "/pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string socketName = base + "/socket.txt";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketName.size(), sizeof address.sun_path);
+    socketName.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // The start-up figure's name, typed in the dialog or left as a link.
+    const std::string link = base + "/House.txt";
+    fs::create_symlink("/dev/zero", link);
+
+    const struct {
+        const char* name;
+        std::string fileName;
+        std::string message;
+    } files[] = {
+        {"endless zeros", "/dev/zero", "'/dev/zero' is a device, not a figure file"},
+        {"endless random bytes", "/dev/urandom", "'/dev/urandom' is a device, not a figure file"},
+        {"an empty device", "/dev/null", "'/dev/null' is a device, not a figure file"},
+        {"a link to a device", link, "'" + link + "' is a device, not a figure file"},
+        {"a named pipe without a writer", pipe, "'" + pipe + "' is a named pipe, not a figure file"},
+        {"a socket", socketName, "'" + socketName + "' is a socket, not a figure file"},
+        {"a folder", base, "File access denied"},
+    };
+    {
+        const AlarmGuard alarm(30);
+        for (const auto& f : files) {
+            SCOPED_TRACE(f.name);
+            EXPECT_EQ(MessageOfReading(f.fileName), f.message);
+        }
+    }
+    ::close(listening);
+}
+
+// A number from a line "<key>: <number> ..." of a file under /proc/self; -1
+// where there is none.
+long long ProcNumber(const char* file, const std::string& key)
+{
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(key + ":"))
+            return std::stoll(line.substr(key.size() + 1));
+    }
+    return -1;
+}
+
+// A 4 GiB file, all of it a hole after its first bytes: the load reads only
+// the bytes the figure needs, and the memory it takes is the figure's.
+TEST_F(FigureFiles, ReadsOfAHugeFileOnlyWhatTheFigureNeeds)
+{
+    constexpr off_t HugeSize = off_t{4} << 30;
+    constexpr long long ReadLimit = 1 << 20;      // bytes
+    constexpr long long MemoryLimit = 200 << 10;  // KiB
+    const struct {
+        const char* name;
+        std::string start;
+        std::string outcome;
+    } cases[] = {
+        {"a small figure", WorkedExample, "4 vertices, 4 edges"},
+        {"a bad first number", "x", "Invalid numeric input"},
+        {"a bad coordinate", "3\n1 2\n1,5 0\n", "Invalid numeric input"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = Write("huge.txt", c.start);
+        ASSERT_EQ(::truncate(name.c_str(), HugeSize), 0);
+        // In a child, whose peak of resident memory starts at what it has at
+        // the fork; the bytes read are those that read(2) gave.
+        const std::string report = InChild([&] {
+            const long long resident = ProcNumber("/proc/self/status", "VmRSS");
+            const long long readBefore = ProcNumber("/proc/self/io", "rchar");
+            std::string outcome;
+            try {
+                LoadFigure(name);
+                outcome = std::to_string(VertexCount) + " vertices, " + std::to_string(EdgeCount) + " edges";
+            } catch (const InOutError& error) {
+                outcome = error.what();
+            }
+            const long long peak = ProcNumber("/proc/self/status", "VmHWM");
+            const long long readAfter = ProcNumber("/proc/self/io", "rchar");
+            if (resident < 0 || peak < 0 || readBefore < 0 || readAfter < 0)
+                return std::string("(no figures of memory and input in /proc/self)");
+            return outcome + "\n" + std::to_string(readAfter - readBefore) + "\n" +
+                   std::to_string(peak - resident);
+        });
+        std::istringstream lines(report);
+        std::string outcome;
+        long long bytesRead = -1;
+        long long memoryGrowth = -1;
+        std::getline(lines, outcome);
+        lines >> bytesRead >> memoryGrowth;
+        EXPECT_EQ(outcome, c.outcome) << report;
+        EXPECT_GE(bytesRead, 0) << report;
+        EXPECT_LT(bytesRead, ReadLimit) << "bytes read";
+        EXPECT_GE(memoryGrowth, 0) << report;
+        EXPECT_LT(memoryGrowth, MemoryLimit) << "KiB of resident memory taken by the load";
+    }
+}
+
+// Every large allocation of a load fails in its turn, as on a machine out of
+// memory: the figure's tables as they are read, then the model's tables.
+TEST_F(FigureFiles, RunningOutOfMemoryIsReportedAndKeepsTheFigure)
+{
+    LoadFigure(Write("square.txt", WorkedExample));
+    const TFigure shown{VertexCount, SourceVertices, EdgeCount, Edges};
+    const std::vector<TVertex> current = CurrentVertices;
+    const TMatrix matrix = {{{0, 1, 0}, {-1, 0, 0}, {3, 4, 1}}};
+    CurrentMatrix = matrix;
+    int refreshes = 0;
+    SetDisplaySteps([&] { ++refreshes; }, [&] { ++refreshes; });
+
+    // Each table of this figure needs a large allocation.
+    constexpr std::int32_t Vertices = 50'000;
+    constexpr std::int32_t EdgeTotal = 150'000;
+    static_assert(Vertices * sizeof(TVertex) >= LargeAllocation &&
+                  EdgeTotal * sizeof(TEdge) >= LargeAllocation);
+    std::string bytes = std::to_string(Vertices) + "\n";
+    for (std::int32_t i = 0; i < Vertices; ++i)
+        bytes += "1 2\n";
+    bytes += std::to_string(EdgeTotal) + "\n";
+    for (std::int32_t i = 0; i < EdgeTotal; ++i)
+        bytes += "1 1\n";
+    const std::string large = Write("large.txt", bytes);
+
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE("large allocation " + std::to_string(failing) + " fails");
+        ASSERT_LT(failing, 100) << "the allocations never ran out";
+        std::string message = "(loaded)";
+        LargeAllocationsBeforeFailure = failing;
+        try {
+            LoadFigure(large);
+        } catch (const std::exception& error) {
+            message = error.what();
+        }
+        const bool failed = LargeAllocationsBeforeFailure == 0;
+        LargeAllocationsBeforeFailure = 0;
+        if (!failed) {
+            // Every large allocation has failed once; now all of them succeed.
+            EXPECT_GT(failing, 1) << "no allocation could be made to fail";
+            EXPECT_EQ(message, "(loaded)");
+            EXPECT_EQ(VertexCount, Vertices);
+            EXPECT_EQ(EdgeCount, EdgeTotal);
+            EXPECT_EQ(CurrentMatrix, IdentityMatrix);
+            break;
+        }
+        EXPECT_EQ(message, NotEnoughMemoryMessage);
+        EXPECT_EQ((TFigure{VertexCount, SourceVertices, EdgeCount, Edges}), shown);
+        EXPECT_EQ(CurrentVertices, current);
+        EXPECT_EQ(CurrentMatrix, matrix);
+        EXPECT_EQ(refreshes, 0);
     }
 }
 
