@@ -544,6 +544,14 @@ TEST(ReadFigure, ReadsTheSameHoweverTheBytesAreCut)
     }
 }
 
+std::string Joined(std::initializer_list<std::string_view> parts)
+{
+    std::string joined;
+    for (const std::string_view part : parts)
+        joined += part;
+    return joined;
+}
+
 // A figure larger than the reader's buffer, written in every way the reading
 // rules allow; the text after its first line, which the test makes longer
 // and longer so that each way of writing a group meets the end of the buffer.
@@ -562,13 +570,14 @@ std::pair<std::string, TFigure> LargeFigure()
         figure.Vertices.push_back({x, y, 1.0});
         const std::string xs = text(x);
         const std::string ys = text(y);
+        const std::string zeros(64 - xs.size(), '0');
         const std::string lines[] = {
-            xs + " " + ys + "\n",
-            xs + " " + ys + "\r\n",
-            xs + "\n" + ys + " and the rest of the line\n",
-            std::string(64 - xs.size(), '0') + xs + ys + "\n",  // cut at 64: the rest is Y
-            "\t" + xs + "\r" + ys + " 7 8\n",                   // a lone CR separates
-            "\n\n  " + xs + "  \t" + ys + "\n",
+            Joined({xs, " ", ys, "\n"}),
+            Joined({xs, " ", ys, "\r\n"}),
+            Joined({xs, "\n", ys, " and the rest of the line\n"}),
+            Joined({zeros, xs, ys, "\n"}),           // cut at 64: the rest is Y
+            Joined({"\t", xs, "\r", ys, " 7 8\n"}),  // a lone CR separates
+            Joined({"\n\n  ", xs, "  \t", ys, "\n"}),
         };
         bytes += lines[i % std::size(lines)];
     }
@@ -579,14 +588,15 @@ std::pair<std::string, TFigure> LargeFigure()
         figure.Edges.push_back({a, b});
         const std::string as = text(a);
         const std::string bs = text(b);
+        const std::string zeros(32 - as.size(), '0');
         char hex[32];
-        std::snprintf(hex, sizeof hex, "$%X x%x", static_cast<unsigned>(a), static_cast<unsigned>(b));
+        std::snprintf(hex, sizeof hex, "$%X x%x\n", static_cast<unsigned>(a), static_cast<unsigned>(b));
         const std::string lines[] = {
-            as + " " + bs + "\n",
-            as + " " + bs + "\r\n",
-            std::string(32 - as.size(), '0') + as + bs + "\n",  // cut at 32: the rest is B
-            std::string(hex) + "\n",
-            as + "\n" + bs + "\n",
+            Joined({as, " ", bs, "\n"}),
+            Joined({as, " ", bs, "\r\n"}),
+            Joined({zeros, as, bs, "\n"}),  // cut at 32: the rest is B
+            hex,
+            Joined({as, "\n", bs, "\n"}),
         };
         bytes += lines[i % std::size(lines)];
     }
@@ -602,7 +612,7 @@ TEST(ReadFigure, ReadsNumbersAndLineEndsAcrossTheEndOfItsBuffer)
     for (std::size_t shift = 0; shift < 256; ++shift) {
         SCOPED_TRACE("first line longer by " + std::to_string(shift));
         const std::string bytes =
-            std::to_string(figure.VertexCount) + " vertices " + std::string(shift, '.') + "\n" + rest;
+            Joined({std::to_string(figure.VertexCount), " vertices ", std::string(shift, '.'), "\n", rest});
         EXPECT_EQ(OutcomeOf(bytes), expected);
         if (shift % 64 == 0) {
             TCutSource odd(bytes, 4093);
