@@ -103,6 +103,9 @@ double OutOfRangeReal(std::string_view run)
 // read by statements: a statement reads its numbers and its line skip, then
 // Check raises if one of them did not convert. After a failed number nothing
 // more is converted or read, so the error comes as soon as the number is read.
+//
+// The two readers of numbers are the heart of a large load: they are inlined
+// into the statements, and the refill of the buffer is kept out of line.
 class FigureReader {
 public:
     explicit FigureReader(TByteSource& source)
@@ -113,7 +116,7 @@ public:
     {
     }
 
-    std::int32_t ReadInteger()
+    [[gnu::always_inline]] std::int32_t ReadInteger()
     {
         if (!MoveToNumber(IntegerRunLimit))
             return 0;
@@ -153,7 +156,7 @@ public:
     // reads exactly that form, and "inf" and "nan" besides, which the check of
     // the first character keeps out; it rounds correctly whatever the locale.
     // An exponent letter without digits is left unread, so the run fails.
-    double ReadReal()
+    [[gnu::always_inline]] double ReadReal()
     {
         if (!MoveToNumber(RealRunLimit))
             return 0.0;
@@ -231,8 +234,8 @@ private:
 
     // Keeps the unread bytes, moved to the front of the buffer, and reads after
     // them until at least wanted bytes are unread or the data has ended. False
-    // when no byte is left at all.
-    bool Fill(std::size_t wanted)
+    // when no byte is left at all. Needed once in many numbers.
+    [[gnu::noinline, gnu::cold]] bool Fill(std::size_t wanted)
     {
         const std::size_t kept = static_cast<std::size_t>(end_ - next_);
         char* const front = buffer_.get();
