@@ -101,7 +101,11 @@ int OpenPlainFile(const std::string& fileName)
 
 }  // namespace
 
-TFileSource::TFileSource(const std::string& fileName) : fileName_(fileName), fd_(OpenPlainFile(fileName_)) {}
+// The file is opened before any member is touched: with no descriptor free,
+// the opening must fail with its own message and nothing else.
+TFileSource::TFileSource(const std::string& fileName) : TFileSource(OpenPlainFile(fileName), fileName) {}
+
+TFileSource::TFileSource(int fd, const std::string& fileName) : fileName_(fileName), fd_(fd) {}
 
 TFileSource::~TFileSource()
 {

@@ -22,6 +22,8 @@ public:
     void Close();
 
 private:
+    TFileSource(int fd, const std::string& fileName);
+
     std::string fileName_;
     int fd_ = -1;
 };
