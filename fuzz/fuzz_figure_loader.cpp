@@ -1,6 +1,8 @@
 // Any bytes as a figure file: ReadFigure either returns a figure that the model
-// can hold safely or refuses with one of its own errors and a message.
+// can hold safely or refuses with one of its own errors and a message, and
+// does so however its source cuts the bytes into reads.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include "finding.h"
 #include "geometry/figure_loader.h"
+#include "geometry/figure_reader.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 
@@ -38,10 +41,45 @@ void CheckFigure(const TFigure& figure)
 // A figure, or the message of the refusal.
 using Outcome = std::variant<TFigure, std::string>;
 
-Outcome Read(std::string_view bytes)
+// Gives the bytes in reads of random lengths, mostly a few bytes, sometimes
+// hundreds. The lengths come from a generator seeded by the bytes themselves,
+// so that each input is cut the same way on every run.
+class TRandomCutSource final : public TByteSource {
+public:
+    explicit TRandomCutSource(std::string_view bytes) : rest_(bytes)
+    {
+        // FNV-1a.
+        for (const char c : bytes)
+            state_ = (state_ ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    }
+
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::uint64_t draw = Next();
+        const std::size_t step = draw % 8 == 0 ? 1 + (draw >> 3) % 512 : 1 + (draw >> 3) % 8;
+        const std::size_t count = rest_.copy(buffer, std::min(size, step));
+        rest_.remove_prefix(count);
+        return count;
+    }
+
+private:
+    // SplitMix64.
+    std::uint64_t Next()
+    {
+        std::uint64_t z = state_ += 0x9e3779b97f4a7c15u;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        return z ^ (z >> 31);
+    }
+
+    std::string_view rest_;
+    std::uint64_t state_ = 0xcbf29ce484222325u;
+};
+
+Outcome Read(TByteSource& source)
 {
     try {
-        TFigure figure = ReadFigure(bytes);
+        TFigure figure = ReadFigure(source);
         CheckFigure(figure);
         return figure;
     } catch (const InOutError& error) {
@@ -57,16 +95,10 @@ Outcome Read(std::string_view bytes)
     }
 }
 
-bool Same(const Outcome& a, const Outcome& b)
+Outcome Read(std::string_view bytes)
 {
-    if (a.index() != b.index())
-        return false;
-    if (const auto* message = std::get_if<std::string>(&a))
-        return *message == std::get<std::string>(b);
-    const TFigure& x = std::get<TFigure>(a);
-    const TFigure& y = std::get<TFigure>(b);
-    return x.VertexCount == y.VertexCount && x.EdgeCount == y.EdgeCount && x.Vertices == y.Vertices &&
-           x.Edges == y.Edges;
+    TMemorySource source(bytes);
+    return Read(source);
 }
 
 }  // namespace
@@ -76,14 +108,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const Outcome outcome = Read(bytes);
 
-    // A carriage return before a line feed belongs to the line end, and is a
-    // separator anywhere else: the same file with CR LF line ends reads the
-    // same. Figures with more entries than the input has bytes are mostly the
-    // zeros of data that ended early, slow under the sanitizers; they are not
-    // read a second time.
+    // Figures with more entries than the input has bytes are mostly the zeros
+    // of data that ended early, slow under the sanitizers; they are not read a
+    // second time.
     if (const auto* figure = std::get_if<TFigure>(&outcome);
         figure && figure->Vertices.size() + figure->Edges.size() > size)
         return 0;
+
+    // A number or a line end split between two reads reads as if it were whole.
+    TRandomCutSource cut(bytes);
+    Require(Read(cut) == outcome, "the bytes read in short reads read differently from the whole");
+
+    // A carriage return before a line feed belongs to the line end, and is a
+    // separator anywhere else: the same file with CR LF line ends reads the
+    // same.
     std::string crlf;
     crlf.reserve(size + size / 8);
     for (const char c : bytes) {
@@ -92,6 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         crlf += c;
     }
     if (crlf.size() != size)
-        Require(Same(outcome, Read(crlf)), "CR LF line ends read differently from LF");
+        Require(Read(crlf) == outcome, "CR LF line ends read differently from LF");
     return 0;
 }

@@ -71,17 +71,16 @@ void SetDisplaySteps(std::function<void()> drawFigure, std::function<void()> sho
     ShowMatrixAndTableStep = std::move(showMatrixAndTable);
 }
 
-void ReplaceFigure(std::int32_t vertexCount, std::vector<TVertex> vertices, std::int32_t edgeCount,
-                   std::vector<TEdge> edges)
+void ReplaceFigure(TFigure figure)
 {
-    const std::size_t tableSize = std::max<std::size_t>(UsedCount(vertexCount), 1);
+    const std::size_t tableSize = std::max<std::size_t>(UsedCount(figure.VertexCount), 1);
     // Reserve first, so that running out of memory leaves the old figure whole.
     CurrentVertices.reserve(tableSize);
     ScreenVertices.reserve(tableSize);
-    VertexCount = vertexCount;
-    EdgeCount = edgeCount;
-    SourceVertices = std::move(vertices);
-    Edges = std::move(edges);
+    VertexCount = figure.VertexCount;
+    EdgeCount = figure.EdgeCount;
+    SourceVertices = std::move(figure.Vertices);
+    Edges = std::move(figure.Edges);
     // Entries beyond the new figure keep what they held, the first one included.
     CurrentVertices.resize(tableSize);
     ScreenVertices.resize(tableSize);

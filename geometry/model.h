@@ -43,6 +43,19 @@ extern std::vector<TVertex> ScreenVertices;   // pixel positions while the view 
 extern std::vector<TEdge> Edges;
 extern TMatrix CurrentMatrix;  // all zeros until the first load or reset
 
+// A whole figure, as the loader hands it to the model: counts as read (a count
+// of zero or less is an empty table) and the tables. A figure read from a file
+// is checked: exactly UsedCount(count) vertices with W = 1, and edges whose
+// vertex numbers all lie between 1 and the vertex count.
+struct TFigure {
+    std::int32_t VertexCount = 0;
+    std::vector<TVertex> Vertices;
+    std::int32_t EdgeCount = 0;
+    std::vector<TEdge> Edges;
+
+    friend bool operator==(const TFigure&, const TFigure&) = default;
+};
+
 // Number of used entries of a table whose count may be negative.
 inline std::int32_t UsedCount(std::int32_t count)
 {
@@ -73,11 +86,11 @@ void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vect
 void UpdateAll();
 void SetDisplaySteps(std::function<void()> drawFigure, std::function<void()> showMatrixAndTable);
 
-// Replaces the figure by a complete, checked one: counts, SourceVertices and
-// Edges, with CurrentVertices and ScreenVertices sized to match. Does not touch
-// CurrentMatrix and does not refresh.
-void ReplaceFigure(std::int32_t vertexCount, std::vector<TVertex> vertices, std::int32_t edgeCount,
-                   std::vector<TEdge> edges);
+// Replaces the figure by the given one: counts, SourceVertices and Edges, with
+// CurrentVertices and ScreenVertices sized to match. Does not touch
+// CurrentMatrix and does not refresh. Running out of memory (std::bad_alloc)
+// leaves the previous figure whole.
+void ReplaceFigure(TFigure figure);
 
 // Puts the model back into its program-start state: no figure, every table
 // entry zero, CurrentMatrix all zeros, no display steps.

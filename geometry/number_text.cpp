@@ -1,23 +1,15 @@
 #include "geometry/number_text.h"
 
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include <string>
+
+#include "geometry/c_locale.h"
 
 namespace {
 
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// The C locale, whose decimal point is ".", made once: strtod_l reads with it
-// whatever locale the application has set for itself.
-locale_t CLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return locale;
 }
 
 // Checks the syntax of [sign] digits [. digits] [(E|e) [sign] digits] and gives
@@ -69,8 +61,8 @@ bool TryTextToFloat(std::string_view text, double& value)
     const std::string_view number = text.substr(begin, end - begin);
     if (number.empty() || NumberLength(number) != number.size())
         return false;
-    const std::string copy(number);  // strtod_l needs a terminated string
-    const double parsed = strtod_l(copy.c_str(), nullptr, CLocale());
+    const std::string copy(number);  // strtod needs a terminated string
+    const double parsed = CLocaleStrtod(copy.c_str());
     if (std::isinf(parsed))
         return false;  // beyond the range of a double
     value = parsed;    // a number too small to represent has become 0 or a denormal

@@ -1,26 +1,39 @@
 #include "geometry/figure_loader.h"
+#include "geometry/figure_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "comma_locale.h"
+#include "failing_allocation.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 
@@ -92,9 +105,9 @@ const std::vector<TEdge> WorkedExampleEdges = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
 // ---------------------------------------------------------------------------
 // Reading rules
 
-TEST(ReadFigure, ReadsFilesByTheReadingRules)
+const std::vector<FigureCase>& ReadingRuleCases()
 {
-    const FigureCase cases[] = {
+    static const std::vector<FigureCase> cases = {
         {"worked example", WorkedExample, 4, WorkedExampleVertices, 4, WorkedExampleEdges},
         {"a third number on a vertex line is ignored",
          "1 vertex\n1.5 2.5 7\n0 edges\n",
@@ -156,7 +169,12 @@ TEST(ReadFigure, ReadsFilesByTheReadingRules)
          2,
          {{1, 2}, {2, 1}}},
     };
-    for (const FigureCase& c : cases) {
+    return cases;
+}
+
+TEST(ReadFigure, ReadsFilesByTheReadingRules)
+{
+    for (const FigureCase& c : ReadingRuleCases()) {
         SCOPED_TRACE(c.name);
         ExpectFigure(ReadFigure(c.bytes), c);
     }
@@ -408,6 +426,234 @@ TEST(ReadFigure, ReadsAFigureAtTheVertexLimit)
 }
 
 // ---------------------------------------------------------------------------
+// Reading through a byte source
+
+// Gives the bytes at most step at a time, as a slow file system might.
+class TCutSource final : public TByteSource {
+public:
+    TCutSource(std::string_view bytes, std::size_t step) : rest_(bytes), step_(step) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = rest_.copy(buffer, std::min(size, step_));
+        rest_.remove_prefix(count);
+        return count;
+    }
+
+private:
+    std::string_view rest_;
+    std::size_t step_;
+};
+
+// Gives the start and then the filler over and over, without end. A reader
+// that goes on for more than Limit bytes would never stop: that is an error.
+class TEndlessSource final : public TByteSource {
+public:
+    static constexpr std::size_t Limit = std::size_t{1} << 20;
+
+    TEndlessSource(std::string start, std::string filler)
+        : start_(std::move(start)),
+          filler_(std::move(filler))
+    {
+    }
+
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        if (given_ >= Limit)
+            throw std::logic_error("the reader went on past " + std::to_string(Limit) + " bytes");
+        for (std::size_t i = 0; i < size; ++i, ++given_)
+            buffer[i] =
+                given_ < start_.size() ? start_[given_] : filler_[(given_ - start_.size()) % filler_.size()];
+        return size;
+    }
+
+private:
+    std::string start_;
+    std::string filler_;
+    std::size_t given_ = 0;
+};
+
+// What a reading gives: the figure, or the message of the refusal.
+struct Outcome {
+    std::optional<TFigure> figure;
+    std::string message;
+
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* os)
+{
+    if (!outcome.figure) {
+        *os << "refused: " << outcome.message;
+        return;
+    }
+    const TFigure& figure = *outcome.figure;
+    *os << figure.VertexCount << " vertices, " << figure.EdgeCount << " edges";
+    if (!figure.Vertices.empty())
+        *os << ", the last vertex " << ::testing::PrintToString(figure.Vertices.back());
+    if (!figure.Edges.empty())
+        *os << ", the last edge " << ::testing::PrintToString(figure.Edges.back());
+}
+
+Outcome OutcomeOf(TByteSource& source)
+{
+    try {
+        return {ReadFigure(source), ""};
+    } catch (const InOutError& error) {
+        return {std::nullopt, error.what()};
+    } catch (const FloatingPointError& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
+Outcome OutcomeOf(std::string_view bytes)
+{
+    TMemorySource source(bytes);
+    return OutcomeOf(source);
+}
+
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// However the source cuts the bytes into reads, a number or a line end split
+// between two reads included, the outcome is that of the bytes read whole.
+TEST(ReadFigure, ReadsTheSameHoweverTheBytesAreCut)
+{
+    std::vector<std::pair<std::string, std::string>> inputs;  // name, bytes
+    for (const FigureCase& c : ReadingRuleCases())
+        inputs.emplace_back(c.name, c.bytes);
+    for (const char* folder : {AFFINELAB_TEST_DATA, AFFINELAB_SAMPLE_DATA}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            inputs.emplace_back(entry.path().filename().string(), FileBytes(entry.path()));
+    }
+    for (const char* refused : {"1\n1,5 1e999\n0\n", "1\n1e999 1,5\n0\n", "2\n0 0\n1 1\n2\n1 2\n2 x\n",
+                                "2\n0 0\n1 1\n1\n1 3\n", "0000000000000000000000000000000001x\n"})
+        inputs.emplace_back(refused, refused);
+
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        const Outcome whole = OutcomeOf(bytes);
+        for (const std::size_t step : {1, 2, 3, 7, 31, 32, 33, 64, 65}) {
+            SCOPED_TRACE("reads of " + std::to_string(step));
+            TCutSource source(bytes, step);
+            EXPECT_EQ(OutcomeOf(source), whole);
+        }
+    }
+}
+
+std::string Joined(std::initializer_list<std::string_view> parts)
+{
+    std::string joined;
+    for (const std::string_view part : parts)
+        joined += part;
+    return joined;
+}
+
+// A figure larger than the reader's buffer, written in every way the reading
+// rules allow; the text after its first line, which the test makes longer
+// and longer so that each way of writing a group meets the end of the buffer.
+std::pair<std::string, TFigure> LargeFigure()
+{
+    constexpr std::int32_t Count = 4000;
+    const auto text = [](auto number) {
+        char digits[32];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    };
+    TFigure figure{Count, {}, Count, {}};
+    std::string bytes;
+    for (std::int32_t i = 0; i < Count; ++i) {
+        const double x = i + 0.5;
+        const double y = -0.25 * i;
+        figure.Vertices.push_back({x, y, 1.0});
+        const std::string xs = text(x);
+        const std::string ys = text(y);
+        const std::string zeros(64 - xs.size(), '0');
+        const std::string lines[] = {
+            Joined({xs, " ", ys, "\n"}),
+            Joined({xs, " ", ys, "\r\n"}),
+            Joined({xs, "\n", ys, " and the rest of the line\n"}),
+            Joined({zeros, xs, ys, "\n"}),           // cut at 64: the rest is Y
+            Joined({"\t", xs, "\r", ys, " 7 8\n"}),  // a lone CR separates
+            Joined({"\n\n  ", xs, "  \t", ys, "\n"}),
+        };
+        bytes += lines[i % std::size(lines)];
+    }
+    bytes += std::to_string(Count) + " edges\r\n";
+    for (std::int32_t i = 0; i < Count; ++i) {
+        const std::int32_t a = i + 1;
+        const std::int32_t b = a % Count + 1;
+        figure.Edges.push_back({a, b});
+        const std::string as = text(a);
+        const std::string bs = text(b);
+        const std::string zeros(32 - as.size(), '0');
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "$%X x%x\n", static_cast<unsigned>(a), static_cast<unsigned>(b));
+        const std::string lines[] = {
+            Joined({as, " ", bs, "\n"}),
+            Joined({as, " ", bs, "\r\n"}),
+            Joined({zeros, as, bs, "\n"}),  // cut at 32: the rest is B
+            hex,
+            Joined({as, "\n", bs, "\n"}),
+        };
+        bytes += lines[i % std::size(lines)];
+    }
+    return {bytes, figure};
+}
+
+TEST(ReadFigure, ReadsNumbersAndLineEndsAcrossTheEndOfItsBuffer)
+{
+    const auto [rest, figure] = LargeFigure();
+    ASSERT_GT(rest.size(), std::size_t{2} << 16) << "the figure must fill the buffer more than twice";
+    const Outcome expected{figure, ""};
+    // Wider than the bytes of one round of the ways of writing a group.
+    for (std::size_t shift = 0; shift < 256; ++shift) {
+        SCOPED_TRACE("first line longer by " + std::to_string(shift));
+        const std::string bytes =
+            Joined({std::to_string(figure.VertexCount), " vertices ", std::string(shift, '.'), "\n", rest});
+        EXPECT_EQ(OutcomeOf(bytes), expected);
+        if (shift % 64 == 0) {
+            TCutSource odd(bytes, 4093);
+            EXPECT_EQ(OutcomeOf(odd), expected);
+        }
+        if (shift == 0) {
+            TCutSource single(bytes, 1);
+            EXPECT_EQ(OutcomeOf(single), expected);
+        }
+    }
+}
+
+// The reading stops where the reading rules stop; what follows is never read,
+// so it may be endless. Each outcome is that of the start alone.
+TEST(ReadFigure, ReadsNoFurtherThanTheFormat)
+{
+    const struct {
+        const char* name;
+        std::string start;
+        std::string filler;
+        const char* message;  // nullptr: a figure
+    } cases[] = {
+        {"a figure, then more lines", WorkedExample, "1 2\n", nullptr},
+        {"a figure, then no line end", WorkedExample, "1 2 ", nullptr},
+        {"a bad first number, then zeros", "x", "\0"s, "Invalid numeric input"},
+        {"a bad first number, then no line end", "x", " no line end", "Invalid numeric input"},
+        {"a bad coordinate", "2\n1 2\n1,5", " 0 ", "Invalid numeric input"},
+        {"a bad vertex number", "2\n1 2\n3 4\n1\n1 ?", " ", "Invalid numeric input"},
+        {"a real too large", "1\n1e999", " ", "Floating point overflow"},
+        {"Ctrl-Z", "1\n1 2\n\x1a", "1\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEndlessSource endless(c.start, c.filler);
+        const Outcome outcome = OutcomeOf(endless);
+        EXPECT_EQ(outcome.message, c.message ? c.message : "");
+        EXPECT_EQ(outcome, OutcomeOf(c.start));
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Files
 
 class FigureFiles : public ::testing::Test {
@@ -477,9 +723,44 @@ TEST_F(FigureFiles, ReportsFilesThatCannotBeRead)
                  {"plain", "", 4, WorkedExampleVertices, 4, WorkedExampleEdges});
 }
 
+// Runs the work in a child process and gives the text it returns, or the
+// message of what it threw; the test's own process is left as it was.
+std::string InChild(const std::function<std::string()>& work)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "(no pipe)";
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return "(no child)";
+    }
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string text;
+        try {
+            text = work();
+        } catch (const std::exception& error) {
+            text = error.what();
+        }
+        const ssize_t written = ::write(pipeEnds[1], text.data(), text.size());
+        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return text;
+}
+
 // The message of reading a file as an ordinary user. Root reads files whatever
 // their permissions, so there the reading runs in a child that has become the
-// unprivileged user "nobody" (65534) and sends its message back through a pipe.
+// unprivileged user "nobody" (65534).
 std::string MessageOfReadingAsAUser(const std::string& fileName)
 {
     if (::geteuid() != 0) {
@@ -490,33 +771,12 @@ std::string MessageOfReadingAsAUser(const std::string& fileName)
         }
         return "(read without error)";
     }
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return "(no pipe)";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        std::string message = "(could not become an ordinary user)";
-        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
-            try {
-                ReadFigureFile(fileName);
-                message = "(read without error)";
-            } catch (const std::exception& error) {
-                message = error.what();
-            }
-        }
-        const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
-        ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::string message;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(got));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return message;
+    return InChild([&] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return std::string("(could not become an ordinary user)");
+        ReadFigureFile(fileName);
+        return std::string("(read without error)");
+    });
 }
 
 TEST_F(FigureFiles, ReportsAFileWithoutReadPermission)
@@ -557,6 +817,175 @@ TEST_F(FigureFiles, ReportsTooManyOpenFiles)
         std::rethrow_exception(failure);
     } catch (const InOutError& error) {
         EXPECT_STREQ(error.what(), "Too many open files");
+    }
+}
+
+// Neither opening nor reading may wait: a file that would make them wait ends
+// the test's process by the alarm instead of hanging it.
+class AlarmGuard {
+public:
+    explicit AlarmGuard(unsigned seconds) { ::alarm(seconds); }
+    AlarmGuard(const AlarmGuard&) = delete;
+    AlarmGuard& operator=(const AlarmGuard&) = delete;
+    ~AlarmGuard() { ::alarm(0); }
+};
+
+TEST_F(FigureFiles, RefusesWhatIsNotAPlainFileAtOnce)
+{
+    const std::string base = folder_.string();
+    const std::string pipe = base + "/pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string socketName = base + "/socket.txt";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketName.size(), sizeof address.sun_path);
+    socketName.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // The start-up figure's name, typed in the dialog or left as a link.
+    const std::string link = base + "/House.txt";
+    fs::create_symlink("/dev/zero", link);
+
+    const struct {
+        const char* name;
+        std::string fileName;
+        std::string message;
+    } files[] = {
+        {"endless zeros", "/dev/zero", "'/dev/zero' is a device, not a figure file"},
+        {"endless random bytes", "/dev/urandom", "'/dev/urandom' is a device, not a figure file"},
+        {"an empty device", "/dev/null", "'/dev/null' is a device, not a figure file"},
+        {"a link to a device", link, "'" + link + "' is a device, not a figure file"},
+        {"a named pipe without a writer", pipe, "'" + pipe + "' is a named pipe, not a figure file"},
+        {"a socket", socketName, "'" + socketName + "' is a socket, not a figure file"},
+        {"a folder", base, "File access denied"},
+    };
+    {
+        const AlarmGuard alarm(30);
+        for (const auto& f : files) {
+            SCOPED_TRACE(f.name);
+            EXPECT_EQ(MessageOfReading(f.fileName), f.message);
+        }
+    }
+    ::close(listening);
+}
+
+// A number from a line "<key>: <number> ..." of a file under /proc/self; -1
+// where there is none.
+long long ProcNumber(const char* file, const std::string& key)
+{
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(key + ":"))
+            return std::stoll(line.substr(key.size() + 1));
+    }
+    return -1;
+}
+
+// A 4 GiB file, all of it a hole after its first bytes: the load reads only
+// the bytes the figure needs, and the memory it takes is the figure's.
+TEST_F(FigureFiles, ReadsOfAHugeFileOnlyWhatTheFigureNeeds)
+{
+    constexpr off_t HugeSize = off_t{4} << 30;
+    constexpr long long ReadLimit = 1 << 20;      // bytes
+    constexpr long long MemoryLimit = 200 << 10;  // KiB
+    const struct {
+        const char* name;
+        std::string start;
+        std::string outcome;
+    } cases[] = {
+        {"a small figure", WorkedExample, "4 vertices, 4 edges"},
+        {"a bad first number", "x", "Invalid numeric input"},
+        {"a bad coordinate", "3\n1 2\n1,5 0\n", "Invalid numeric input"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = Write("huge.txt", c.start);
+        ASSERT_EQ(::truncate(name.c_str(), HugeSize), 0);
+        // In a child, whose peak of resident memory starts at what it has at
+        // the fork; the bytes read are those that read(2) gave.
+        const std::string report = InChild([&] {
+            const long long resident = ProcNumber("/proc/self/status", "VmRSS");
+            const long long readBefore = ProcNumber("/proc/self/io", "rchar");
+            std::string outcome;
+            try {
+                LoadFigure(name);
+                outcome = std::to_string(VertexCount) + " vertices, " + std::to_string(EdgeCount) + " edges";
+            } catch (const InOutError& error) {
+                outcome = error.what();
+            }
+            const long long peak = ProcNumber("/proc/self/status", "VmHWM");
+            const long long readAfter = ProcNumber("/proc/self/io", "rchar");
+            if (resident < 0 || peak < 0 || readBefore < 0 || readAfter < 0)
+                return std::string("(no figures of memory and input in /proc/self)");
+            return outcome + "\n" + std::to_string(readAfter - readBefore) + "\n" +
+                   std::to_string(peak - resident);
+        });
+        std::istringstream lines(report);
+        std::string outcome;
+        long long bytesRead = -1;
+        long long memoryGrowth = -1;
+        std::getline(lines, outcome);
+        lines >> bytesRead >> memoryGrowth;
+        EXPECT_EQ(outcome, c.outcome) << report;
+        EXPECT_GE(bytesRead, 0) << report;
+        EXPECT_LT(bytesRead, ReadLimit) << "bytes read";
+        EXPECT_GE(memoryGrowth, 0) << report;
+        EXPECT_LT(memoryGrowth, MemoryLimit) << "KiB of resident memory taken by the load";
+    }
+}
+
+// Every large allocation of a load fails in its turn, as on a machine out of
+// memory: the figure's tables as they are read, then the model's tables.
+TEST_F(FigureFiles, RunningOutOfMemoryIsReportedAndKeepsTheFigure)
+{
+    LoadFigure(Write("square.txt", WorkedExample));
+    const TFigure shown{VertexCount, SourceVertices, EdgeCount, Edges};
+    const std::vector<TVertex> current = CurrentVertices;
+    const TMatrix matrix = {{{0, 1, 0}, {-1, 0, 0}, {3, 4, 1}}};
+    CurrentMatrix = matrix;
+    int refreshes = 0;
+    SetDisplaySteps([&] { ++refreshes; }, [&] { ++refreshes; });
+
+    // Each table of this figure needs a large allocation.
+    constexpr std::int32_t Vertices = 50'000;
+    constexpr std::int32_t EdgeTotal = 150'000;
+    static_assert(Vertices * sizeof(TVertex) >= LargeAllocation &&
+                  EdgeTotal * sizeof(TEdge) >= LargeAllocation);
+    std::string bytes = std::to_string(Vertices) + "\n";
+    for (std::int32_t i = 0; i < Vertices; ++i)
+        bytes += "1 2\n";
+    bytes += std::to_string(EdgeTotal) + "\n";
+    for (std::int32_t i = 0; i < EdgeTotal; ++i)
+        bytes += "1 1\n";
+    const std::string large = Write("large.txt", bytes);
+
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE("large allocation " + std::to_string(failing) + " fails");
+        ASSERT_LT(failing, 100) << "the allocations never ran out";
+        std::string message = "(loaded)";
+        LargeAllocationsBeforeFailure = failing;
+        try {
+            LoadFigure(large);
+        } catch (const std::exception& error) {
+            message = error.what();
+        }
+        const bool failed = LargeAllocationsBeforeFailure == 0;
+        LargeAllocationsBeforeFailure = 0;
+        if (!failed) {
+            // Every large allocation has failed once; now all of them succeed.
+            EXPECT_GT(failing, 1) << "no allocation could be made to fail";
+            EXPECT_EQ(message, "(loaded)");
+            EXPECT_EQ(VertexCount, Vertices);
+            EXPECT_EQ(EdgeCount, EdgeTotal);
+            EXPECT_EQ(CurrentMatrix, IdentityMatrix);
+            break;
+        }
+        EXPECT_EQ(message, NotEnoughMemoryMessage);
+        EXPECT_EQ((TFigure{VertexCount, SourceVertices, EdgeCount, Edges}), shown);
+        EXPECT_EQ(CurrentVertices, current);
+        EXPECT_EQ(CurrentMatrix, matrix);
+        EXPECT_EQ(refreshes, 0);
     }
 }
 

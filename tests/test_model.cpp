@@ -43,7 +43,7 @@ protected:
 
     static void LoadVertices(const std::vector<TVertex>& vertices)
     {
-        ReplaceFigure(static_cast<std::int32_t>(vertices.size()), vertices, 0, {});
+        ReplaceFigure({static_cast<std::int32_t>(vertices.size()), vertices, 0, {}});
     }
 };
 
@@ -165,7 +165,7 @@ TEST_F(ModelTest, ApplyMatrixWithNoVerticesWritesNothing)
     LoadVertices({{1, 2, 1}});
     CurrentMatrix = IdentityMatrix;
     UpdateAll();
-    ReplaceFigure(0, {}, 0, {});
+    ReplaceFigure({});
     CurrentMatrix = Translation(5, 5);
     UpdateAll();
     EXPECT_EQ(CurrentVertices[0], (TVertex{1, 2, 1}));

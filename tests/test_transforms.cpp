@@ -284,7 +284,7 @@ TEST_F(FramesTest, OnlyTheCountedEntriesAreVerticesAndEdges)
     EXPECT_EQ(MessageOf([] { EdgeDirection(1); }), "Edge 1 is not in the figure");
 
     // Only the first EdgeCount entries of the edge table are edges.
-    ReplaceFigure(2, {{0, 0, 1}, {0, 1, 1}}, 1, {{1, 2}, {2, 1}});
+    ReplaceFigure({2, {{0, 0, 1}, {0, 1, 1}}, 1, {{1, 2}, {2, 1}}});
     UpdateAll();
     EXPECT_EQ(EdgeDirection(1), (TEdgeFrame{{0, 0}, {0, 1}}));
     EXPECT_EQ(MessageOf([] { EdgeDirection(2); }), "Edge 2 is not in the figure");

@@ -32,7 +32,7 @@ std::vector<TVertex> Points(std::initializer_list<std::pair<double, double>> xy)
 // Loads the figure and shows it moved by (moveX, moveY).
 void ShowFigure(const std::vector<TVertex>& vertices, double moveX, double moveY)
 {
-    ReplaceFigure(static_cast<std::int32_t>(vertices.size()), vertices, 0, {});
+    ReplaceFigure({static_cast<std::int32_t>(vertices.size()), vertices, 0, {}});
     CurrentMatrix = IdentityMatrix;
     CurrentMatrix(2, 0) = moveX;
     CurrentMatrix(2, 1) = moveY;
@@ -196,7 +196,7 @@ TEST_F(ViewFitTest, WithNoVerticesTheBoxSurroundsTheFirstTransformedEntry)
 
     // Whatever the first entry holds, the loaded table is not looked at.
     ShowFigure(Points({{5, 7}, {100, 100}}), 0, 0);
-    ReplaceFigure(0, {}, 0, {});
+    ReplaceFigure({});
     const TViewFit empty = FitModel();
     EXPECT_EQ(empty.X0, 4.0);
     EXPECT_EQ(empty.X1, 6.0);
@@ -260,7 +260,7 @@ TEST_F(ViewFitTest, ExtremeFiguresRaiseTheFloatingPointError)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ReplaceFigure(static_cast<std::int32_t>(c.vertices.size()), c.vertices, 0, {});
+        ReplaceFigure({static_cast<std::int32_t>(c.vertices.size()), c.vertices, 0, {}});
         CurrentMatrix = IdentityMatrix;
         UpdateAll();
         try {

@@ -119,8 +119,8 @@ protected:
         vertices.reserve(points.size());
         for (const TPoint& p : points)
             vertices.push_back(TVertex{p.X, p.Y, 1.0});
-        ReplaceFigure(static_cast<std::int32_t>(vertices.size()), vertices,
-                      static_cast<std::int32_t>(edges.size()), edges);
+        ReplaceFigure({static_cast<std::int32_t>(vertices.size()), vertices,
+                       static_cast<std::int32_t>(edges.size()), edges});
         UpdateAll();
     }
 

@@ -74,8 +74,8 @@ Figure UnitSquare(double moveX = 0.0, double moveY = 0.0)
 
 void ShowFigure(const Figure& figure)
 {
-    ReplaceFigure(static_cast<std::int32_t>(figure.vertices.size()), figure.vertices,
-                  static_cast<std::int32_t>(figure.edges.size()), figure.edges);
+    ReplaceFigure({static_cast<std::int32_t>(figure.vertices.size()), figure.vertices,
+                   static_cast<std::int32_t>(figure.edges.size()), figure.edges});
     CurrentMatrix = IdentityMatrix;
     CurrentMatrix(2, 0) = figure.moveX;
     CurrentMatrix(2, 1) = figure.moveY;
@@ -373,7 +373,7 @@ void TestFigurePainter::edgesAndCountsBeyondTheTablesAreNotRead()
     // but the loaded table lacks; the counts claim more than the tables hold.
     const std::vector<TVertex> square = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     const std::vector<TEdge> edges = {{1, 2}, {2, 7}, {0, 3}, {3, 4}, {4, 1}, {-5, 2}, {2, 5}};
-    ReplaceFigure(6, square, 10, edges);
+    ReplaceFigure({6, square, 10, edges});
     CurrentMatrix = IdentityMatrix;
     UpdateAll();
 
