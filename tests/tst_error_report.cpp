@@ -30,7 +30,7 @@ bool painting = false;
 // whileOpen runs inside each report, where a message box would be open.
 class CapturedReports {
 public:
-    explicit CapturedReports(std::function<void()> whileOpen = {})
+    explicit CapturedReports(const std::function<void()>& whileOpen = {})
     {
         SetErrorReporter([this, whileOpen](const QString& title, const QString& text) {
             reports.append({title, text, painting});
