@@ -17,10 +17,10 @@ class QToolButton;
 // decimal separator and control keys other than Enter can be typed; any other
 // typed key is refused with a beep. Pasted text is not filtered. The arrows and
 // the Up and Down keys add or subtract the increment; an arrow steps when it is
-// pressed and again and again while it is held, and no step starts while an
-// error report is open. Setting the value keeps it within the limits; leaving
-// the field moves a value outside them to the nearer limit. Equal limits mean
-// no limit at all. Every change of the text raises Changed() once; setting the
+// pressed and repeats while it is held, and no step starts while an error
+// report is open. Setting the value keeps it within the limits; leaving the
+// field moves a value outside them to the nearer limit. Equal limits mean no
+// limit at all. Every change of the text raises Changed() once; setting the
 // text the field already holds raises nothing.
 class SpinField : public QLineEdit {
     Q_OBJECT
