@@ -3,9 +3,15 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include <functional>
 #include <stdexcept>
 
 #include "app/controls/error_report.h"
@@ -20,13 +26,16 @@ struct Report {
 
 bool painting = false;
 
-// Collects the reports instead of showing them, for as long as it lives.
+// Collects the reports instead of showing them, for as long as it lives;
+// whileOpen runs inside each report, where a message box would be open.
 class CapturedReports {
 public:
-    CapturedReports()
+    explicit CapturedReports(const std::function<void()>& whileOpen = {})
     {
-        SetErrorReporter([this](const QString& title, const QString& text) {
+        SetErrorReporter([this, whileOpen](const QString& title, const QString& text) {
             reports.append({title, text, painting});
+            if (whileOpen)
+                whileOpen();
         });
     }
     ~CapturedReports() { SetErrorReporter({}); }
@@ -52,6 +61,21 @@ protected:
     }
 };
 
+enum class Held { RepeatingButton, PushButton, ScrollBarArrow };
+
+// A scroll bar whose parts can be found.
+class ScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+    QPoint Centre(QStyle::SubControl part) const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).center();
+    }
+};
+
 }  // namespace
 
 class TestErrorReport : public QObject {
@@ -67,6 +91,8 @@ private slots:
     void handlerWithoutErrorReportsNothing();
     void paintErrorIsReportedAfterThePaint();
     void messageBoxShowsTheReport();
+    void reportLetsGoOfHeldControls_data();
+    void reportLetsGoOfHeldControls();
 };
 
 void TestErrorReport::initTestCase()
@@ -257,6 +283,72 @@ void TestErrorReport::messageBoxShowsTheReport()
     QCOMPARE(seen.format, Qt::PlainText);
     QVERIFY(seen.modal);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestErrorReport::reportLetsGoOfHeldControls_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::newRow("auto-repeating button") << int(Held::RepeatingButton);
+    QTest::newRow("push button") << int(Held::PushButton);
+    QTest::newRow("scroll bar arrow") << int(Held::ScrollBarArrow);
+}
+
+void TestErrorReport::reportLetsGoOfHeldControls()
+{
+    QFETCH(int, control);
+    const auto held = Held(control);
+    QWidget window;
+    auto* repeating = new QToolButton(&window);
+    repeating->setAutoRepeat(true);
+    repeating->setGeometry(0, 0, 30, 30);
+    auto* push = new QPushButton(QStringLiteral("OK"), &window);
+    push->setGeometry(40, 0, 60, 30);
+    auto* bar = new ScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(110, 0, 16, 200);
+    bar->setRange(0, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // What the held control has done: presses of a button, the scroll bar's
+    // position.
+    QSignalSpy repeats(repeating, &QToolButton::pressed);
+    QSignalSpy clicks(push, &QPushButton::clicked);
+    QSignalSpy pushes(push, &QPushButton::pressed);
+    const auto done = [&] { return int(repeats.count() + pushes.count()) + bar->value(); };
+    QWidget* target = held == Held::RepeatingButton ? static_cast<QWidget*>(repeating)
+                      : held == Held::PushButton    ? static_cast<QWidget*>(push)
+                                                    : static_cast<QWidget*>(bar);
+    const QPoint at = held == Held::ScrollBarArrow ? bar->Centre(QStyle::SC_ScrollBarAddLine) : QPoint();
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    QTRY_VERIFY_WITH_TIMEOUT(done() >= (held == Held::PushButton ? 1 : 3), 5000);
+
+    // The report stays open for a while, as a message box does.
+    struct {
+        bool open = false;
+        bool down = true;
+        int done = -1;
+    } during;
+    CapturedReports captured([&] {
+        during.open = ErrorReportOpen();
+        during.down = repeating->isDown() || push->isDown();
+        const int before = done();
+        QTest::qWait(500);
+        during.done = done() - before;
+    });
+    QVERIFY(!ErrorReportOpen());
+    RunHandler([] { throw std::runtime_error("Grid index out of range"); });
+    QCOMPARE(captured.reports.size(), 1);
+    QVERIFY(during.open);
+    QVERIFY(!ErrorReportOpen());
+    QVERIFY2(!during.down, "the button was still held inside the report");
+    QCOMPARE(during.done, 0);
+
+    // The user's release, coming late, clicks nothing and repeats nothing.
+    const int before = done();
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    QTest::qWait(300);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(done(), before);
 }
 
 QTEST_MAIN(TestErrorReport)

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(form.SE2->Value(), 1);
         QCOMPARE(form.SE2->MinValue(), 1);
         QCOMPARE(form.SE2->MaxValue(), 6);
-        QCOMPARE(form.SE3->Text(), QStringLiteral("15"));
+        QCOMPARE(form.SE3->text(), QStringLiteral("15"));
         QCOMPARE(form.SE3->MinValue(), -95);
         QCOMPARE(form.SE3->MaxValue(), 120);
         QCOMPARE(form.SE3->Increment(), 5);

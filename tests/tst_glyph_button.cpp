@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -71,6 +73,8 @@ private slots:
     void buttonShowsTheGlyph();
     void captionColour_data();
     void captionColour();
+    void keysClickTheFocusedButton_data();
+    void keysClickTheFocusedButton();
 };
 
 void TestGlyphButton::initTestCase()
@@ -257,6 +261,62 @@ void TestGlyphButton::captionColour()
     QCOMPARE(button.CaptionColor(), colour);
     QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), colour);
     QVERIFY2(CountNear(Grab(button), colour, 60) > 10, "the caption is not drawn in its colour");
+}
+
+void TestGlyphButton::keysClickTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats");  // auto-repeated presses while the key is held
+    QTest::addColumn<int>("clicks");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << none << 0 << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << 0 << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << " " << none << 0 << 1;
+    QTest::newRow("Return held") << int(Qt::Key_Return) << "\r" << none << 5 << 1;
+    QTest::newRow("Enter held") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << 5 << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << " " << none << 5 << 1;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << "\r" << int(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << none << 0 << 0;
+    QTest::newRow("letter") << int(Qt::Key_A) << "a" << none << 0 << 0;
+}
+
+void TestGlyphButton::keysClickTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(int, clicks);
+
+    // A captioned button and an arrow button, as the window has both.
+    QWidget window;
+    auto* captioned = new GlyphButton(QStringLiteral("Открыть"), &window);
+    captioned->setGeometry(0, 0, 81, 25);
+    auto* arrow = new GlyphButton(&window);
+    arrow->SetGlyph(GlyphButton::Glyph::RightArrow);
+    arrow->setGeometry(0, 30, 49, 25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    for (GlyphButton* button : {captioned, arrow}) {
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        QSignalSpy clicked(button, &GlyphButton::clicked);
+        const auto send = [&](QEvent::Type type, bool autoRepeat) {
+            QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), text, autoRepeat);
+            QApplication::sendEvent(button, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < repeats; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QVERIFY2(clicked.count() == clicks, qPrintable(QString::number(clicked.count())));
+        QVERIFY(!button->isDown());
+    }
 }
 
 QTEST_MAIN(TestGlyphButton)

@@ -34,7 +34,9 @@ private slots:
     void startsWithTheFirstItemSelected();
     void setItemIndex_data();
     void setItemIndex();
+    void clickingSelectsAndOneStaysSelected_data();
     void clickingSelectsAndOneStaysSelected();
+    void arrowKeysMoveTheSelection_data();
     void arrowKeysMoveTheSelection();
     void tabEntersAtTheSelectedItemAndLeavesTheGroup();
     void optionsAreSpreadEvenlyUnderTheCaption_data();
@@ -81,37 +83,80 @@ void TestOptionGroup::setItemIndex()
     QCOMPARE(CheckedCount(group), 1);
 }
 
-void TestOptionGroup::clickingSelectsAndOneStaysSelected()
+void TestOptionGroup::clickingSelectsAndOneStaysSelected_data()
 {
-    OptionGroup group(QStringLiteral("caption"), Items);
-    group.resize(113, 81);
-    group.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&group));
-    // A click on the item's indicator, where a user aims.
-    const QPoint indicator(7, group.Button(2)->height() / 2);
-    QTest::mouseClick(group.Button(2), Qt::LeftButton, {}, indicator);
-    QCOMPARE(group.ItemIndex(), 2);
-    QTest::mouseClick(group.Button(2), Qt::LeftButton, {}, indicator);
-    QCOMPARE(group.ItemIndex(), 2);
-    QCOMPARE(CheckedCount(group), 1);
+    // Where on the item's row the click lands, from the row's left edge.
+    QTest::addColumn<int>("fromLeft");
+    QTest::addColumn<int>("fromRight");
+    QTest::newRow("on the indicator") << 7 << -1;
+    QTest::newRow("on the text") << 30 << -1;
+    QTest::newRow("on the empty right end of the row") << -1 << 3;
 }
 
-void TestOptionGroup::arrowKeysMoveTheSelection()
+void TestOptionGroup::clickingSelectsAndOneStaysSelected()
 {
+    QFETCH(int, fromLeft);
+    QFETCH(int, fromRight);
     OptionGroup group(QStringLiteral("caption"), Items);
     group.setFont(WindowFont());
     group.resize(113, 81);
     group.show();
-    QVERIFY(QTest::qWaitForWindowActive(&group));
-    group.Button(0)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(group.ItemIndex(), 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QRadioButton* button = group.Button(2);
+    const int x = fromLeft >= 0 ? fromLeft : button->width() - fromRight;
+    const QPoint at(x, button->height() / 2);
+    // The designed group is wider than any text, so the row's right end is
+    // empty.
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 30 < button->width());
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
     QCOMPARE(group.ItemIndex(), 2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(group.ItemIndex(), 1);
-    QCOMPARE(QApplication::focusWidget(), group.Button(1));
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    QCOMPARE(group.ItemIndex(), 2);
     QCOMPARE(CheckedCount(group), 1);
+}
+
+void TestOptionGroup::arrowKeysMoveTheSelection_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Down") << 4 << 1 << int(Qt::Key_Down) << none << 2;
+    QTest::newRow("Right") << 4 << 1 << int(Qt::Key_Right) << none << 2;
+    QTest::newRow("Up") << 4 << 2 << int(Qt::Key_Up) << none << 1;
+    QTest::newRow("Left") << 4 << 2 << int(Qt::Key_Left) << none << 1;
+    QTest::newRow("Down wraps to the first") << 4 << 3 << int(Qt::Key_Down) << none << 0;
+    QTest::newRow("Right wraps to the first") << 4 << 3 << int(Qt::Key_Right) << none << 0;
+    QTest::newRow("Up wraps to the last") << 4 << 0 << int(Qt::Key_Up) << none << 3;
+    QTest::newRow("Left wraps to the last") << 4 << 0 << int(Qt::Key_Left) << none << 3;
+    QTest::newRow("three items, Down wraps") << 3 << 2 << int(Qt::Key_Down) << none << 0;
+    QTest::newRow("keypad Down") << 4 << 1 << int(Qt::Key_Down) << int(Qt::KeypadModifier) << 2;
+    QTest::newRow("Shift+Down wraps too") << 4 << 3 << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 0;
+}
+
+void TestOptionGroup::arrowKeysMoveTheSelection()
+{
+    QFETCH(int, count);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    OptionGroup group(QStringLiteral("caption"), Items.mid(0, count));
+    group.setFont(WindowFont());
+    group.resize(121, 81);
+    group.SetItemIndex(from);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowActive(&group));
+    group.Button(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(group.ItemIndex(), to);
+    QCOMPARE(QApplication::focusWidget(), group.Button(to));
+    QCOMPARE(CheckedCount(group), 1);
+    // Tab now enters the group at the newly selected item only.
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(group.Button(i)->focusPolicy(), i == to ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TestOptionGroup::tabEntersAtTheSelectedItemAndLeavesTheGroup()

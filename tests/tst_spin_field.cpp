@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
+#include "app/controls/error_report.h"
 #include "app/controls/spin_field.h"
 
 namespace {
@@ -70,6 +72,9 @@ private slots:
     void changedIsRaisedOncePerChange();
     void arrowsTakeNoFocusButFocusTheField();
     void arrowsSitInsideTheFrameOnTheRight();
+    void arrowStepsWhenPressedAndRepeatsWhileHeld_data();
+    void arrowStepsWhenPressedAndRepeatsWhileHeld();
+    void heldArrowStopsAtAnErrorReport();
 };
 
 void TestSpinField::initTestCase()
@@ -122,8 +127,8 @@ void TestSpinField::valueFromText()
     QFETCH(int, value);
     SpinField field;
     Configure(field, -95, 120, 5);
-    field.SetText(text);
-    QCOMPARE(field.Text(), text);
+    field.setText(text);
+    QCOMPARE(field.text(), text);
     QCOMPARE(field.Value(), value);
 }
 
@@ -175,11 +180,11 @@ void TestSpinField::typedKeys()
 
     CountingSpinField field;
     Configure(field, -95, 120, 5);
-    field.SetText(start);
+    field.setText(start);
     field.setCursorPosition(cursor);
     QSignalSpy changed(&field, &SpinField::Changed);
     QTest::sendKeyEvent(QTest::Click, &field, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(field.Text(), expected);
+    QCOMPARE(field.text(), expected);
     QCOMPARE(field.beeps, beeps);
     QCOMPARE(changed.count(), expected == start ? 0 : 1);
 }
@@ -191,11 +196,11 @@ void TestSpinField::pastedTextIsNotFiltered()
     if (clipboard->text() != QStringLiteral("x1,5"))
         QSKIP("no clipboard on this platform");
     CountingSpinField field;
-    field.SetText(QStringLiteral("7"));
+    field.setText(QStringLiteral("7"));
     field.setCursorPosition(1);
     QSignalSpy changed(&field, &SpinField::Changed);
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(field.Text(), QStringLiteral("7x1,5"));
+    QCOMPARE(field.text(), QStringLiteral("7x1,5"));
     QCOMPARE(field.beeps, 0);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(field.Value(), field.MinValue());
@@ -246,12 +251,12 @@ void TestSpinField::stepping()
     for (StepWay way : {StepWay::Arrow, StepWay::Key}) {
         SpinField field;
         Configure(field, min, max, increment);
-        field.SetText(start);
+        field.setText(start);
         for (int i = 0; i < steps; ++i)
             Step(field, way, direction);
-        QVERIFY2(field.Text() == expected,
+        QVERIFY2(field.text() == expected,
                  qPrintable(
-                     QStringLiteral("%1 by %2").arg(field.Text(), way == StepWay::Arrow ? "arrow" : "key")));
+                     QStringLiteral("%1 by %2").arg(field.text(), way == StepWay::Arrow ? "arrow" : "key")));
     }
 }
 
@@ -311,7 +316,7 @@ void TestSpinField::setValueKeepsWithinLimits()
     SpinField field;
     Configure(field, min, max, 1);
     field.SetValue(value);
-    QCOMPARE(field.Text(), text);
+    QCOMPARE(field.text(), text);
 }
 
 void TestSpinField::leavingTheField_data()
@@ -359,12 +364,12 @@ void TestSpinField::leavingTheField()
     QVERIFY(field->hasFocus());
     field->clear();
     QTest::keyClicks(field, typed);
-    QCOMPARE(field->Text(), typed);
+    QCOMPARE(field->text(), typed);
 
     QSignalSpy changed(field, &SpinField::Changed);
     QTest::keyClick(field, Qt::Key_Tab);
     QVERIFY(other->hasFocus());
-    QCOMPARE(field->Text(), left);
+    QCOMPARE(field->text(), left);
     QCOMPARE(changed.count(), left == typed ? 0 : 1);
 }
 
@@ -372,13 +377,13 @@ void TestSpinField::popupDoesNotLeaveTheField()
 {
     SpinField field;
     Configure(field, -95, 120, 5);
-    field.SetText(QStringLiteral("200"));
+    field.setText(QStringLiteral("200"));
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(&field, &popup);
-    QCOMPARE(field.Text(), QStringLiteral("200"));
+    QCOMPARE(field.text(), QStringLiteral("200"));
     QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&field, &tab);
-    QCOMPARE(field.Text(), QStringLiteral("120"));
+    QCOMPARE(field.text(), QStringLiteral("120"));
 }
 
 void TestSpinField::changedIsRaisedOncePerChange_data()
@@ -388,14 +393,14 @@ void TestSpinField::changedIsRaisedOncePerChange_data()
 
     // Each starts from the text "15" with the limits -95 … 120, step 5.
     QTest::newRow("same value set") << Action([](SpinField& f) { f.SetValue(15); }) << 0;
-    QTest::newRow("same text set") << Action([](SpinField& f) { f.SetText(QStringLiteral("15")); }) << 0;
+    QTest::newRow("same text set") << Action([](SpinField& f) { f.setText(QStringLiteral("15")); }) << 0;
     QTest::newRow("value clamped to the text it has") << Action([](SpinField& f) {
         f.SetValue(120);
         f.SetValue(500);
     }) << 1;
     QTest::newRow("other value set") << Action([](SpinField& f) { f.SetValue(20); }) << 1;
-    QTest::newRow("other text set") << Action([](SpinField& f) { f.SetText(QStringLiteral("abc")); }) << 1;
-    QTest::newRow("text emptied") << Action([](SpinField& f) { f.SetText(QString()); }) << 1;
+    QTest::newRow("other text set") << Action([](SpinField& f) { f.setText(QStringLiteral("abc")); }) << 1;
+    QTest::newRow("text emptied") << Action([](SpinField& f) { f.setText(QString()); }) << 1;
     QTest::newRow("limits changed") << Action([](SpinField& f) {
         f.SetMinValue(20);
         f.SetMaxValue(30);
@@ -455,8 +460,8 @@ void TestSpinField::arrowsTakeNoFocusButFocusTheField()
     QTest::keyClicks(first, QStringLiteral("200"));
     QTest::mouseClick(second->UpButton(), Qt::LeftButton);
     QVERIFY(second->hasFocus());
-    QCOMPARE(second->Text(), QStringLiteral("2"));
-    QCOMPARE(first->Text(), QStringLiteral("120"));
+    QCOMPARE(second->text(), QStringLiteral("2"));
+    QCOMPARE(first->text(), QStringLiteral("120"));
 }
 
 void TestSpinField::arrowsSitInsideTheFrameOnTheRight()
@@ -479,6 +484,73 @@ void TestSpinField::arrowsSitInsideTheFrameOnTheRight()
     QVERIFY(up.right() >= field.width() - 4);
     // The text stops short of the arrows.
     QCOMPARE(field.textMargins().right(), up.width());
+}
+
+void TestSpinField::arrowStepsWhenPressedAndRepeatsWhileHeld_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("up") << 1;
+    QTest::newRow("down") << -1;
+}
+
+void TestSpinField::arrowStepsWhenPressedAndRepeatsWhileHeld()
+{
+    QFETCH(int, direction);
+    SpinField field;
+    Configure(field, -95, 120, 5);
+    field.SetValue(15);
+    QToolButton* arrow = direction > 0 ? field.UpButton() : field.DownButton();
+    QSignalSpy changed(&field, &SpinField::Changed);
+
+    QTest::mousePress(arrow, Qt::LeftButton);
+    QCOMPARE(field.Value(), 15 + 5 * direction);
+    QCOMPARE(changed.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 3, 5000);
+    QTest::mouseRelease(arrow, Qt::LeftButton);
+    const int released = field.Value();
+    QCOMPARE(released, 15 + 5 * direction * int(changed.count()));
+    QTest::qWait(300);
+    QCOMPARE(field.Value(), released);
+}
+
+void TestSpinField::heldArrowStopsAtAnErrorReport()
+{
+    // The field's change fails at 25, as the vertex field's does at a row the
+    // table lacks; the report stays open for a while, as a message box does.
+    SpinField field;
+    Configure(field, -95, 120, 5);
+    field.SetValue(15);
+    int reports = 0;
+    QString stepsDuringReport;
+    SetErrorReporter([&](const QString&, const QString&) {
+        ++reports;
+        const QString before = field.text();
+        QTest::qWait(500);
+        field.StepUp();
+        QTest::keyClick(&field, Qt::Key_Down);
+        stepsDuringReport = field.text() == before ? QString() : field.text();
+    });
+    connect(&field, &SpinField::Changed, &field, [&field] {
+        RunHandler([&field] {
+            if (field.Value() == 25)
+                throw std::runtime_error("Grid index out of range");
+        });
+    });
+
+    // 20 on the press, 25 at the first repeat.
+    QTest::mousePress(field.UpButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(reports, 1, 5000);
+    QTest::qWait(300);
+    QTest::mouseRelease(field.UpButton(), Qt::LeftButton);
+    QTest::qWait(300);
+    SetErrorReporter({});
+    QCOMPARE(reports, 1);
+    QCOMPARE(stepsDuringReport, QString());
+    QCOMPARE(field.text(), QStringLiteral("25"));
+    QVERIFY(!field.UpButton()->isDown());
+    // Once the report is over the field steps again.
+    QTest::keyClick(&field, Qt::Key_Up);
+    QCOMPARE(field.text(), QStringLiteral("30"));
 }
 
 QTEST_MAIN(TestSpinField)

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -5,6 +6,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <stdexcept>
@@ -42,6 +44,33 @@ void Design(StringGrid& grid)
         grid.SetCell(col, 0, QString::fromUtf8(Headers[col]));
 }
 
+// The cell shown as current, through its selection: (model row, model column).
+QModelIndex Marked(const StringGrid& grid)
+{
+    const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
+    return selected.size() == 1 ? selected.front() : QModelIndex();
+}
+
+// A grid beside an edit field, shown in a window of its own, so that the
+// keyboard focus can be on either.
+struct GridWindow {
+    QWidget window;
+    StringGrid* grid = new StringGrid(&window);
+    QLineEdit* other = new QLineEdit(&window);
+
+    explicit GridWindow(int rows)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        layout->addWidget(other);
+        Design(*grid);
+        grid->setMinimumSize(180, 289);
+        grid->SetRowCount(rows);
+        grid->SetCellProvider([](int col, int row) { return CellName(col, row); });
+        window.show();
+    }
+};
+
 }  // namespace
 
 class TestStringGrid : public QObject {
@@ -63,6 +92,10 @@ private slots:
     void scrollBarsOnlyWhenNeeded();
     void refreshShowsNewTexts();
     void millionRowsStayQuick();
+    void typingDoesNotMoveTheCurrentRow();
+    void onlyTheFocusedGridReportsAFocusedCell();
+    void clickThatBringsTheFocusLandsWhereAimed();
+    void cornerIsTheRowHeadersDescription();
 };
 
 void TestStringGrid::initTestCase()
@@ -157,7 +190,7 @@ void TestStringGrid::setRow()
     QCOMPARE(grid.Row(), row);
     QCOMPARE(grid.selectionModel()->selectedIndexes().size(), row == 0 ? 0 : 1);
     if (row > 0)
-        QCOMPARE(grid.currentIndex().row(), row - 1);
+        QCOMPARE(Marked(grid).row(), row - 1);
 }
 
 void TestStringGrid::setRowOutOfRangeFails_data()
@@ -190,18 +223,22 @@ void TestStringGrid::setRowOutOfRangeFails()
 
 void TestStringGrid::setRowKeepsTheCurrentColumn()
 {
-    StringGrid grid;
-    Design(grid);
-    grid.SetRowCount(9);
+    GridWindow shown(9);
+    StringGrid& grid = *shown.grid;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     QCOMPARE(grid.Col(), 1);
-    grid.setCurrentIndex(grid.model()->index(2, 2));  // row 3, column 3
+    // The user clicks row 3, column 3, then goes on elsewhere.
+    const QModelIndex cell = grid.model()->index(2, 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+    QCOMPARE(grid.Row(), 3);
     QCOMPARE(grid.Col(), 3);
+    shown.other->setFocus(Qt::TabFocusReason);
     grid.SetRow(7);
     QCOMPARE(grid.Row(), 7);
-    QCOMPARE(grid.currentIndex().column(), 2);
+    QCOMPARE(Marked(grid).column(), 2);
     grid.SetRow(0);
     grid.SetRow(4);
-    QCOMPARE(grid.currentIndex().column(), 2);
+    QCOMPARE(Marked(grid).column(), 2);
 }
 
 void TestStringGrid::sizesAreFixed()
@@ -311,8 +348,95 @@ void TestStringGrid::millionRowsStayQuick()
 
     QCOMPARE(grid.Row(), Rows);
     QCOMPARE(grid.verticalScrollBar()->value(), grid.verticalScrollBar()->maximum());
-    QVERIFY(grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex())));
+    QVERIFY(grid.viewport()->rect().intersects(grid.visualRect(Marked(grid))));
     QCOMPARE(grid.Cell(4, Rows), CellName(4, Rows));
+}
+
+void TestStringGrid::typingDoesNotMoveTheCurrentRow()
+{
+    // Row texts that begin with every digit, as the vertex numbers do.
+    GridWindow shown(12);
+    StringGrid& grid = *shown.grid;
+    grid.SetCellProvider([](int, int row) { return QString::number(row); });
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    grid.setFocus(Qt::TabFocusReason);
+    grid.SetRow(2);
+    for (const char* typed : {"5", "1", "11", "x"}) {
+        QTest::keyClicks(&grid, QString::fromLatin1(typed));
+        QVERIFY2(grid.Row() == 2, typed);
+    }
+    QCOMPARE(Marked(grid).row(), 1);
+}
+
+void TestStringGrid::onlyTheFocusedGridReportsAFocusedCell()
+{
+    GridWindow shown(9);
+    StringGrid& grid = *shown.grid;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+    QVERIFY(table);
+    const auto cell = [table](int row) { return table->cellAt(row - 1, 0)->state(); };
+
+    shown.other->setFocus(Qt::TabFocusReason);
+    grid.SetRow(3);
+    QVERIFY(cell(3).selected);
+    QVERIFY2(!cell(3).focused, "the current cell claims the focus of the edit field");
+
+    grid.setFocus(Qt::TabFocusReason);
+    QVERIFY(cell(3).focused);
+    QVERIFY(cell(3).selected);
+    grid.SetRow(5);
+    QVERIFY(cell(5).focused);
+    QVERIFY(!cell(3).focused);
+    // The keyboard goes on from the current row.
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QCOMPARE(grid.Row(), 6);
+
+    shown.other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!cell(6).focused);
+    QVERIFY(cell(6).selected);
+    QCOMPARE(grid.Row(), 6);
+    QCOMPARE(grid.Col(), 1);
+}
+
+void TestStringGrid::clickThatBringsTheFocusLandsWhereAimed()
+{
+    GridWindow shown(101);
+    StringGrid& grid = *shown.grid;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    shown.other->setFocus(Qt::TabFocusReason);
+    grid.SetRow(100);
+    QVERIFY(grid.verticalScrollBar()->value() > 0);
+    // The user scrolls back to the top and clicks the first row.
+    grid.verticalScrollBar()->setValue(0);
+    const QModelIndex first = grid.model()->index(0, 1);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(first).center());
+    QVERIFY(grid.hasFocus());
+    QCOMPARE(grid.Row(), 1);
+    QCOMPARE(grid.Col(), 2);
+    QCOMPARE(grid.verticalScrollBar()->value(), 0);
+}
+
+void TestStringGrid::cornerIsTheRowHeadersDescription()
+{
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(3);
+    grid.SetCellProvider([](int col, int row) { return CellName(col, row); });
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    // The children run row by row, the headers included: the row header of
+    // data row r comes first in its row.
+    const int perRow = StringGrid::ColCount;
+    for (int row = 1; row < 3; ++row) {
+        QAccessibleInterface* header = table->child(row * perRow);
+        QVERIFY(header);
+        QCOMPARE(header->role(), QAccessible::RowHeader);
+        QCOMPARE(header->text(QAccessible::Name), CellName(0, row));
+        QCOMPARE(header->text(QAccessible::Description), QString::fromUtf8(Headers[0]));
+    }
+    QCOMPARE(grid.verticalHeader()->accessibleName(), QString::fromUtf8(Headers[0]));
+    grid.SetCell(0, 0, QStringLiteral("N"));
+    QCOMPARE(table->child(perRow)->text(QAccessible::Description), QStringLiteral("N"));
 }
 
 QTEST_MAIN(TestStringGrid)

@@ -1,8 +1,11 @@
 #include "app/controls/error_report.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,6 +17,46 @@ ErrorReporter& Reporter()
 {
     static ErrorReporter reporter;
     return reporter;
+}
+
+int openReports = 0;
+
+// Counts a report as open for as long as it lives.
+class OpenReport {
+public:
+    OpenReport() { ++openReports; }
+    ~OpenReport() { --openReports; }
+    OpenReport(const OpenReport&) = delete;
+    OpenReport& operator=(const OpenReport&) = delete;
+};
+
+// The release of the left button, outside the control, as the control would
+// see it.
+void DeliverRelease(QWidget& control)
+{
+    const QPointF outside(-1, -1);
+    QMouseEvent release(QEvent::MouseButtonRelease, outside, control.mapToGlobal(outside), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    // Straight to the control: an ignored release must not travel on to its
+    // parents.
+    static_cast<QObject&>(control).event(&release);
+}
+
+// Lets go of every button held down, without a click, and stops every
+// auto-repeat of the buttons and scroll bars.
+void ReleaseHeldControls()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            // Stops the auto-repeat too. The release that the box swallows
+            // would find the button up, and click nothing.
+            button->setDown(false);
+        } else if (qobject_cast<QAbstractSlider*>(widget)) {
+            // A scroll bar ends its repeat, its drag and its sunken arrow only
+            // on a release.
+            DeliverRelease(*widget);
+        }
+    }
 }
 
 }  // namespace
@@ -50,10 +93,17 @@ void ShowErrorBox(const QString& title, const QString& text)
     box.exec();
 }
 
+bool ErrorReportOpen()
+{
+    return openReports > 0;
+}
+
 void ReportError(const QString& message)
 {
     const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
     const QString text = ReportText(message);
+    ReleaseHeldControls();
+    const OpenReport open;
     if (Reporter())
         Reporter()(title, text);
     else

@@ -31,8 +31,16 @@ void SetErrorReporter(ErrorReporter reporter);
 // The message box itself, modal, over the active window.
 void ShowErrorBox(const QString& title, const QString& text);
 
-// Reports an error's message now, with the application's title.
+// Reports an error's message now, with the application's title. A modal box
+// takes the mouse, so a button held down now would never see its release and
+// an auto-repeating one would go on inside the box: before the report is
+// shown, every auto-repeat stops and every pressed button is let go, without
+// a click.
 void ReportError(const QString& message);
+
+// True while a report is being shown. No control starts a step of its own
+// meanwhile.
+bool ErrorReportOpen();
 
 // Reports an error's message once the event being handled has ended. Used
 // for errors raised while painting: no dialog may open inside a paint event.

@@ -1,5 +1,6 @@
 #include "app/controls/glyph_button.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
 
@@ -79,6 +80,21 @@ void GlyphButton::SetCaptionColor(const QColor& color)
 QColor GlyphButton::CaptionColor() const
 {
     return palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent* event)
+{
+    // A push button outside a dialog answers Space only; here Enter and
+    // Return click it as well, on the press, as they do on the usual desktops.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (!enter || others != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        click();
 }
 
 void GlyphButton::SetGlyph(Glyph glyph)

@@ -9,7 +9,9 @@
 // A push button with a caption colour and an optional glyph. A glyph is a
 // 32 × 16 bitmap in 16 colours holding two 16 × 16 images side by side: the
 // picture for the enabled button and the one for the disabled button. Its
-// olive background (128, 128, 0) is drawn transparent.
+// olive background (128, 128, 0) is drawn transparent. Space, Enter and Return
+// click the button while it has the keyboard focus; a key held down clicks
+// once.
 class GlyphButton : public QPushButton {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ public:
     // The icon of a two-image bitmap: the left half for the enabled states,
     // the right half for the disabled one, olive made transparent.
     static QIcon GlyphIcon(const QImage& bitmap);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Glyph glyph_ = Glyph::None;

@@ -22,15 +22,11 @@ class OpenDialog : public QObject {
 public:
     explicit OpenDialog(const QString& filter = {}, QWidget* parent = nullptr);
 
-    QString Filter() const { return filter_; }
-    void SetFilter(const QString& filter) { filter_ = filter; }
-
     // Shows the dialog; true when the user confirmed a file name.
     bool Execute();
 
     // The full path of the file the user confirmed.
     QString FileName() const { return fileName_; }
-    void SetFileName(const QString& fileName) { fileName_ = fileName; }
 
 private:
     QString filter_;

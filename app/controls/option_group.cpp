@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -13,6 +14,31 @@ namespace {
 // Space between the frame's left edge and the options.
 constexpr int OptionIndent = 2;
 
+// The step of an arrow key: −1 to the item before, +1 to the item after, 0 for
+// any other key.
+int ArrowStep(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// An option whose whole row answers the mouse, not only its indicator and text.
+class Option : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 OptionGroup::OptionGroup(const QString& caption, const QStringList& items, QWidget* parent)
@@ -21,7 +47,8 @@ OptionGroup::OptionGroup(const QString& caption, const QStringList& items, QWidg
 {
     group_->setExclusive(true);
     for (const QString& item : items) {
-        auto* button = new QRadioButton(item, this);
+        auto* button = new Option(item, this);
+        button->installEventFilter(this);
         group_->addButton(button, static_cast<int>(buttons_.size()));
         buttons_.append(button);
     }
@@ -52,6 +79,28 @@ void OptionGroup::SetItemIndex(int index)
 QString OptionGroup::Item(int index) const
 {
     return buttons_.at(index)->text();
+}
+
+void OptionGroup::MoveSelection(int step)
+{
+    const int count = Count();
+    QRadioButton* next = buttons_.at(((ItemIndex() + step) % count + count) % count);
+    next->setChecked(true);
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+bool OptionGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    // The buttons' own arrow keys move by their places on the screen and stop
+    // at the ends of the column.
+    auto* button = qobject_cast<QRadioButton*>(watched);
+    if (event->type() == QEvent::KeyPress && button && buttons_.contains(button)) {
+        if (const int step = ArrowStep(*static_cast<QKeyEvent*>(event))) {
+            MoveSelection(step);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void OptionGroup::resizeEvent(QResizeEvent* event)

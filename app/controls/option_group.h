@@ -9,8 +9,12 @@ class QButtonGroup;
 class QRadioButton;
 
 // A captioned frame with a column of mutually exclusive options, spread evenly
-// over the frame's height. One item is always selected (item 0 at first); the
-// commands read its index. The arrow keys move the selection within the group.
+// over the frame's height, each as wide as the frame. One item is always
+// selected (item 0 at first); the commands read its index. A click anywhere on
+// an item's row selects it. All four arrow keys move the selection and the
+// focus within the group, Up and Left to the item before, Down and Right to the
+// item after, wrapping round at the ends. Selecting raises nothing that the
+// window handles.
 class OptionGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -28,9 +32,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ArrangeButtons();
+    // Selects and focuses the item `step` places on from the selected one.
+    void MoveSelection(int step);
 
     QButtonGroup* group_ = nullptr;
     QList<QRadioButton*> buttons_;

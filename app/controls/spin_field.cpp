@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/controls/error_report.h"
+
 namespace {
 
 constexpr int ArrowWidth = 15;
@@ -54,10 +56,13 @@ SpinField::SpinField(QWidget* parent) : QLineEdit(parent)
 {
     upButton_ = MakeArrow(this, Qt::UpArrow);
     downButton_ = MakeArrow(this, Qt::DownArrow);
+    // An auto-repeating button signals pressed() when it goes down and at
+    // every repeat while it is held: each one is a step. The field takes the
+    // focus first, so that a field being left is corrected before the step.
     connect(upButton_, &QToolButton::pressed, this, &SpinField::FocusFromArrow);
     connect(downButton_, &QToolButton::pressed, this, &SpinField::FocusFromArrow);
-    connect(upButton_, &QToolButton::clicked, this, &SpinField::StepUp);
-    connect(downButton_, &QToolButton::clicked, this, &SpinField::StepDown);
+    connect(upButton_, &QToolButton::pressed, this, &SpinField::StepUp);
+    connect(downButton_, &QToolButton::pressed, this, &SpinField::StepDown);
     // QLineEdit reports a change of the text once and says nothing when the
     // same text is set again, which is exactly the field's change event.
     connect(this, &QLineEdit::textChanged, this, &SpinField::Changed);
@@ -129,6 +134,9 @@ void SpinField::StepDown()
 
 void SpinField::Step(std::int64_t delta)
 {
+    // A step could raise another report over the one the user is reading.
+    if (ErrorReportOpen())
+        return;
     if (isReadOnly()) {
         Beep();
         return;

@@ -16,11 +16,12 @@ class QToolButton;
 // (empty, a lone sign, 1.5) reads as the minimum. Only digits, "+", "-", the
 // decimal separator and control keys other than Enter can be typed; any other
 // typed key is refused with a beep. Pasted text is not filtered. The arrows and
-// the Up and Down keys add or subtract the increment. Setting the value keeps
-// it within the limits; leaving the field moves a value outside them to the
-// nearer limit. Equal limits mean no limit at all. Every change of the text
-// raises Changed() once; setting the text the field already holds raises
-// nothing.
+// the Up and Down keys add or subtract the increment; an arrow steps when it is
+// pressed and repeats while it is held, and no step starts while an error
+// report is open. Setting the value keeps it within the limits; leaving the
+// field moves a value outside them to the nearer limit. Equal limits mean no
+// limit at all. Every change of the text raises Changed() once; setting the
+// text the field already holds raises nothing.
 class SpinField : public QLineEdit {
     Q_OBJECT
 public:
@@ -40,9 +41,6 @@ public:
 
     int Increment() const { return increment_; }
     void SetIncrement(int value) { increment_ = value; }
-
-    QString Text() const { return text(); }
-    void SetText(const QString& text) { setText(text); }
 
     // A value brought within the limits: below the minimum gives the minimum,
     // otherwise above the maximum gives the maximum. Equal limits keep any value.

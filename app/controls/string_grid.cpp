@@ -48,6 +48,10 @@ public:
     {
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::Alignment(CellAlignment));
+        // The corner is drawn by the grid and is no cell of its own: its text
+        // reaches assistive technology as what the row numbers are.
+        if (role == Qt::AccessibleDescriptionRole)
+            return orientation == Qt::Vertical ? headers_[0] : QString();
         if (role != Qt::DisplayRole)
             return {};
         if (orientation == Qt::Horizontal)
@@ -178,9 +182,13 @@ void StringGrid::SetRowCount(int count)
 {
     const int before = model_->DataRows();
     model_->SetDataRows(std::max(count, 1) - 1);
-    // A grid that had only its header row starts again at its first data row.
+    // A grid that had only its header row starts again at its first data row;
+    // a current row that was taken away gives way to the last one left, as
+    // the view's current index does.
     if (before == 0 && model_->DataRows() > 0)
-        setCurrentIndex(model_->index(0, col_ - 1));
+        SetRow(1);
+    else if (row_ >= RowCount())
+        row_ = RowCount() - 1;
 }
 
 void StringGrid::SetDefaultColWidth(int width)
@@ -214,8 +222,10 @@ void StringGrid::SetCell(int col, int row, const QString& text)
     if (row != 0)
         throw std::invalid_argument("StringGrid::SetCell: only the header row is stored");
     model_->SetHeader(col, text);
-    if (col == 0)
+    if (col == 0) {
         corner_->update();
+        verticalHeader()->setAccessibleName(text);
+    }
 }
 
 QString StringGrid::Cell(int col, int row) const
@@ -236,31 +246,59 @@ void StringGrid::Refresh()
     model_->Refresh();
 }
 
-int StringGrid::Row() const
-{
-    const QModelIndex current = currentIndex();
-    return current.isValid() ? current.row() + 1 : 0;
-}
-
 void StringGrid::SetRow(int row)
 {
     if (row < 0 || row >= RowCount())
         throw GridIndexError();
+    row_ = row;
     if (row == 0) {
         selectionModel()->clearCurrentIndex();
         clearSelection();
         return;
     }
     const QModelIndex index = model_->index(row - 1, col_ - 1);
-    setCurrentIndex(index);
+    MarkCurrent(index);
     scrollTo(index);
 }
+
+void StringGrid::MarkCurrent(const QModelIndex& index)
+{
+    if (hasFocus())
+        setCurrentIndex(index);
+    else
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void StringGrid::keyboardSearch(const QString&) {}
 
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (current.isValid())
+    // The user's arrow keys and clicks move the current cell too.
+    if (current.isValid()) {
+        row_ = current.row() + 1;
         col_ = current.column() + 1;
+    }
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event)
+{
+    // The current cell becomes the view's current index again without
+    // scrolling, so that a click that brought the focus lands where it was
+    // aimed.
+    if (row_ > 0 && !currentIndex().isValid()) {
+        const bool scroll = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(model_->index(row_ - 1, col_ - 1), QItemSelectionModel::NoUpdate);
+        setAutoScroll(scroll);
+    }
+    QTableView::focusInEvent(event);
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    selectionModel()->clearCurrentIndex();
 }
 
 void StringGrid::updateGeometries()

@@ -25,7 +25,13 @@ public:
 // texts are stored here; every other cell is asked of the cell provider when it
 // is drawn, so the grid keeps nothing per row and stays quick with any number
 // of rows. Row 0 is shown as the horizontal header, column 0 as the vertical
-// header, cell (0, 0) as the corner between them.
+// header, cell (0, 0) as the corner between them; assistive technology reads
+// the corner's text as the description of every row header.
+//
+// The table is read-only and its current row is set by the program: typing
+// does not move it. The current cell is shown selected; only while the grid
+// has the keyboard focus is it also the view's current index, since assistive
+// technology takes that index for the focus.
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -61,23 +67,31 @@ public:
     // The current row: 0 when no data row is current. Setting a row the grid
     // does not have throws GridIndexError; row 0 leaves no data row current.
     // The current column stays, and the grid scrolls to show the row.
-    int Row() const;
+    int Row() const { return row_; }
     void SetRow(int row);
     int Col() const { return col_; }
+
+    // No search by typed text.
+    void keyboardSearch(const QString& search) override;
 
 protected:
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class Model;
     class Corner;
 
     void CheckCol(int col) const;
+    // Makes a cell the current one, shown as the selection.
+    void MarkCurrent(const QModelIndex& index);
 
     Model* model_ = nullptr;
     Corner* corner_ = nullptr;
     std::array<int, ColCount> colWidths_{};
     int defaultColWidth_ = 0;
+    int row_ = 0;
     int col_ = 1;
 };
