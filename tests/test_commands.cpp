@@ -65,21 +65,10 @@ TCommandPlan PlanOf(const Press& p, const TCommandInputs& in)
     return {};
 }
 
+// The press as the window runs it: the plan, then ExecutePlan.
 bool Execute(const Press& p, const TCommandInputs& in)
 {
-    switch (p.command) {
-    case Command::Translate:
-        return TranslateFigure(p.mode, TranslationStep(p.side), in);
-    case Command::Scale:
-        return ScaleFigure(p.mode, ScaleFactor(p.side), in);
-    case Command::Shear:
-        return ShearFigure(p.mode, ShearStep(p.side), in);
-    case Command::Reflect:
-        return ReflectFigure(p.mode, in);
-    case Command::Rotate:
-        return RotateFigure(p.mode, RotationAngle(p.degrees, p.side), in);
-    }
-    return false;
+    return ExecutePlan(PlanOf(p, in));
 }
 
 // The window's inputs, counting each read and noting whether CurrentMatrix had
@@ -511,7 +500,7 @@ TEST_F(CommandsTest, RotationAboutTheCurrentVertexKeepsItInPlace)
     window.vertex = 3;
     // Six turns of 15°, each refreshed, make a quarter turn about (3, 2).
     for (int i = 0; i < 6; ++i) {
-        ASSERT_TRUE(RotateFigure(2, RotationAngle(15, Left), window.Inputs()));
+        ASSERT_TRUE(ExecutePlan(RotationPlan(2, RotationAngle(15, Left), window.Inputs())));
         UpdateAll();
         EXPECT_TRUE(PointNear(CurrentPoint(3), {3, 2}, RoundingTolerance));
     }
@@ -579,7 +568,7 @@ TEST_F(CommandsTest, ReflectionInOPWithPAtTheOriginEndsSilently)
         const TCommandPlan plan = ReflectionPlan(2, window.Inputs());
         EXPECT_TRUE(plan.Matrices.Empty());
         EXPECT_FALSE(plan.EndsWithUpdateAll);
-        EXPECT_FALSE(ReflectFigure(2, window.Inputs()));
+        EXPECT_FALSE(ExecutePlan(ReflectionPlan(2, window.Inputs())));
         EXPECT_EQ(CurrentMatrix, Irregular());
     }
 }

@@ -174,28 +174,3 @@ bool ExecutePlan(const TCommandPlan& plan)
     ComposeSequence(plan.Matrices);
     return plan.EndsWithUpdateAll;
 }
-
-bool TranslateFigure(int mode, double step, const TCommandInputs& inputs)
-{
-    return ExecutePlan(TranslationPlan(mode, step, inputs));
-}
-
-bool ScaleFigure(int mode, double factor, const TCommandInputs& inputs)
-{
-    return ExecutePlan(ScalingPlan(mode, factor, inputs));
-}
-
-bool ShearFigure(int mode, double step, const TCommandInputs& inputs)
-{
-    return ExecutePlan(ShearPlan(mode, step, inputs));
-}
-
-bool ReflectFigure(int mode, const TCommandInputs& inputs)
-{
-    return ExecutePlan(ReflectionPlan(mode, inputs));
-}
-
-bool RotateFigure(int mode, double angle, const TCommandInputs& inputs)
-{
-    return ExecutePlan(RotationPlan(mode, angle, inputs));
-}

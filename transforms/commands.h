@@ -8,13 +8,13 @@
 
 // The matrix work of the five commands (translation, scaling, shear, reflection,
 // rotation), apart from the window. A window handler compares the sender, reads
-// the mode of its radio group, calls the command's function below and then
-// calls UpdateAll() when the function says so:
+// the mode of its radio group, asks for the command's plan, executes it and
+// then calls UpdateAll() when the plan says so:
 //
-//   if (TranslateFigure(RadioGroup1->ItemIndex(),
-//                       TranslationStep(sender == BitBtn4 ? TButtonSide::Left
-//                                                         : TButtonSide::Right),
-//                       Inputs()))
+//   if (ExecutePlan(TranslationPlan(RadioGroup1->ItemIndex(),
+//                                   TranslationStep(sender == BitBtn4 ? TButtonSide::Left
+//                                                                     : TButtonSide::Right),
+//                                   Inputs())))
 //       UpdateAll();
 
 // Which button of a command's pair was pressed: the left one shows a
@@ -81,13 +81,3 @@ TCommandPlan RotationPlan(int mode, double angle, const TCommandInputs& inputs);
 // Composes the plan's matrices with ComposeSequence (all or nothing) and gives
 // whether UpdateAll should follow.
 bool ExecutePlan(const TCommandPlan& plan);
-
-// One press of each command: the plan above, then ExecutePlan. Every input is
-// read before the first Compose. Returns true when the caller should call
-// UpdateAll. On any error CurrentMatrix is as it was before the press and the
-// error propagates.
-bool TranslateFigure(int mode, double step, const TCommandInputs& inputs);
-bool ScaleFigure(int mode, double factor, const TCommandInputs& inputs);
-bool ShearFigure(int mode, double step, const TCommandInputs& inputs);
-bool ReflectFigure(int mode, const TCommandInputs& inputs);
-bool RotateFigure(int mode, double angle, const TCommandInputs& inputs);
