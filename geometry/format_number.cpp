@@ -1,5 +1,6 @@
 #include "geometry/format_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -84,4 +85,28 @@ std::string FormatNumber(double v)
     if (kept.size() > 1)
         text += std::string(".") + kept[1];
     return text + "E" + std::to_string(e - 1);
+}
+
+std::string ExactNumberText(double v)
+{
+    if (v == 0.0)
+        return "0";
+    if (std::isnan(v))
+        return "NAN";
+    if (std::isinf(v))
+        return v < 0 ? "-INF" : "INF";
+
+    // The shortest digits in scientific form, "d[.ddd]e±xx", give the exponent.
+    char text[40];
+    const char* const begin = text;
+    const char* end = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific).ptr;
+    const char* e = std::find(begin, end, 'e');
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+    if (exponent >= -4 && exponent < 16) {
+        // The shortest fixed form has the same digits, laid out plainly.
+        end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed).ptr;
+        return std::string(begin, end);
+    }
+    return std::string(begin, e) + "E" + std::to_string(exponent);
 }
