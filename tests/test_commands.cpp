@@ -113,6 +113,22 @@ private:
     }
 };
 
+// The factors that a plan's description names are its matrices, one by one.
+::testing::AssertionResult FactorsNameTheMatrices(const TCommandPlan& plan)
+{
+    const TFactorList factors = Factors(plan.Description);
+    if (factors.Size() != plan.Matrices.Size())
+        return ::testing::AssertionFailure()
+               << factors.Size() << " factors for " << plan.Matrices.Size() << " matrices";
+    for (std::size_t i = 0; i < factors.Size(); ++i)
+        if (FactorMatrix(factors[i]) != plan.Matrices[i])
+            return ::testing::AssertionFailure()
+                   << "factor " << i << " is " << FactorText(factors[i]) << ", "
+                   << ::testing::PrintToString(FactorMatrix(factors[i])) << ", the matrix "
+                   << ::testing::PrintToString(plan.Matrices[i]);
+    return ::testing::AssertionSuccess();
+}
+
 using CommandsTest = TransformsTest;
 
 // Each mode's matrices, in order, from the pieces of the frames; the current
@@ -167,6 +183,7 @@ TEST_F(CommandsTest, EachModeComposesItsSequenceOneMatrixAtATime)
         const TCommandPlan plan = PlanOf(c.press, window.Inputs());
         EXPECT_EQ(plan.Matrices, c.expected);
         EXPECT_TRUE(plan.EndsWithUpdateAll);
+        EXPECT_TRUE(FactorsNameTheMatrices(plan));
 
         // Pressed onto a matrix whose products round differently in another
         // order, the result is exactly the chain of single products.
@@ -549,9 +566,12 @@ TEST_F(CommandsTest, EachModeReadsOnlyTheInputsItNeeds)
             EXPECT_EQ(window.edgeReads, expected.edge);
 
             const int items = command == Command::Rotate ? 3 : 4;
+            const TCommandPlan plan = PlanOf(press, window.Inputs());
+            EXPECT_TRUE(FactorsNameTheMatrices(plan));
+            EXPECT_EQ(plan.Description.Mode, mode);
             if (mode < 0 || mode >= items) {
                 EXPECT_EQ(CurrentMatrix, Irregular());
-                EXPECT_TRUE(PlanOf(press, window.Inputs()).Matrices.Empty());
+                EXPECT_TRUE(plan.Matrices.Empty());
             } else {
                 EXPECT_NE(CurrentMatrix, Irregular());
             }
@@ -567,6 +587,7 @@ TEST_F(CommandsTest, ReflectionInOPWithPAtTheOriginEndsSilently)
         window.P = P;
         const TCommandPlan plan = ReflectionPlan(2, window.Inputs());
         EXPECT_TRUE(plan.Matrices.Empty());
+        EXPECT_TRUE(FactorsNameTheMatrices(plan));
         EXPECT_FALSE(plan.EndsWithUpdateAll);
         EXPECT_FALSE(ExecutePlan(ReflectionPlan(2, window.Inputs())));
         EXPECT_EQ(CurrentMatrix, Irregular());

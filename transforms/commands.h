@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "geometry/matrix.h"
+#include "transforms/command_description.h"
 #include "transforms/frames.h"
 
 // The matrix work of the five commands (translation, scaling, shear, reflection,
@@ -52,13 +53,15 @@ struct TCommandInputs {
     std::function<std::int32_t()> CurrentEdgeNumber;
 };
 
-// What one press does: the matrices to compose, in order, and whether the
-// press ends with UpdateAll. Every mode ends with it, an unknown mode (which
-// composes nothing) included; only reflection in OP with P at the origin ends
-// silently.
+// What one press does: the matrices to compose, in order, whether the press
+// ends with UpdateAll, and what the press was (for the window's texts; its
+// Factors name Matrices one by one). Every mode ends with UpdateAll, an unknown
+// mode (which composes nothing) included; only reflection in OP with P at the
+// origin ends silently.
 struct TCommandPlan {
     TMatrixSequence Matrices;
     bool EndsWithUpdateAll = true;
+    TCommandDescription Description;
 
     friend bool operator==(const TCommandPlan&, const TCommandPlan&) = default;
 };
