@@ -48,7 +48,7 @@ std::string Line(const std::string& text, const std::string& start)
 {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string line = text.substr(at, end - at);
+        std::string line = text.substr(at, end - at);
         if (line.rfind(start, 0) == 0)
             return line;
         at = end + 1;
@@ -162,7 +162,8 @@ TEST_F(MatrixTextsTest, PlainNameOfEachKind)
         std::function<TMatrix()> matrix;
         const char* firstLine;
     };
-    const auto press = [](std::vector<TPoint> figure, std::function<TCommandPlan()> plan, int times = 1) {
+    const auto press = [](const std::vector<TPoint>& figure, const std::function<TCommandPlan()>& plan,
+                          int times = 1) {
         return [figure, plan, times] {
             SetFigure(figure, {{1, 2}});
             return Pressed(plan(), times);
