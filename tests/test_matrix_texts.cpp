@@ -394,6 +394,34 @@ TEST_F(MatrixTextsTest, ProjectiveMatricesAndTheirHorizon)
     }
 }
 
+// Whatever the cells, from the limits of a double to the edge of the rounding
+// allowance, every number in the text is a number.
+TEST_F(MatrixTextsTest, EveryMatrixHasAText)
+{
+    const double cells[] = {0.0,      1.0,    -1.0,    0.5,     2.0,          3.0,        1e308,
+                            -1.7e308, 1e-308, 5e-324,  1e-300,  1.0 + 1.5e-9, 1.0 - 1e-9, 1e-9,
+                            2e-9,     -1e-9,  0.96593, 0.25882, -0.25882};
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(cells) - 1);
+    std::bernoulli_distribution affine(0.8);
+    for (int i = 0; i < 20000; ++i) {
+        TMatrix M;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                M(r, c) = cells[pick(random)];
+        if (affine(random)) {
+            M(2, 2) = 1.0;
+        } else {
+            for (int r = 0; r < 3; ++r)
+                M(r, 2) = cells[pick(random)];
+        }
+        const std::string text = MatrixDescriptionText(M);
+        for (const char* bad : {"∞", "nan", "inf", "NAN", "INF"})
+            ASSERT_EQ(text.find(bad), std::string::npos) << bad << " in\n"
+                                                         << text << "\nfor " << ::testing::PrintToString(M);
+    }
+}
+
 // What the last press composed, factor by factor with their values.
 TEST_F(MatrixTextsTest, LastPressNamesItsFactorsInOrder)
 {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "transforms/command_description.h"
 #include "transforms/prose_number.h"
 
 namespace {
@@ -183,7 +182,10 @@ std::string ScaleName(const Affine& m)
     const Real scale = m.TranslationScale;
 
     const bool firstKept = Near(k1, 1.0L, m.LinearScale);
-    if (firstKept || Near(k2, 1.0L, m.LinearScale)) {
+    const bool secondKept = Near(k2, 1.0L, m.LinearScale);
+    if (firstKept && secondKept)
+        return {};  // within rounding of the identity, yet not near enough to be named it
+    if (firstKept || secondKept) {
         // One direction is kept: the scale along the other, about a fixed line.
         const Vector along = firstKept ? second : first;
         const Vector kept = firstKept ? first : second;
@@ -228,7 +230,8 @@ std::string ShearName(const Affine& m)
     const Vector u = Oriented(Unit(firstRow ? Vector{n00, n01} : Vector{n10, n11}));
     const Vector n{u.Y, -u.X};
     const Real k = n.X * (n00 * u.X + n01 * u.Y) + n.Y * (n10 * u.X + n11 * u.Y);
-    if (!LinearIs(m, 1.0L + k * n.X * u.X, k * n.X * u.Y, k * n.Y * u.X, 1.0L + k * n.Y * u.Y))
+    if (WithoutNoise(k, 1.0L) == 0.0L ||
+        !LinearIs(m, 1.0L + k * n.X * u.X, k * n.X * u.Y, k * n.Y * u.X, 1.0L + k * n.Y * u.Y))
         return {};
     const Real tau = Dot(m.T, u);
     if (!TranslationIs(m, {tau * u.X, tau * u.Y}))
@@ -255,11 +258,14 @@ std::string PlainName(const Affine& m, bool identity)
         return {};
     if (LinearIs(m, -1.0L, 0.0L, 0.0L, -1.0L))
         return "Отражение относительно точки " + Point({m.T.X / 2, m.T.Y / 2}, m.TranslationScale);
+    // A turn or a uniform scale within rounding of the identity, yet not near
+    // enough to be named it, has no one fixed point to name.
     const Real theta = std::atan2(m.B - m.C, m.A + m.D);
-    if (LinearIs(m, std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta)))
+    if (WithoutNoise(theta, std::numbers::pi_v<Real>) != 0.0L &&
+        LinearIs(m, std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta)))
         return "Поворот на " + Degrees(theta) + " вокруг " + Point(FixedPoint(m), m.TranslationScale);
     const Real k = (m.A + m.D) / 2;
-    if (LinearIs(m, k, 0.0L, 0.0L, k))
+    if (!Near(k, 1.0L, m.LinearScale) && LinearIs(m, k, 0.0L, 0.0L, k))
         return "Масштаб ×" + ProseNumber(k) + " относительно " + Point(FixedPoint(m), m.TranslationScale);
     for (std::string (*name)(const Affine&) : {LineReflectionName, ScaleName, ShearName}) {
         std::string text = name(m);
@@ -287,15 +293,15 @@ std::string DeterminantLine(const Affine& m)
     return "Определитель 0: плоскость сжимается в прямую " + LineText(line);
 }
 
+// In the words of FactorText, but in long double: a shear of a nearly
+// collapsed first row can lie beyond the range of a double.
 std::string DecompositionLine(const TMatrix& M, const Affine& m)
 {
     const TLinearParts parts = DecomposeLinear(M);
-    const Real shear = WithoutNoise(parts.Shear, 1.0L);
-    const Real angle = WithoutNoise(parts.Angle, std::numbers::pi_v<Real>);
-    return "Линейная часть = " + FactorText({TFactorKind::ShearX, static_cast<double>(shear)}) +
-           " · масштаб ×" + ProseNumber(WithoutNoise(parts.ScaleX, m.LinearScale)) + " вдоль X и ×" +
-           ProseNumber(WithoutNoise(parts.ScaleY, m.LinearScale)) + " вдоль Y · " +
-           FactorText({TFactorKind::Rotation, static_cast<double>(angle)}) + " (слева направо: p' = p × M)";
+    return "Линейная часть = сдвиг вдоль X на " + ProseNumber(WithoutNoise(parts.Shear, 1.0L)) +
+           "·y · масштаб ×" + ProseNumber(WithoutNoise(parts.ScaleX, m.LinearScale)) + " вдоль X и ×" +
+           ProseNumber(WithoutNoise(parts.ScaleY, m.LinearScale)) + " вдоль Y · поворот на " +
+           Degrees(WithoutNoise(parts.Angle, std::numbers::pi_v<Real>)) + " (слева направо: p' = p × M)";
 }
 
 std::string ProjectiveText(const TMatrix& M)
