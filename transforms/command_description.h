@@ -61,8 +61,8 @@ struct TCommandDescription {
     int Mode = 0;             // the ItemIndex of the command's group
     double Amount = 0.0;      // the step, the factor or the angle in radians; 0 for reflection
     std::int32_t Number = 0;  // the vertex or edge number the mode read; 0 when it read none
-    bool ReadP = false;       // whether the mode read point P, whose value is then P
-    TPoint P;                 //
+    bool ReadP = false;       // whether the mode read point P
+    TPoint P;                 // its value, when it did
     TFrameKind Frame = TFrameKind::None;
     TPoint Point;        // AboutPoint: the centre; AlongEdge: the edge's first vertex A
     TPoint U{0.0, 1.0};  // AlongDirection and AlongEdge: the direction
