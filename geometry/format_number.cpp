@@ -1,5 +1,6 @@
 #include "geometry/format_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -88,7 +89,24 @@ std::string FormatNumber(double v)
 
 std::string ExactNumberText(double v)
 {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, v);
-    return error == std::errc{} ? std::string(text, end) : std::string();
+    if (v == 0.0)
+        return "0";
+    if (std::isnan(v))
+        return "NAN";
+    if (std::isinf(v))
+        return v < 0 ? "-INF" : "INF";
+
+    // The shortest digits in scientific form, "d[.ddd]e±xx", give the exponent.
+    char text[40];
+    const char* const begin = text;
+    const char* end = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific).ptr;
+    const char* e = std::find(begin, end, 'e');
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+    if (exponent >= -4 && exponent < 16) {
+        // The shortest fixed form has the same digits, laid out plainly.
+        end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed).ptr;
+        return std::string(begin, end);
+    }
+    return std::string(begin, e) + "E" + std::to_string(exponent);
 }

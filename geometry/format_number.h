@@ -8,7 +8,13 @@
 // "0.00"). The decimal point is "." whatever the locale. Never fails.
 std::string FormatNumber(double v);
 
-// The exact value behind a shown number: the shortest decimal text that reads
-// back to the same double ("1.25", "0.9659258262890683", "1e+308"), with "."
-// as the separator whatever the locale.
+// The exact text of a double: the fewest significant digits that read back to
+// the same double (the shortest form of std::to_chars), with "." whatever the
+// locale. Plain from 0.0001 up to below 1E16, so that every integer a double
+// holds exactly below that reads as itself ("1.25", "0.9659258262890683",
+// "100000", "0.0001"); beyond, the digits and a power of ten in FormatNumber's
+// style ("1E16", "6.123233995736766E-17", "5E-324"). Zero of either sign is
+// "0": a negative zero equals zero in every comparison and product the program
+// makes, and FormatNumber shows it without a sign. Every text other than
+// "INF", "-INF" and "NAN" reads back through TextToFloat. Never fails.
 std::string ExactNumberText(double v);

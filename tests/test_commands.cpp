@@ -65,21 +65,10 @@ TCommandPlan PlanOf(const Press& p, const TCommandInputs& in)
     return {};
 }
 
+// The press as the window runs it: the plan, then ExecutePlan.
 bool Execute(const Press& p, const TCommandInputs& in)
 {
-    switch (p.command) {
-    case Command::Translate:
-        return TranslateFigure(p.mode, TranslationStep(p.side), in);
-    case Command::Scale:
-        return ScaleFigure(p.mode, ScaleFactor(p.side), in);
-    case Command::Shear:
-        return ShearFigure(p.mode, ShearStep(p.side), in);
-    case Command::Reflect:
-        return ReflectFigure(p.mode, in);
-    case Command::Rotate:
-        return RotateFigure(p.mode, RotationAngle(p.degrees, p.side), in);
-    }
-    return false;
+    return ExecutePlan(PlanOf(p, in));
 }
 
 // The window's inputs, counting each read and noting whether CurrentMatrix had
@@ -123,6 +112,22 @@ private:
             readAfterCompose = true;
     }
 };
+
+// The factors that a plan's description names are its matrices, one by one.
+::testing::AssertionResult FactorsNameTheMatrices(const TCommandPlan& plan)
+{
+    const TFactorList factors = Factors(plan.Description);
+    if (factors.Size() != plan.Matrices.Size())
+        return ::testing::AssertionFailure()
+               << factors.Size() << " factors for " << plan.Matrices.Size() << " matrices";
+    for (std::size_t i = 0; i < factors.Size(); ++i)
+        if (FactorMatrix(factors[i]) != plan.Matrices[i])
+            return ::testing::AssertionFailure()
+                   << "factor " << i << " is " << FactorText(factors[i]) << ", "
+                   << ::testing::PrintToString(FactorMatrix(factors[i])) << ", the matrix "
+                   << ::testing::PrintToString(plan.Matrices[i]);
+    return ::testing::AssertionSuccess();
+}
 
 using CommandsTest = TransformsTest;
 
@@ -178,6 +183,7 @@ TEST_F(CommandsTest, EachModeComposesItsSequenceOneMatrixAtATime)
         const TCommandPlan plan = PlanOf(c.press, window.Inputs());
         EXPECT_EQ(plan.Matrices, c.expected);
         EXPECT_TRUE(plan.EndsWithUpdateAll);
+        EXPECT_TRUE(FactorsNameTheMatrices(plan));
 
         // Pressed onto a matrix whose products round differently in another
         // order, the result is exactly the chain of single products.
@@ -511,7 +517,7 @@ TEST_F(CommandsTest, RotationAboutTheCurrentVertexKeepsItInPlace)
     window.vertex = 3;
     // Six turns of 15°, each refreshed, make a quarter turn about (3, 2).
     for (int i = 0; i < 6; ++i) {
-        ASSERT_TRUE(RotateFigure(2, RotationAngle(15, Left), window.Inputs()));
+        ASSERT_TRUE(ExecutePlan(RotationPlan(2, RotationAngle(15, Left), window.Inputs())));
         UpdateAll();
         EXPECT_TRUE(PointNear(CurrentPoint(3), {3, 2}, RoundingTolerance));
     }
@@ -560,9 +566,12 @@ TEST_F(CommandsTest, EachModeReadsOnlyTheInputsItNeeds)
             EXPECT_EQ(window.edgeReads, expected.edge);
 
             const int items = command == Command::Rotate ? 3 : 4;
+            const TCommandPlan plan = PlanOf(press, window.Inputs());
+            EXPECT_TRUE(FactorsNameTheMatrices(plan));
+            EXPECT_EQ(plan.Description.Mode, mode);
             if (mode < 0 || mode >= items) {
                 EXPECT_EQ(CurrentMatrix, Irregular());
-                EXPECT_TRUE(PlanOf(press, window.Inputs()).Matrices.Empty());
+                EXPECT_TRUE(plan.Matrices.Empty());
             } else {
                 EXPECT_NE(CurrentMatrix, Irregular());
             }
@@ -578,8 +587,9 @@ TEST_F(CommandsTest, ReflectionInOPWithPAtTheOriginEndsSilently)
         window.P = P;
         const TCommandPlan plan = ReflectionPlan(2, window.Inputs());
         EXPECT_TRUE(plan.Matrices.Empty());
+        EXPECT_TRUE(FactorsNameTheMatrices(plan));
         EXPECT_FALSE(plan.EndsWithUpdateAll);
-        EXPECT_FALSE(ReflectFigure(2, window.Inputs()));
+        EXPECT_FALSE(ExecutePlan(ReflectionPlan(2, window.Inputs())));
         EXPECT_EQ(CurrentMatrix, Irregular());
     }
 }

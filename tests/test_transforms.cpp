@@ -311,13 +311,13 @@ TEST_F(FramesTest, SequencesComposeEachMatrixInOrder)
     };
     const Case cases[] = {
         {"about a point",
-         [&] { ComposeAboutPoint(C, X); },
+         [&] { ComposeSequence(AboutPointSequence(C, X)); },
          {TranslationMatrix(-1.5, 2.25), X, TranslationMatrix(1.5, -2.25)}},
         {"along a direction",
-         [&] { ComposeAlongDirection(U, X); },
+         [&] { ComposeSequence(AlongDirectionSequence(U, X)); },
          {AlignToYMatrix(U), X, AlignFromYMatrix(U)}},
         {"along an edge",
-         [&] { ComposeAlongEdge(C, U, X); },
+         [&] { ComposeSequence(AlongEdgeSequence(C, U, X)); },
          {TranslationMatrix(-1.5, 2.25), AlignToYMatrix(U), X, AlignFromYMatrix(U),
           TranslationMatrix(1.5, -2.25)}},
     };
@@ -341,14 +341,14 @@ TEST_F(FramesTest, FramesOfTheDefaultDirectionAndOfTheIdentity)
     const TMatrix X = Rows(1.3, 0.2, 0, -0.7, 0.9, 0, 0.4, -2.1, 1);
     // With U = (0, 1) both alignments are the identity: the sequence is X alone.
     CurrentMatrix = Irregular();
-    ComposeAlongDirection(OPDirection({0.0, 0.0}), X);
+    ComposeSequence(AlongDirectionSequence(OPDirection({0.0, 0.0}), X));
     TMatrix alone;
     MultMatrix(Irregular(), X, alone);
     EXPECT_EQ(CurrentMatrix, alone);
 
     // The identity along an edge leaves the matrix where it was, up to rounding.
     CurrentMatrix = Irregular();
-    ComposeAlongEdge({2.0, 1.0}, OPDirection({3.0, 4.0}), IdentityMatrix);
+    ComposeSequence(AlongEdgeSequence({2.0, 1.0}, OPDirection({3.0, 4.0}), IdentityMatrix));
     EXPECT_TRUE(MatrixNear(CurrentMatrix, Irregular(), RoundingTolerance));
 }
 

@@ -7,28 +7,75 @@
 
 namespace {
 
+TCommandDescription Described(TCommandKind command, int mode, double amount)
+{
+    TCommandDescription d;
+    d.Command = command;
+    d.Mode = mode;
+    d.Amount = amount;
+    return d;
+}
+
+// The plan of a described press: X placed by the description's frame, with
+// the sequences of frames.h.
+TCommandPlan PlanOf(const TCommandDescription& d, const TMatrix& X)
+{
+    TCommandPlan plan;
+    plan.Description = d;
+    switch (d.Frame) {
+    case TFrameKind::None:
+        break;
+    case TFrameKind::Standard:
+        plan.Matrices = {X};
+        break;
+    case TFrameKind::AboutPoint:
+        plan.Matrices = AboutPointSequence(d.Point, X);
+        break;
+    case TFrameKind::AlongDirection:
+        plan.Matrices = AlongDirectionSequence(d.U, X);
+        break;
+    case TFrameKind::AlongEdge:
+        plan.Matrices = AlongEdgeSequence(d.Point, d.U, X);
+        break;
+    }
+    return plan;
+}
+
 // Translation, scaling and shear share their modes: the X case and the Y case
 // along the axes; along OP and along an edge the direction is turned onto the
 // Y axis and the Y case applied there.
-TCommandPlan AxisCommandPlan(int mode, const TMatrix& xCase, const TMatrix& yCase,
+TCommandPlan AxisCommandPlan(TCommandDescription d, const TFactor& xCase, const TFactor& yCase,
                              const TCommandInputs& inputs)
 {
-    switch (mode) {
+    switch (d.Mode) {
     case 0:
-        return {{xCase}};
+        d.Frame = TFrameKind::Standard;
+        d.X = xCase;
+        break;
     case 1:
-        return {{yCase}};
-    case 2: {
-        const TPoint U = OPDirection(inputs.PointP());
-        return {AlongDirectionSequence(U, yCase)};
-    }
+        d.Frame = TFrameKind::Standard;
+        d.X = yCase;
+        break;
+    case 2:
+        d.ReadP = true;
+        d.P = inputs.PointP();
+        d.U = OPDirection(d.P);
+        d.Frame = TFrameKind::AlongDirection;
+        d.X = yCase;
+        break;
     case 3: {
-        const TEdgeFrame edge = EdgeDirection(inputs.CurrentEdgeNumber());
-        return {AlongEdgeSequence(edge.A, edge.U, yCase)};
+        d.Number = inputs.CurrentEdgeNumber();
+        const TEdgeFrame edge = EdgeDirection(d.Number);
+        d.Point = edge.A;
+        d.U = edge.U;
+        d.Frame = TFrameKind::AlongEdge;
+        d.X = yCase;
+        break;
     }
     default:
-        return {};
+        return PlanOf(d, IdentityMatrix);
     }
+    return PlanOf(d, FactorMatrix(d.X));
 }
 
 }  // namespace
@@ -114,88 +161,97 @@ TMatrix RotationMatrix(double angle)
 
 TCommandPlan TranslationPlan(int mode, double step, const TCommandInputs& inputs)
 {
-    return AxisCommandPlan(mode, TranslationMatrix(step, 0.0), TranslationMatrix(0.0, step), inputs);
+    return AxisCommandPlan(Described(TCommandKind::Translation, mode, step),
+                           {TFactorKind::Translation, step, 0.0}, {TFactorKind::Translation, 0.0, step},
+                           inputs);
 }
 
 TCommandPlan ScalingPlan(int mode, double factor, const TCommandInputs& inputs)
 {
-    return AxisCommandPlan(mode, ScaleXMatrix(factor), ScaleYMatrix(factor), inputs);
+    return AxisCommandPlan(Described(TCommandKind::Scaling, mode, factor), {TFactorKind::ScaleX, factor},
+                           {TFactorKind::ScaleY, factor}, inputs);
 }
 
 TCommandPlan ShearPlan(int mode, double step, const TCommandInputs& inputs)
 {
-    return AxisCommandPlan(mode, ShearXMatrix(step), ShearYMatrix(step), inputs);
+    return AxisCommandPlan(Described(TCommandKind::Shear, mode, step), {TFactorKind::ShearX, step},
+                           {TFactorKind::ShearY, step}, inputs);
 }
 
 TCommandPlan ReflectionPlan(int mode, const TCommandInputs& inputs)
 {
+    TCommandDescription d = Described(TCommandKind::Reflection, mode, 0.0);
     switch (mode) {
     case 0:
-        return {{NegateXMatrix()}};
+        d.Frame = TFrameKind::Standard;
+        d.X = {TFactorKind::NegateX};
+        break;
     case 1:
-        return {AboutPointSequence(VertexPoint(inputs.CurrentVertexNumber()), NegateXYMatrix())};
+        d.Number = inputs.CurrentVertexNumber();
+        d.Point = VertexPoint(d.Number);
+        d.Frame = TFrameKind::AboutPoint;
+        d.X = {TFactorKind::NegateXY};
+        break;
     case 2: {
         // A mirror line needs a direction: with P at the origin there is none,
         // and the press does nothing at all, not even a refresh.
-        const TPoint P = inputs.PointP();
-        const double length = CheckedLength(P.X, P.Y);
-        if (length == 0.0)
-            return {{}, false};
-        const TPoint U{CheckedDiv(P.X, length), CheckedDiv(P.Y, length)};
-        return {AlongDirectionSequence(U, NegateXMatrix())};
+        d.ReadP = true;
+        d.P = inputs.PointP();
+        const double length = CheckedLength(d.P.X, d.P.Y);
+        if (length == 0.0) {
+            TCommandPlan silent = PlanOf(d, IdentityMatrix);
+            silent.EndsWithUpdateAll = false;
+            return silent;
+        }
+        d.U = {CheckedDiv(d.P.X, length), CheckedDiv(d.P.Y, length)};
+        d.Frame = TFrameKind::AlongDirection;
+        d.X = {TFactorKind::NegateX};
+        break;
     }
     case 3: {
-        const TEdgeFrame edge = EdgeDirection(inputs.CurrentEdgeNumber());
-        return {AlongEdgeSequence(edge.A, edge.U, NegateXMatrix())};
+        d.Number = inputs.CurrentEdgeNumber();
+        const TEdgeFrame edge = EdgeDirection(d.Number);
+        d.Point = edge.A;
+        d.U = edge.U;
+        d.Frame = TFrameKind::AlongEdge;
+        d.X = {TFactorKind::NegateX};
+        break;
     }
     default:
-        return {};
+        break;
     }
+    return PlanOf(d, FactorMatrix(d.X));
 }
 
 TCommandPlan RotationPlan(int mode, double angle, const TCommandInputs& inputs)
 {
     // The cosine and sine of the press, once, before the mode is looked at.
     const TMatrix R = RotationMatrix(angle);
+    TCommandDescription d = Described(TCommandKind::Rotation, mode, angle);
+    d.X = {TFactorKind::Rotation, angle};
     switch (mode) {
     case 0:
-        return {{R}};
+        d.Frame = TFrameKind::Standard;
+        break;
     case 1:
-        return {AboutPointSequence(inputs.PointP(), R)};
+        d.ReadP = true;
+        d.P = inputs.PointP();
+        d.Point = d.P;
+        d.Frame = TFrameKind::AboutPoint;
+        break;
     case 2:
-        return {AboutPointSequence(VertexPoint(inputs.CurrentVertexNumber()), R)};
+        d.Number = inputs.CurrentVertexNumber();
+        d.Point = VertexPoint(d.Number);
+        d.Frame = TFrameKind::AboutPoint;
+        break;
     default:
-        return {};
+        break;
     }
+    return PlanOf(d, R);
 }
 
 bool ExecutePlan(const TCommandPlan& plan)
 {
     ComposeSequence(plan.Matrices);
     return plan.EndsWithUpdateAll;
-}
-
-bool TranslateFigure(int mode, double step, const TCommandInputs& inputs)
-{
-    return ExecutePlan(TranslationPlan(mode, step, inputs));
-}
-
-bool ScaleFigure(int mode, double factor, const TCommandInputs& inputs)
-{
-    return ExecutePlan(ScalingPlan(mode, factor, inputs));
-}
-
-bool ShearFigure(int mode, double step, const TCommandInputs& inputs)
-{
-    return ExecutePlan(ShearPlan(mode, step, inputs));
-}
-
-bool ReflectFigure(int mode, const TCommandInputs& inputs)
-{
-    return ExecutePlan(ReflectionPlan(mode, inputs));
-}
-
-bool RotateFigure(int mode, double angle, const TCommandInputs& inputs)
-{
-    return ExecutePlan(RotationPlan(mode, angle, inputs));
 }

@@ -4,17 +4,18 @@
 #include <functional>
 
 #include "geometry/matrix.h"
+#include "transforms/command_description.h"
 #include "transforms/frames.h"
 
 // The matrix work of the five commands (translation, scaling, shear, reflection,
 // rotation), apart from the window. A window handler compares the sender, reads
-// the mode of its radio group, calls the command's function below and then
-// calls UpdateAll() when the function says so:
+// the mode of its radio group, asks for the command's plan, executes it and
+// then calls UpdateAll() when the plan says so:
 //
-//   if (TranslateFigure(RadioGroup1->ItemIndex(),
-//                       TranslationStep(sender == BitBtn4 ? TButtonSide::Left
-//                                                         : TButtonSide::Right),
-//                       Inputs()))
+//   if (ExecutePlan(TranslationPlan(RadioGroup1->ItemIndex(),
+//                                   TranslationStep(sender == BitBtn4 ? TButtonSide::Left
+//                                                                     : TButtonSide::Right),
+//                                   Inputs())))
 //       UpdateAll();
 
 // Which button of a command's pair was pressed: the left one shows a
@@ -52,13 +53,15 @@ struct TCommandInputs {
     std::function<std::int32_t()> CurrentEdgeNumber;
 };
 
-// What one press does: the matrices to compose, in order, and whether the
-// press ends with UpdateAll. Every mode ends with it, an unknown mode (which
-// composes nothing) included; only reflection in OP with P at the origin ends
-// silently.
+// What one press does: the matrices to compose, in order, whether the press
+// ends with UpdateAll, and what the press was (for the window's texts; its
+// Factors name Matrices one by one). Every mode ends with UpdateAll, an unknown
+// mode (which composes nothing) included; only reflection in OP with P at the
+// origin ends silently.
 struct TCommandPlan {
     TMatrixSequence Matrices;
     bool EndsWithUpdateAll = true;
+    TCommandDescription Description;
 
     friend bool operator==(const TCommandPlan&, const TCommandPlan&) = default;
 };
@@ -81,13 +84,3 @@ TCommandPlan RotationPlan(int mode, double angle, const TCommandInputs& inputs);
 // Composes the plan's matrices with ComposeSequence (all or nothing) and gives
 // whether UpdateAll should follow.
 bool ExecutePlan(const TCommandPlan& plan);
-
-// One press of each command: the plan above, then ExecutePlan. Every input is
-// read before the first Compose. Returns true when the caller should call
-// UpdateAll. On any error CurrentMatrix is as it was before the press and the
-// error propagates.
-bool TranslateFigure(int mode, double step, const TCommandInputs& inputs);
-bool ScaleFigure(int mode, double factor, const TCommandInputs& inputs);
-bool ShearFigure(int mode, double step, const TCommandInputs& inputs);
-bool ReflectFigure(int mode, const TCommandInputs& inputs);
-bool RotateFigure(int mode, double angle, const TCommandInputs& inputs);

@@ -140,18 +140,3 @@ void ComposeSequence(const TMatrixSequence& matrices)
         throw;
     }
 }
-
-void ComposeAboutPoint(TPoint C, const TMatrix& X)
-{
-    ComposeSequence(AboutPointSequence(C, X));
-}
-
-void ComposeAlongDirection(TPoint U, const TMatrix& X)
-{
-    ComposeSequence(AlongDirectionSequence(U, X));
-}
-
-void ComposeAlongEdge(TPoint A, TPoint U, const TMatrix& X)
-{
-    ComposeSequence(AlongEdgeSequence(A, U, X));
-}

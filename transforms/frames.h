@@ -81,7 +81,7 @@ TPoint VertexPoint(std::int32_t k);
 // throws the vertex message.
 TEdgeFrame EdgeDirection(std::int32_t e);
 
-// The three frame sequences as values, for inspection:
+// The three frame sequences, as the command plans hand them to ComposeSequence:
 // TranslationMatrix(−Cx, −Cy), X, TranslationMatrix(Cx, Cy): X about C.
 TMatrixSequence AboutPointSequence(TPoint C, const TMatrix& X);
 // AlignToYMatrix(U), X, AlignFromYMatrix(U): X along U through the origin.
@@ -96,8 +96,3 @@ TMatrixSequence AlongEdgeSequence(TPoint A, TPoint U, const TMatrix& X);
 // Compose fails, CurrentMatrix returns to its value before the first one and
 // the error propagates.
 void ComposeSequence(const TMatrixSequence& matrices);
-
-// The three sequences above, composed with ComposeSequence.
-void ComposeAboutPoint(TPoint C, const TMatrix& X);
-void ComposeAlongDirection(TPoint U, const TMatrix& X);
-void ComposeAlongEdge(TPoint A, TPoint U, const TMatrix& X);

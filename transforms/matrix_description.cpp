@@ -1,0 +1,358 @@
+#include "transforms/matrix_description.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "transforms/prose_number.h"
+
+namespace {
+
+using Real = long double;
+
+struct Vector {
+    Real X = 0.0L;
+    Real Y = 0.0L;
+};
+
+// An affine matrix as the texts read it: the linear part L, whose rows are
+// (A, B) and (C, D), and the translation T, so that x' = A·x + C·y + Tx and
+// y' = B·x + D·y + Ty.
+struct Affine {
+    Real A, B, C, D;
+    Vector T;
+    Real LinearScale;       // the largest |cell| of L
+    Real TranslationScale;  // the largest of that and of |Tx|, |Ty|
+    Real Det;
+};
+
+Affine ReadAffine(const TMatrix& M)
+{
+    Affine m{M(0, 0), M(0, 1), M(1, 0), M(1, 1), {M(2, 0), M(2, 1)}, 0.0L, 0.0L, 0.0L};
+    m.LinearScale = std::max({std::fabs(m.A), std::fabs(m.B), std::fabs(m.C), std::fabs(m.D)});
+    m.TranslationScale = std::max({m.LinearScale, std::fabs(m.T.X), std::fabs(m.T.Y)});
+    m.Det = m.A * m.D - m.B * m.C;
+    return m;
+}
+
+bool Near(Real x, Real y, Real scale)
+{
+    return std::fabs(x - y) <= NoiseShare * scale;
+}
+
+bool LinearIs(const Affine& m, Real a, Real b, Real c, Real d)
+{
+    const Real s = m.LinearScale;
+    return Near(m.A, a, s) && Near(m.B, b, s) && Near(m.C, c, s) && Near(m.D, d, s);
+}
+
+bool TranslationIs(const Affine& m, Vector t)
+{
+    return Near(m.T.X, t.X, m.TranslationScale) && Near(m.T.Y, t.Y, m.TranslationScale);
+}
+
+Real Dot(Vector u, Vector v)
+{
+    return u.X * v.X + u.Y * v.Y;
+}
+
+Vector Unit(Vector v)
+{
+    const Real length = std::hypot(v.X, v.Y);
+    return {v.X / length, v.Y / length};
+}
+
+// A direction up to its sign, turned to point to positive X (or up, when it
+// is vertical), so that the same line always reads the same.
+Vector Oriented(Vector u)
+{
+    const bool flip = std::fabs(u.X) <= NoiseShare ? u.Y < 0 : u.X < 0;
+    return flip ? Vector{-u.X, -u.Y} : u;
+}
+
+std::string Point(Vector p, Real scale)
+{
+    return ProsePoint(WithoutNoise(p.X, scale), WithoutNoise(p.Y, scale));
+}
+
+std::string Degrees(Real radians)
+{
+    return ProseNumber(WithoutNoise(radians * 180.0L / std::numbers::pi_v<Real>, 180.0L)) + "°";
+}
+
+// coefficient·variable, the coefficient 1 left out: "x", "−x", "0.5·x".
+std::string Term(Real coefficient, const std::string& variable)
+{
+    const std::string number = ProseNumber(coefficient);
+    if (number == "1")
+        return variable;
+    if (number == "−1")
+        return "−" + variable;
+    return number + "·" + variable;
+}
+
+// " + v" or " − |v|", nothing for 0.
+std::string Added(Real v)
+{
+    if (v == 0.0L)
+        return "";
+    return (v > 0 ? " + " : " − ") + ProseNumber(std::fabs(v));
+}
+
+// The line alpha·x + beta·y + gamma = 0 in its school form: "x = 2", "y = 0",
+// "y = 2·x", "y = 1.33333·x − 1.66667"; scale is the size of the lengths
+// involved, against which an offset is noise.
+struct Line {
+    bool Vertical = false;
+    Real Slope = 0.0L;  // y = Slope·x + Offset, or x = Offset
+    Real Offset = 0.0L;
+};
+
+Line MakeLine(Real alpha, Real beta, Real gamma, Real scale)
+{
+    const Real length = std::hypot(alpha, beta);
+    alpha /= length;
+    beta /= length;
+    gamma /= length;
+    if (std::fabs(beta) <= NoiseShare)
+        return {true, 0.0L, WithoutNoise(-gamma / alpha, scale)};
+    return {false, WithoutNoise(-alpha / beta, 1.0L), WithoutNoise(-gamma / beta, scale)};
+}
+
+std::string LineText(const Line& line)
+{
+    if (line.Vertical)
+        return "x = " + ProseNumber(line.Offset);
+    if (line.Slope == 0.0L)
+        return "y = " + ProseNumber(line.Offset);
+    return "y = " + Term(line.Slope, "x") + Added(line.Offset);
+}
+
+std::string DirectionWords(Vector u)
+{
+    if (std::fabs(u.Y) <= NoiseShare)
+        return "вдоль X";
+    if (std::fabs(u.X) <= NoiseShare)
+        return "вдоль Y";
+    const Vector o = Oriented(u);
+    return "вдоль " + ProsePoint(o.X, o.Y);
+}
+
+// The point C that the matrix keeps in place, C × L + T = C; only for a
+// linear part without the eigenvalue 1, where it is unique.
+Vector FixedPoint(const Affine& m)
+{
+    const Real det = (1.0L - m.A) * (1.0L - m.D) - m.B * m.C;
+    return {(m.T.X * (1.0L - m.D) + m.C * m.T.Y) / det, ((1.0L - m.A) * m.T.Y + m.B * m.T.X) / det};
+}
+
+// A mirror in a line: L = [[cos 2φ, sin 2φ], [sin 2φ, −cos 2φ]] with the line
+// along (cos φ, sin φ); T must cross the line at right angles, or the mirror
+// comes with a move along it.
+std::string LineReflectionName(const Affine& m)
+{
+    const Real twoPhi = std::atan2(m.B + m.C, m.A - m.D);
+    if (!LinearIs(m, std::cos(twoPhi), std::sin(twoPhi), std::sin(twoPhi), -std::cos(twoPhi)))
+        return {};
+    const Vector normal{-std::sin(twoPhi / 2), std::cos(twoPhi / 2)};
+    const Real tau = Dot(m.T, normal);
+    if (!TranslationIs(m, {tau * normal.X, tau * normal.Y}))
+        return {};
+    // The line halves the way from the origin to its image T.
+    const Line line = MakeLine(normal.X, normal.Y, -tau / 2, m.TranslationScale);
+    if (line.Offset == 0.0L && (line.Vertical || line.Slope == 0.0L))
+        return line.Vertical ? "Отражение относительно оси Y" : "Отражение относительно оси X";
+    return "Отражение относительно прямой " + LineText(line);
+}
+
+// A symmetric L scales along two directions at right angles, by its two
+// eigenvalues.
+std::string ScaleName(const Affine& m)
+{
+    if (!Near(m.B, m.C, m.LinearScale))
+        return {};
+    const Real s = (m.B + m.C) / 2;
+    const Real mean = (m.A + m.D) / 2;
+    const Real radius = std::hypot((m.A - m.D) / 2, s);
+    const Real psi = std::atan2(s, (m.A - m.D) / 2) / 2;
+    const Vector first{std::cos(psi), std::sin(psi)};
+    const Vector second{-first.Y, first.X};
+    const Real k1 = mean + radius;
+    const Real k2 = mean - radius;
+    const Real scale = m.TranslationScale;
+
+    const bool firstKept = Near(k1, 1.0L, m.LinearScale);
+    const bool secondKept = Near(k2, 1.0L, m.LinearScale);
+    if (firstKept && secondKept)
+        return {};  // within rounding of the identity, yet not near enough to be named it
+    if (firstKept || secondKept) {
+        // One direction is kept: the scale along the other, about a fixed line.
+        const Vector along = firstKept ? second : first;
+        const Vector kept = firstKept ? first : second;
+        const Real k = firstKept ? k2 : k1;
+        if (!Near(Dot(m.T, kept), 0.0L, scale))
+            return {};  // and a move along the fixed line
+        const Line line = MakeLine(along.X, along.Y, -Dot(m.T, along) / (1.0L - k), scale);
+        return "Масштаб ×" + ProseNumber(k) + " " + DirectionWords(along) + ", неподвижна прямая " +
+               LineText(line);
+    }
+    const std::string centre = " относительно " + Point(FixedPoint(m), scale);
+    if (std::fabs(first.X) <= NoiseShare || std::fabs(first.Y) <= NoiseShare)
+        return "Масштаб ×" + ProseNumber(m.A) + " вдоль X и ×" + ProseNumber(m.D) + " вдоль Y" + centre;
+    return "Масштаб ×" + ProseNumber(k1) + " " + DirectionWords(first) + " и ×" + ProseNumber(k2) + " " +
+           DirectionWords(second) + centre;
+}
+
+// "x' = x + 0.1·y", "x' = x − 0.1·(y − 2)": a shear along an axis, moving
+// each point by coefficient × (its other coordinate − offset).
+std::string AxisShearText(const char* moved, const char* other, Real coefficient, Real offset)
+{
+    std::string by = other;
+    if (offset != 0.0L)
+        by = "(" + by + Added(-offset) + ")";
+    const std::string variable = moved;
+    return variable + "' = " + variable + (coefficient > 0 ? " + " : " − ") +
+           Term(std::fabs(coefficient), by);
+}
+
+// L = I + k·n ⊗ u: each point moves along u by k times its signed distance
+// n·p from a line along u, n being u turned by −90° (the sense of the window's
+// shear along OP). T must lie along u, or the shear comes with a move across.
+std::string ShearName(const Affine& m)
+{
+    const Real n00 = m.A - 1.0L;
+    const Real n01 = m.B;
+    const Real n10 = m.C;
+    const Real n11 = m.D - 1.0L;
+    if (!Near(n00 + n11, 0.0L, m.LinearScale) || !Near(m.Det, 1.0L, m.LinearScale * m.LinearScale))
+        return {};
+    const bool firstRow = std::hypot(n00, n01) >= std::hypot(n10, n11);
+    const Vector u = Oriented(Unit(firstRow ? Vector{n00, n01} : Vector{n10, n11}));
+    const Vector n{u.Y, -u.X};
+    const Real k = n.X * (n00 * u.X + n01 * u.Y) + n.Y * (n10 * u.X + n11 * u.Y);
+    if (WithoutNoise(k, 1.0L) == 0.0L ||
+        !LinearIs(m, 1.0L + k * n.X * u.X, k * n.X * u.Y, k * n.Y * u.X, 1.0L + k * n.Y * u.Y))
+        return {};
+    const Real tau = Dot(m.T, u);
+    if (!TranslationIs(m, {tau * u.X, tau * u.Y}))
+        return {};
+    const Real scale = m.TranslationScale;
+    if (std::fabs(u.Y) <= NoiseShare)  // x' = x + c·y + Tx
+        return "Сдвиг вдоль X: " + AxisShearText("x", "y", m.C, WithoutNoise(-m.T.X / m.C, scale));
+    if (std::fabs(u.X) <= NoiseShare)  // y' = y + b·x + Ty
+        return "Сдвиг вдоль Y: " + AxisShearText("y", "x", m.B, WithoutNoise(-m.T.Y / m.B, scale));
+    return "Сдвиг " + DirectionWords(u) + " с коэффициентом " + ProseNumber(k) + ", неподвижна прямая " +
+           LineText(MakeLine(n.X, n.Y, tau / k, scale));
+}
+
+std::string PlainName(const Affine& m, bool identity)
+{
+    if (LinearIs(m, 1.0L, 0.0L, 0.0L, 1.0L)) {
+        if (identity)
+            return "Тождественное преобразование";
+        if (TranslationIs(m, {}))
+            return "Тождественное преобразование (с точностью до округления)";
+        return "Перенос на " + Point(m.T, m.TranslationScale);
+    }
+    if (Near(m.Det, 0.0L, m.LinearScale * m.LinearScale))
+        return {};
+    if (LinearIs(m, -1.0L, 0.0L, 0.0L, -1.0L))
+        return "Отражение относительно точки " + Point({m.T.X / 2, m.T.Y / 2}, m.TranslationScale);
+    // A turn or a uniform scale within rounding of the identity, yet not near
+    // enough to be named it, has no one fixed point to name.
+    const Real theta = std::atan2(m.B - m.C, m.A + m.D);
+    if (WithoutNoise(theta, std::numbers::pi_v<Real>) != 0.0L &&
+        LinearIs(m, std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta)))
+        return "Поворот на " + Degrees(theta) + " вокруг " + Point(FixedPoint(m), m.TranslationScale);
+    const Real k = (m.A + m.D) / 2;
+    if (!Near(k, 1.0L, m.LinearScale) && LinearIs(m, k, 0.0L, 0.0L, k))
+        return "Масштаб ×" + ProseNumber(k) + " относительно " + Point(FixedPoint(m), m.TranslationScale);
+    for (std::string (*name)(const Affine&) : {LineReflectionName, ScaleName, ShearName}) {
+        std::string text = name(m);
+        if (!text.empty())
+            return text;
+    }
+    return {};
+}
+
+std::string DeterminantLine(const Affine& m)
+{
+    const Real det = WithoutNoise(m.Det, m.LinearScale * m.LinearScale);
+    if (det != 0.0L) {
+        const std::string orientation =
+            det > 0 ? "ориентация сохраняется" : "ориентация меняется на зеркальную";
+        return "Определитель " + ProseNumber(det) + ": площади умножаются на " + ProseNumber(std::fabs(det)) +
+               ", " + orientation;
+    }
+    if (m.LinearScale == 0.0L)
+        return "Определитель 0: плоскость сжимается в точку " + Point(m.T, m.TranslationScale);
+    // Every image is T plus a multiple of the longer row of L.
+    const bool firstRow = std::hypot(m.A, m.B) >= std::hypot(m.C, m.D);
+    const Vector w = firstRow ? Vector{m.A, m.B} : Vector{m.C, m.D};
+    const Line line = MakeLine(-w.Y, w.X, w.Y * m.T.X - w.X * m.T.Y, m.TranslationScale);
+    return "Определитель 0: плоскость сжимается в прямую " + LineText(line);
+}
+
+// In the words of FactorText, but in long double: a shear of a nearly
+// collapsed first row can lie beyond the range of a double.
+std::string DecompositionLine(const TMatrix& M, const Affine& m)
+{
+    const TLinearParts parts = DecomposeLinear(M);
+    return "Линейная часть = сдвиг вдоль X на " + ProseNumber(WithoutNoise(parts.Shear, 1.0L)) +
+           "·y · масштаб ×" + ProseNumber(WithoutNoise(parts.ScaleX, m.LinearScale)) + " вдоль X и ×" +
+           ProseNumber(WithoutNoise(parts.ScaleY, m.LinearScale)) + " вдоль Y · поворот на " +
+           Degrees(WithoutNoise(parts.Angle, std::numbers::pi_v<Real>)) + " (слева направо: p' = p × M)";
+}
+
+std::string ProjectiveText(const TMatrix& M)
+{
+    const Real wx = M(0, 2);
+    const Real wy = M(1, 2);
+    const Real w = M(2, 2);
+    std::string text = "Проективное преобразование: третий столбец (" + ProseNumber(wx) + ", " +
+                       ProseNumber(wy) + ", " + ProseNumber(w) + "), а не (0, 0, 1)\n";
+    // A point (x, y, 1) gets W' = wx·x + wy·y + w.
+    if (wx != 0.0L || wy != 0.0L)
+        return text + "Горизонт (точки, у которых W становится 0): " + LineText(MakeLine(wx, wy, w, 0.0L));
+    if (w == 0.0L)
+        return text + "У всех точек W становится 0: вся плоскость уходит на горизонт";
+    return text + "Горизонта нет: у всех точек W = " + ProseNumber(w) +
+           ", и после деления на W матрица действует как M / " + ProseNumber(w);
+}
+
+}  // namespace
+
+TLinearParts DecomposeLinear(const TMatrix& M)
+{
+    const Real a = M(0, 0);
+    const Real b = M(0, 1);
+    const Real c = M(1, 0);
+    const Real d = M(1, 1);
+    TLinearParts parts;
+    if (a == 0.0L && b == 0.0L) {
+        // The first row is (0, 0) = ScaleX·(cos, sin): the second row is ScaleY·(−sin, cos).
+        parts.ScaleY = std::hypot(c, d);
+        parts.Angle = std::atan2(-c, d);
+        return parts;
+    }
+    // Row 0 = ScaleX·(cos, sin); row 1 = Shear·row 0 + ScaleY·(−sin, cos).
+    parts.ScaleX = std::hypot(a, b);
+    parts.Angle = std::atan2(b, a);
+    parts.Shear = (a * c + b * d) / (parts.ScaleX * parts.ScaleX);
+    parts.ScaleY = (a * d - b * c) / parts.ScaleX;
+    return parts;
+}
+
+std::string MatrixDescriptionText(const TMatrix& M)
+{
+    if (M(0, 2) != 0.0 || M(1, 2) != 0.0 || M(2, 2) != 1.0)
+        return ProjectiveText(M);
+    const Affine m = ReadAffine(M);
+    std::string text = PlainName(m, M == IdentityMatrix);
+    if (!text.empty())
+        text += "\n";
+    text += "Перенос: " + Point(m.T, m.TranslationScale) + "\n";
+    text += DeterminantLine(m) + "\n";
+    text += DecompositionLine(M, m);
+    return text;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "geometry/matrix.h"
+
+// What a matrix does to the plane, in words, for the matrix fields' tooltips.
+// Points are row vectors, p' = p × M (geometry/matrix.h).
+
+// The linear part L (the upper-left 2×2 block) of an affine matrix as one
+// standard product: the translate–rotate–scale–skew decomposition of 2D
+// transform matrices, read for row vectors, where the left factor acts first:
+//
+//   M = ShearXMatrix(Shear) × diag(ScaleX, ScaleY, 1) × RotationMatrix(Angle)
+//       × TranslationMatrix(M(2,0), M(2,1))
+//
+// that is a shear along X (x' = x + Shear·y), then the scales along X and Y,
+// then a turn by Angle about the origin, then the translation. The first row
+// of L gives ScaleX ≥ 0 and Angle in (−π, π]; ScaleY = det L / ScaleX has the
+// sign of the determinant, so a mirroring shows as a negative ScaleY. When the
+// first row is zero, ScaleX and Shear are 0 and the second row gives Angle and
+// ScaleY. In long double, so that no cell of a double overflows on the way.
+struct TLinearParts {
+    long double Shear = 0.0L;
+    long double ScaleX = 0.0L;
+    long double ScaleY = 0.0L;
+    long double Angle = 0.0L;  // radians
+};
+
+TLinearParts DecomposeLinear(const TMatrix& M);
+
+// UTF-8 lines separated by "\n", numbers with up to six significant digits,
+// angles in degrees.
+//
+// An affine matrix (third column exactly 0, 0, 1): its plain name when it is
+// exactly one kind ("Тождественное преобразование", "Перенос на (0.2, 0)",
+// "Поворот на 15° вокруг (1, 2)", "Отражение относительно точки (1, 2)",
+// "Отражение относительно оси Y", "Отражение относительно прямой y = 2·x",
+// "Масштаб ×2 относительно (1, 1)", "Масштаб ×1.25 вдоль X, неподвижна
+// прямая x = 0", "Сдвиг вдоль X: x' = x + 0.1·y", …); then the translation;
+// the determinant and what it means; the decomposition above.
+//
+// "Exactly one kind" allows for rounding: each cell of the linear part may
+// differ from the kind's by NoiseShare (prose_number.h) of the largest cell of
+// the linear part, and each cell of the translation by NoiseShare of the
+// largest of that and of the translation's cells. A matrix within that of the
+// identity but not equal to it is named "Тождественное преобразование (с
+// точностью до округления)", so that the exact values behind it make sense.
+// A singular matrix has no plain name: the determinant line says onto what
+// the plane collapses.
+//
+// Any other matrix is projective: the text says so and gives the horizon, the
+// line of the points whose W becomes 0, when there is one.
+std::string MatrixDescriptionText(const TMatrix& M);

@@ -1,0 +1,68 @@
+#include "transforms/matrix_tooltip.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "geometry/format_number.h"
+#include "transforms/matrix_description.h"
+
+TLastAction TLastAction::Command(const TCommandPlan& plan)
+{
+    TLastAction action;
+    action.kind_ = TKind::Command;
+    action.command_ = plan.Description;
+    return action;
+}
+
+TLastAction TLastAction::FigureLoaded(std::string fileName)
+{
+    TLastAction action;
+    action.kind_ = TKind::FigureLoaded;
+    action.fileName_ = std::move(fileName);
+    return action;
+}
+
+TLastAction TLastAction::IdentityReset()
+{
+    TLastAction action;
+    action.kind_ = TKind::IdentityReset;
+    return action;
+}
+
+TLastAction TLastAction::MatrixTyped()
+{
+    TLastAction action;
+    action.kind_ = TKind::MatrixTyped;
+    return action;
+}
+
+std::string TLastAction::Text() const
+{
+    switch (kind_) {
+    case TKind::None:
+        return {};
+    case TKind::Command:
+        return "Последняя команда: " + CommandText(command_);
+    case TKind::FigureLoaded:
+        return "Загружена фигура " + std::filesystem::path(fileName_).filename().string();
+    case TKind::IdentityReset:
+        return "Единичная матрица";
+    case TKind::MatrixTyped:
+        return "Матрица введена вручную";
+    }
+    return {};
+}
+
+std::string MatrixTooltipText(const TMatrix& M, const TLastAction& last)
+{
+    std::string text = MatrixDescriptionText(M);
+    const std::string action = last.Text();
+    if (!action.empty())
+        text += "\n" + action;
+    return text;
+}
+
+std::string MatrixFieldTooltipText(const TMatrix& M, int r, int c, const TLastAction& last)
+{
+    return ExactNumberText(M(r, c)) + "\n" + MatrixTooltipText(M, last);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "geometry/matrix.h"
+#include "transforms/command_description.h"
+#include "transforms/commands.h"
+
+// The texts behind the window's numbers: the tooltips of the nine matrix
+// fields. The window keeps a TLastAction, a small value, after each change of
+// CurrentMatrix, and builds the text only when a tooltip is asked for.
+//
+// Window, after each change of CurrentMatrix:
+//   a command whose ExecutePlan returned true   LastAction = TLastAction::Command(plan)
+//   a successful load of a figure file          LastAction = TLastAction::FigureLoaded(fileName)
+//   "Начальная"                                 LastAction = TLastAction::IdentityReset()
+//   "Применить матрицу" that applied            LastAction = TLastAction::MatrixTyped()
+// A command or a load that failed, and a reflection in OP with P at the
+// origin (which changes nothing and refreshes nothing), keep the one before.
+// When a tooltip is asked for:
+//   field (r, c)   MatrixFieldTooltipText(CurrentMatrix, r, c, LastAction)
+//   table cell     ExactNumberText(value)   (geometry/format_number.h)
+// and the accessible description of each is ExactNumberText of its value.
+class TLastAction {
+public:
+    // Nothing yet: before the first successful load, no line.
+    TLastAction() = default;
+
+    static TLastAction Command(const TCommandPlan& plan);
+    // fileName as the window passed it to LoadFigure; the text names the
+    // file without its folder.
+    static TLastAction FigureLoaded(std::string fileName);
+    static TLastAction IdentityReset();
+    static TLastAction MatrixTyped();
+
+    friend bool operator==(const TLastAction&, const TLastAction&) = default;
+
+    // The line for the tooltip: "Последняя команда: …" with the press and the
+    // chain of its factors (CommandText), "Загружена фигура House.txt",
+    // "Единичная матрица", "Матрица введена вручную"; empty for nothing yet.
+    std::string Text() const;
+
+private:
+    enum class TKind { None, Command, FigureLoaded, IdentityReset, MatrixTyped };
+
+    TKind kind_ = TKind::None;
+    TCommandDescription command_;
+    std::string fileName_;
+};
+
+// What M does (MatrixDescriptionText), then the last action's line, if any;
+// UTF-8 lines separated by "\n".
+std::string MatrixTooltipText(const TMatrix& M, const TLastAction& last);
+
+// The tooltip of the matrix field of row r and column c, both from 0 (it
+// shows cell (r, c)): the exact text of the cell (ExactNumberText), then
+// MatrixTooltipText.
+std::string MatrixFieldTooltipText(const TMatrix& M, int r, int c, const TLastAction& last);
