@@ -594,6 +594,32 @@ TEST_F(CommandsTest, ReflectionInOPWithPAtTheOriginEndsSilently)
     }
 }
 
+// A point P or an edge so short that its length is a subnormal still gives a
+// direction of length 1: the translation moves by 0.2 along it, the mirror is
+// the diagonal.
+TEST_F(CommandsTest, TinyDirectionsAreOfLengthOne)
+{
+    const double tiny = 5e-324;
+    const double step = 0.2 / std::sqrt(2.0);
+    for (const bool alongEdge : {false, true}) {
+        SetFigure({{0, 0}, {tiny, tiny}}, {{1, 2}});
+        FakeWindow window;
+        window.P = {tiny, tiny};
+        const int mode = alongEdge ? 3 : 2;
+        CurrentMatrix = IdentityMatrix;
+        ASSERT_TRUE(ExecutePlan(TranslationPlan(mode, TranslationStep(Right), window.Inputs())));
+        EXPECT_NEAR(CurrentMatrix(2, 0), step, 1e-15) << alongEdge;
+        EXPECT_NEAR(CurrentMatrix(2, 1), step, 1e-15) << alongEdge;
+        EXPECT_NEAR(CurrentMatrix(0, 0), 1.0, 1e-15) << alongEdge;
+        CurrentMatrix = IdentityMatrix;
+        ASSERT_TRUE(ExecutePlan(ReflectionPlan(mode, window.Inputs())));
+        const double mirror[2][2] = {{0, 1}, {1, 0}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                EXPECT_NEAR(CurrentMatrix(r, c), mirror[r][c], 1e-15) << alongEdge << r << c;
+    }
+}
+
 // An input that cannot be read ends the press before anything is composed:
 // the matrix is as it was and the error reaches the caller with its message.
 TEST_F(CommandsTest, AnInputThatCannotBeReadChangesNothing)

@@ -203,7 +203,7 @@ TCommandPlan ReflectionPlan(int mode, const TCommandInputs& inputs)
             silent.EndsWithUpdateAll = false;
             return silent;
         }
-        d.U = {CheckedDiv(d.P.X, length), CheckedDiv(d.P.Y, length)};
+        d.U = OPDirection(d.P);
         d.Frame = TFrameKind::AlongDirection;
         d.X = {TFactorKind::NegateX};
         break;
