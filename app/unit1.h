@@ -12,6 +12,7 @@
 #include "geometry/matrix.h"
 #include "transforms/commands.h"
 #include "transforms/frames.h"
+#include "transforms/matrix_tooltip.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -109,6 +110,9 @@ public:
     void DrawFigure();
     void ShowMatrixAndTable();
 
+    // What last changed CurrentMatrix, for the matrix fields' tooltips.
+    TLastAction LastAction;
+
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
 
@@ -134,6 +138,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The matrix fields' tooltips, built only when one is asked for.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -142,6 +148,12 @@ private:
     void CreateDesktopActions();
     void AddMatrixFieldMenus();
     QString CoordinateCell(int column, int row) const;
+    QString CoordinateHint(int column, int row) const;
+    void ShowMatrixCell(int r, int c);
+    // Composes a command's plan and, unless it ends silently, refreshes.
+    void RunPlan(const TCommandPlan& plan);
+    // The value a coordinate cell shows; false for a cell that shows none.
+    bool CoordinateOf(int column, int row, double& value) const;
 
     // Runs a handler; whatever it throws is shown by the default error report
     // and remembered, so that a paint meeting it again does not repeat it.

@@ -19,6 +19,14 @@ TButtonSide SideOf(QObject* sender, QObject* leftButton)
 
 }  // namespace
 
+void TForm1::RunPlan(const TCommandPlan& plan)
+{
+    if (!ExecutePlan(plan))
+        return;
+    LastAction = TLastAction::Command(plan);
+    UpdateAll();
+}
+
 TPoint TForm1::PointP() const
 {
     // Edit1 is converted first; Edit2 is read only once Edit1 has converted.
@@ -39,29 +47,25 @@ TCommandInputs TForm1::CommandInputs() const
 void TForm1::BitBtn4Click(QObject* Sender)
 {
     const double step = TranslationStep(SideOf(Sender, BitBtn4));
-    if (ExecutePlan(TranslationPlan(RadioGroup1->ItemIndex(), step, CommandInputs())))
-        UpdateAll();
+    RunPlan(TranslationPlan(RadioGroup1->ItemIndex(), step, CommandInputs()));
 }
 
 void TForm1::BitBtn6Click(QObject* Sender)
 {
     const double factor = ScaleFactor(SideOf(Sender, BitBtn6));
-    if (ExecutePlan(ScalingPlan(RadioGroup2->ItemIndex(), factor, CommandInputs())))
-        UpdateAll();
+    RunPlan(ScalingPlan(RadioGroup2->ItemIndex(), factor, CommandInputs()));
 }
 
 void TForm1::BitBtn8Click(QObject* Sender)
 {
     const double step = ShearStep(SideOf(Sender, BitBtn8));
-    if (ExecutePlan(ShearPlan(RadioGroup3->ItemIndex(), step, CommandInputs())))
-        UpdateAll();
+    RunPlan(ShearPlan(RadioGroup3->ItemIndex(), step, CommandInputs()));
 }
 
 void TForm1::BitBtn10Click(QObject*)
 {
     // Both reflection buttons do the same thing.
-    if (ExecutePlan(ReflectionPlan(RadioGroup4->ItemIndex(), CommandInputs())))
-        UpdateAll();
+    RunPlan(ReflectionPlan(RadioGroup4->ItemIndex(), CommandInputs()));
 }
 
 void TForm1::BitBtn12Click(QObject* Sender)
@@ -69,6 +73,5 @@ void TForm1::BitBtn12Click(QObject* Sender)
     // BitBtn13 turns the other way.
     const double angle =
         RotationAngle(SE3->Value(), Sender == BitBtn13 ? TButtonSide::Right : TButtonSide::Left);
-    if (ExecutePlan(RotationPlan(RadioGroup5->ItemIndex(), angle, CommandInputs())))
-        UpdateAll();
+    RunPlan(RotationPlan(RadioGroup5->ItemIndex(), angle, CommandInputs()));
 }

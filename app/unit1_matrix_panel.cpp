@@ -1,6 +1,8 @@
 // The matrix panel and the coordinate table: the nine fields, the cells,
 // "Начальная" and "Применить матрицу".
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include "app/controls/string_grid.h"
 #include "app/unit1.h"
@@ -8,32 +10,51 @@
 #include "geometry/model.h"
 #include "geometry/number_text.h"
 
-QString TForm1::CoordinateCell(int column, int row) const
+bool TForm1::CoordinateOf(int column, int row, double& value) const
 {
     if (row < 1 || static_cast<std::size_t>(row) > UsedEntries(VertexCount, SourceVertices, CurrentVertices))
-        return {};
+        return false;
     const std::size_t i = static_cast<std::size_t>(row) - 1;
     switch (column) {
-    case 0:
-        return QString::number(row);
     case 1:
-        return QString::fromStdString(FormatNumber(SourceVertices[i].X));
+        value = SourceVertices[i].X;
+        return true;
     case 2:
-        return QString::fromStdString(FormatNumber(SourceVertices[i].Y));
+        value = SourceVertices[i].Y;
+        return true;
     case 3:
-        return QString::fromStdString(FormatNumber(CurrentVertices[i].X));
+        value = CurrentVertices[i].X;
+        return true;
     case 4:
-        return QString::fromStdString(FormatNumber(CurrentVertices[i].Y));
+        value = CurrentVertices[i].Y;
+        return true;
     default:
-        return {};
+        return false;
     }
+}
+
+QString TForm1::CoordinateCell(int column, int row) const
+{
+    if (column == 0)
+        return row >= 1 && static_cast<std::size_t>(row) <=
+                               UsedEntries(VertexCount, SourceVertices, CurrentVertices)
+                   ? QString::number(row)
+                   : QString();
+    double value = 0.0;
+    return CoordinateOf(column, row, value) ? QString::fromStdString(FormatNumber(value)) : QString();
+}
+
+QString TForm1::CoordinateHint(int column, int row) const
+{
+    double value = 0.0;
+    return CoordinateOf(column, row, value) ? QString::fromStdString(ExactNumberText(value)) : QString();
 }
 
 void TForm1::ShowMatrixAndTable()
 {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            MatrixEdits[3 * r + c]->setText(QString::fromStdString(FormatNumber(CurrentMatrix(r, c))));
+            ShowMatrixCell(r, c);
     SG->SetRowCount(UsedCount(VertexCount) + 1);
     SG->Refresh();
 }
@@ -59,10 +80,35 @@ void TForm1::BitBtn3Click(QObject*)
         CurrentMatrix = previous;
         throw;
     }
+    LastAction = TLastAction::MatrixTyped();
 }
 
 void TForm1::BitBtn2Click(QObject*)
 {
     CurrentMatrix = IdentityMatrix;
+    LastAction = TLastAction::IdentityReset();
     UpdateAll();
+}
+
+void TForm1::ShowMatrixCell(int r, int c)
+{
+    QLineEdit* field = MatrixEdits[3 * r + c];
+    field->setText(QString::fromStdString(FormatNumber(CurrentMatrix(r, c))));
+    // The exact value, for screen readers; the tooltip says the same and more.
+    field->setAccessibleDescription(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c))));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        for (int i = 0; i < 9; ++i) {
+            if (watched != MatrixEdits[i])
+                continue;
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const std::string text = MatrixFieldTooltipText(CurrentMatrix, i / 3, i % 3, LastAction);
+            QToolTip::showText(help->globalPos(), QString::fromStdString(text), MatrixEdits[i]);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

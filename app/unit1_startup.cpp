@@ -24,6 +24,7 @@ void TForm1::FormCreate()
             field->setGeometry(8 + 55 * (c - 1), 346 + 24 * r, 52, 21);
             field->setText(QString::number(10 * r + c));
             field->setAccessibleName(QString::fromUtf8(Texts::MatrixFieldName).arg(r).arg(c));
+            field->installEventFilter(this);
             field->show();
             MatrixEdits[3 * (r - 1) + (c - 1)] = field;
         }
@@ -40,6 +41,7 @@ void TForm1::FormCreate()
     SG->SetCell(3, 0, QString::fromUtf8(Texts::HeaderXCurrent));
     SG->SetCell(4, 0, QString::fromUtf8(Texts::HeaderYCurrent));
     SG->SetCellProvider([this](int column, int row) { return CoordinateCell(column, row); });
+    SG->SetCellHintProvider([this](int column, int row) { return CoordinateHint(column, row); });
 
     // Point P starts at (1, 2).
     Edit1->setText(QStringLiteral("1.0"));
@@ -73,6 +75,7 @@ void TForm1::LoadFigureAndFitFields(const std::string& fileName)
 {
     LoadFigure(fileName);
     ++figureLoads_;
+    LastAction = TLastAction::FigureLoaded(fileName);
     // The vertex and edge numbers always name parts of the figure shown.
     FitNumberField(SE1, VertexCount);
     FitNumberField(SE2, EdgeCount);

@@ -11,6 +11,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -502,6 +503,55 @@ private slots:
             QCOMPARE(field->Value(), 0);
             QCOMPARE(field->text(), QStringLiteral("0"));
         }
+    }
+
+    void tooltipsShowExactValuesAndTheMatrixInWords()
+    {
+        TForm1& f = Start();
+        Load("Square.txt");
+        const auto tooltip = [](QWidget* field) {
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(field, &help);
+            const QString text = QToolTip::text();
+            QToolTip::hideText();
+            return text;
+        };
+        const auto lastLine = [&](QWidget* field) { return tooltip(field).split(u'\n').last(); };
+        QCOMPARE(lastLine(f.MatrixEdits[0]), QStringLiteral("Загружена фигура Square.txt"));
+
+        // A typed scale: the fields and cells show rounded numbers, the
+        // tooltips and accessible descriptions the exact ones.
+        f.MatrixEdits[0]->setText(QStringLiteral("1.25"));
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("1.30"));
+        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("1.25"));
+        QCOMPARE(f.MatrixEdits[4]->accessibleDescription(), QStringLiteral("1"));
+        const QStringList lines = tooltip(f.MatrixEdits[0]).split(u'\n');
+        QCOMPARE(lines.first(), QStringLiteral("1.25"));
+        QVERIFY2(lines.join(u'|').contains(QStringLiteral("Масштаб")), qPrintable(lines.join(u'|')));
+        QCOMPARE(lines.last(), QStringLiteral("Матрица введена вручную"));
+        const QModelIndex cell = f.SG->model()->index(1, 2);  // vertex 2, " Xнов"
+        QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("1.30"));
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), QStringLiteral("1.25"));
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("1.25"));
+        QCOMPARE(f.SG->model()->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("1"));  // " Xст"
+        QCOMPARE(f.SG->model()->index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("1.00"));
+
+        // A press names its factors; one that fails keeps the text before it.
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        QCOMPARE(lastLine(f.MatrixEdits[8]), QStringLiteral("Единичная матрица"));
+        QVERIFY(tooltip(f.MatrixEdits[8]).contains(QStringLiteral("Тождественное преобразование")));
+        QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
+        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("0.9659258262890683"));
+        const QString turned = tooltip(f.MatrixEdits[1]);
+        QVERIFY2(turned.contains(QStringLiteral("Поворот на 15° вокруг (0, 0)")), qPrintable(turned));
+        QVERIFY2(turned.split(u'\n').last().startsWith(QStringLiteral("Последняя команда: поворот")),
+                 qPrintable(turned));
+        f.RadioGroup5->Button(1)->setChecked(true);
+        f.Edit1->setText(QStringLiteral("abc"));
+        QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
+        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(tooltip(f.MatrixEdits[1]), turned);
     }
 
     void keyboardOrderFollowsTheDesign()

@@ -41,6 +41,10 @@ public:
             return Text(index.column() + 1, index.row() + 1);
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::Alignment(CellAlignment));
+        if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && hintProvider_) {
+            const QString hint = hintProvider_(index.column() + 1, index.row() + 1);
+            return hint.isEmpty() ? QVariant() : QVariant(hint);
+        }
         return {};
     }
 
@@ -81,6 +85,8 @@ public:
         Refresh();
     }
 
+    void SetHintProvider(CellProvider provider) { hintProvider_ = std::move(provider); }
+
     int DataRows() const { return dataRows_; }
 
     void SetDataRows(int rows)
@@ -109,6 +115,7 @@ public:
 private:
     std::array<QString, ColCount> headers_;
     CellProvider provider_;
+    CellProvider hintProvider_;
     int dataRows_ = 0;
 };
 
@@ -234,6 +241,11 @@ QString StringGrid::Cell(int col, int row) const
     if (row < 0 || row >= RowCount())
         throw GridIndexError();
     return row == 0 ? model_->Header(col) : model_->Text(col, row);
+}
+
+void StringGrid::SetCellHintProvider(CellProvider provider)
+{
+    model_->SetHintProvider(std::move(provider));
 }
 
 void StringGrid::SetCellProvider(CellProvider provider)

@@ -61,6 +61,9 @@ public:
     QString Cell(int col, int row) const;
 
     void SetCellProvider(CellProvider provider);
+    // The tooltip of a cell, also its accessible description; asked for only
+    // when a tooltip or assistive technology wants it. Empty gives none.
+    void SetCellHintProvider(CellProvider provider);
     // The provider's texts have changed: redraw what is shown.
     void Refresh();
 
