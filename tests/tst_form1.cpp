@@ -512,7 +512,7 @@ private slots:
         const auto tooltip = [](QWidget* field) {
             QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(field, &help);
-            const QString text = QToolTip::text();
+            QString text = QToolTip::text();
             QToolTip::hideText();
             return text;
         };
