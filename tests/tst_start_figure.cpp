@@ -1,40 +1,19 @@
 // The window started on a figure file named on the command line instead of
 // House.txt: that figure is loaded and fitted, never the House.txt beside it,
 // and a file that cannot be read is reported as a missing House.txt would be.
-#include <QApplication>
-#include <QDir>
-#include <QStyleFactory>
 #include <QtTest>
 
-#include <memory>
-#include <string>
-
-#include "app/controls/error_report.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
-#include "app/unit1.h"
-#include "geometry/model.h"
+#include "form1_fixture.h"
 
 class TestStartFigure : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
-    QStringList reports_;
+    Form1Fixture window_;
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        SetErrorReporter([this](const QString&, const QString& text) { reports_.append(text); });
-    }
-
-    void cleanupTestCase()
-    {
-        form_.reset();
-        SetErrorReporter({});
-    }
-
     void loadsTheNamedFigure_data()
     {
         QTest::addColumn<QString>("folder");
@@ -67,48 +46,38 @@ private slots:
         QFETCH(int, edges);
         QFETCH(QString, report);
 
-        form_.reset();
-        ResetModelToProgramStart();
-        reports_.clear();
-        QVERIFY(QDir::setCurrent(folder));
-        form_ = std::make_unique<TForm1>(nullptr, file.toStdString());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QCoreApplication::processEvents();
+        TForm1& form = window_.Start(folder, file.toStdString());
+        const QStringList reports = window_.ReportTexts();
 
         QCOMPARE(VertexCount, vertices);
         QCOMPARE(EdgeCount, edges);
         if (report.isEmpty()) {
-            QVERIFY2(reports_.isEmpty(), qPrintable(reports_.join('|')));
+            QVERIFY2(reports.isEmpty(), qPrintable(reports.join('|')));
             QVERIFY(CurrentMatrix == IdentityMatrix);
-            QCOMPARE(form_->SG->RowCount(), vertices + 1);
-            QCOMPARE(form_->SE1->Value(), 1);
-            QCOMPARE(form_->SE1->MaxValue(), vertices);
-            QCOMPARE(form_->SE2->Value(), 1);
-            QCOMPARE(form_->SE2->MaxValue(), edges);
+            QCOMPARE(form.SG->RowCount(), vertices + 1);
+            QCOMPARE(form.SE1->Value(), 1);
+            QCOMPARE(form.SE1->MaxValue(), vertices);
+            QCOMPARE(form.SE2->Value(), 1);
+            QCOMPARE(form.SE2->MaxValue(), edges);
         } else {
             // As at a start-up without House.txt: reported once, nothing
             // loaded, the vertex and edge fields left as designed.
-            QCOMPARE(reports_, QStringList{report});
+            QCOMPARE(reports, QStringList{report});
             QVERIFY(CurrentMatrix == TMatrix{});
-            QCOMPARE(form_->SE1->Value(), 0);
-            QCOMPARE(form_->SE1->MinValue(), form_->SE1->MaxValue());
+            QCOMPARE(form.SE1->Value(), 0);
+            QCOMPARE(form.SE1->MinValue(), form.SE1->MaxValue());
         }
     }
 
     void theFigureIsTheFilesOwn()
     {
         // The triangle's third vertex, as the file gives it, in the table.
-        QVERIFY(QDir::setCurrent(QStringLiteral(AFFINELAB_SAMPLE_DATA)));
-        form_.reset();
-        ResetModelToProgramStart();
-        reports_.clear();
-        form_ = std::make_unique<TForm1>(nullptr, "Triangle.txt");
+        TForm1& form = window_.Start(QStringLiteral(AFFINELAB_SAMPLE_DATA), "Triangle.txt");
         QCOMPARE(VertexCount, 3);
         QCOMPARE(SourceVertices[2], (TVertex{1.0, 1.5, 1.0}));
         QCOMPARE(Edges[2], (TEdge{3, 1}));
-        QCOMPARE(form_->SG->Cell(1, 3), QStringLiteral("1.00"));
-        QCOMPARE(form_->SG->Cell(2, 3), QStringLiteral("1.50"));
+        QCOMPARE(form.SG->Cell(1, 3), QStringLiteral("1.00"));
+        QCOMPARE(form.SG->Cell(2, 3), QStringLiteral("1.50"));
     }
 };
 
