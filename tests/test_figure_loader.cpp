@@ -34,6 +34,7 @@
 
 #include "comma_locale.h"
 #include "failing_allocation.h"
+#include "figure_builder.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 
@@ -52,15 +53,6 @@ static void PrintTo(const TEdge& e, std::ostream* os)
 namespace {
 
 namespace fs = std::filesystem;
-
-// Vertices as a file gives them: W = 1.
-std::vector<TVertex> Loaded(std::initializer_list<std::pair<double, double>> points)
-{
-    std::vector<TVertex> vertices;
-    for (const auto& [x, y] : points)
-        vertices.push_back({x, y, 1.0});
-    return vertices;
-}
 
 struct FigureCase {
     const char* name;
@@ -99,7 +91,7 @@ std::string Fixture(const char* name)
 
 const std::string WorkedExample = "4  vertices\n0 0\n2 0\n2 2\n0 2\n4  edges\n1 2\n2 3\n3 4\n4 1\n";
 
-const std::vector<TVertex> WorkedExampleVertices = Loaded({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+const std::vector<TVertex> WorkedExampleVertices = Points({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
 const std::vector<TEdge> WorkedExampleEdges = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
 
 // ---------------------------------------------------------------------------
@@ -112,47 +104,47 @@ const std::vector<FigureCase>& ReadingRuleCases()
         {"a third number on a vertex line is ignored",
          "1 vertex\n1.5 2.5 7\n0 edges\n",
          1,
-         Loaded({{1.5, 2.5}}),
+         Points({{1.5, 2.5}}),
          0,
          {}},
         {"a group split over two lines",
          "2\n1.5\n2.5 x\n3 4\n1\n1 2\n",
          2,
-         Loaded({{1.5, 2.5}, {3, 4}}),
+         Points({{1.5, 2.5}, {3, 4}}),
          1,
          {{1, 2}}},
         {"blank lines, tabs and runs of spaces",
          "\n\n  2\t vertices\n\n\t1   \t2\n\n\n  3\n\t4\n\n1\n\n 2  \t 1\n",
          2,
-         Loaded({{1, 2}, {3, 4}}),
+         Points({{1, 2}, {3, 4}}),
          1,
          {{2, 1}}},
         {"NUL and other control codes separate numbers",
          "1\n1\0002\x01\n\x1f"
          "0\n"s,
          1,
-         Loaded({{1, 2}}),
+         Points({{1, 2}}),
          0,
          {}},
         {"empty file", "", 0, {}, 0, {}},
         {"only separators", " \n\t\r\n  ", 0, {}, 0, {}},
-        {"ends after two of three vertices", "3\n1 2\n3 4\n", 3, Loaded({{1, 2}, {3, 4}, {0, 0}}), 0, {}},
-        {"ends inside a group", "2\n1 2\n3", 2, Loaded({{1, 2}, {3, 0}}), 0, {}},
-        {"last line without a line end", "1\n5 6\n1\n1 1", 1, Loaded({{5, 6}}), 1, {{1, 1}}},
-        {"CR LF line ends", "2\r\n1 2\r\n3 4\r\n1\r\n1 2\r\n", 2, Loaded({{1, 2}, {3, 4}}), 1, {{1, 2}}},
-        {"a lone CR inside a line does not end it", "1\n1 2\r3 4\n0\n", 1, Loaded({{1, 2}}), 0, {}},
+        {"ends after two of three vertices", "3\n1 2\n3 4\n", 3, Points({{1, 2}, {3, 4}, {0, 0}}), 0, {}},
+        {"ends inside a group", "2\n1 2\n3", 2, Points({{1, 2}, {3, 0}}), 0, {}},
+        {"last line without a line end", "1\n5 6\n1\n1 1", 1, Points({{5, 6}}), 1, {{1, 1}}},
+        {"CR LF line ends", "2\r\n1 2\r\n3 4\r\n1\r\n1 2\r\n", 2, Points({{1, 2}, {3, 4}}), 1, {{1, 2}}},
+        {"a lone CR inside a line does not end it", "1\n1 2\r3 4\n0\n", 1, Points({{1, 2}}), 0, {}},
         {"Ctrl-Z ends the data",
          "1\n1 2\n\x1a"
          "1\n1 1\n",
          1,
-         Loaded({{1, 2}}),
+         Points({{1, 2}}),
          0,
          {}},
         {"Ctrl-Z ends a number",
          "1\n1 2\x1a"
          "5\n1\n1 1\n",
          1,
-         Loaded({{1, 2}}),
+         Points({{1, 2}}),
          0,
          {}},
         {"vertex count zero: the next number is the edge count",
@@ -165,7 +157,7 @@ const std::vector<FigureCase>& ReadingRuleCases()
         {"hexadecimal vertex numbers",
          "2\n0 0\n1 1\n2\n$1 0x2\nX2 x1\n",
          2,
-         Loaded({{0, 0}, {1, 1}}),
+         Points({{0, 0}, {1, 1}}),
          2,
          {{1, 2}, {2, 1}}},
     };
@@ -184,11 +176,11 @@ TEST(ReadFigure, ReadsFixturesWhoseBytesMatter)
 {
     const FigureCase cases[] = {
         // The first skip consumes the rest of the file: every later number is 0.
-        {"cr_only_line_ends.txt", "", 3, Loaded({{0, 0}, {0, 0}, {0, 0}}), 0, {}},
-        {"ctrl_z_in_middle.txt", "", 2, Loaded({{1, 2}, {3, 4}}), 0, {}},
+        {"cr_only_line_ends.txt", "", 3, Points({{0, 0}, {0, 0}, {0, 0}}), 0, {}},
+        {"ctrl_z_in_middle.txt", "", 2, Points({{1, 2}, {3, 4}}), 0, {}},
         // Runs cut at 32 characters for an integer and 64 for a real, the
         // remainder read as the next number.
-        {"long_runs.txt", "", 2, Loaded({{1.5, 2.5}, {3, 4}}), 1, {{1, 2}}},
+        {"long_runs.txt", "", 2, Points({{1.5, 2.5}, {3, 4}}), 1, {{1, 2}}},
     };
     for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,7 +372,7 @@ TEST(ReadFigure, IgnoresTheLocale)
     EXPECT_EQ(errors[0], std::nullopt);
     EXPECT_EQ(errors[1], "Floating point overflow");
     EXPECT_EQ(errors[2], "Invalid numeric input");
-    EXPECT_EQ(figure->Vertices, Loaded({{1.5, 0.0}}));
+    EXPECT_EQ(figure->Vertices, Points({{1.5, 0.0}}));
     EXPECT_TRUE(std::signbit(figure->Vertices[0].Y));
 }
 
@@ -1095,7 +1087,7 @@ TEST_F(FigureFiles, EveryBundledFigureLoads)
             EXPECT_LE(VertexCount, 8);
         }
         if (name == "Square.txt") {
-            EXPECT_EQ(SourceVertices, Loaded({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+            EXPECT_EQ(SourceVertices, Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
         }
     }
     for (const char* expected : {"House.txt", "Square.txt", "Triangle.txt", "LetterF.txt"})

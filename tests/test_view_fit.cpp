@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "figure_builder.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 #include "view/view_fit.h"
@@ -21,18 +22,10 @@ constexpr int DesignHeight = 488;
 
 using Pixel = std::pair<std::int64_t, std::int64_t>;
 
-std::vector<TVertex> Points(std::initializer_list<std::pair<double, double>> xy)
-{
-    std::vector<TVertex> vertices;
-    for (const auto& [x, y] : xy)
-        vertices.push_back({x, y, 1.0});
-    return vertices;
-}
-
 // Loads the figure and shows it moved by (moveX, moveY).
 void ShowFigure(const std::vector<TVertex>& vertices, double moveX, double moveY)
 {
-    ReplaceFigure({static_cast<std::int32_t>(vertices.size()), vertices, 0, {}});
+    ReplaceFigure(FigureOf(vertices));
     CurrentMatrix = IdentityMatrix;
     CurrentMatrix(2, 0) = moveX;
     CurrentMatrix(2, 1) = moveY;
@@ -260,7 +253,7 @@ TEST_F(ViewFitTest, ExtremeFiguresRaiseTheFloatingPointError)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ReplaceFigure({static_cast<std::int32_t>(c.vertices.size()), c.vertices, 0, {}});
+        ReplaceFigure(FigureOf(c.vertices));
         CurrentMatrix = IdentityMatrix;
         UpdateAll();
         try {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "figure_builder.h"
 #include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "transforms/frames.h"
@@ -115,12 +116,7 @@ protected:
     static void SetFigure(const std::vector<TPoint>& points, const std::vector<TEdge>& edges)
     {
         CurrentMatrix = IdentityMatrix;
-        std::vector<TVertex> vertices;
-        vertices.reserve(points.size());
-        for (const TPoint& p : points)
-            vertices.push_back(TVertex{p.X, p.Y, 1.0});
-        ReplaceFigure({static_cast<std::int32_t>(vertices.size()), vertices,
-                       static_cast<std::int32_t>(edges.size()), edges});
+        ReplaceFigure(FigureOf(PointsOf(points), edges));
         UpdateAll();
     }
 
