@@ -17,6 +17,7 @@
 #include <latch>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
@@ -91,10 +92,24 @@ void RunOnQtPool(std::size_t tasks, const std::function<void(std::size_t)>& body
     done.wait();
 }
 
+// Floor and ceiling of a pixel coordinate as an int, without the library
+// calls std::floor and std::ceil make on the baseline instruction set.
+int FloorInt(double x)
+{
+    const int i = static_cast<int>(x);
+    return x < i ? i - 1 : i;
+}
+
+int CeilInt(double x)
+{
+    const int i = static_cast<int>(x);
+    return x > i ? i + 1 : i;
+}
+
 // Pixels that an edge's line may paint lie within this many pixels of the line
-// between its rounded ends, in either direction: half the widest pen, its
-// square cap and the painter's rounding, with room to spare.
-constexpr int FootprintMargin = 4;
+// between its rounded ends, in either direction: half the widest pen and its
+// square cap reach √2 at a corner, and the painter rounds to 1/64 pixel.
+constexpr int FootprintMargin = 2;
 
 // The coverage of a run is kept per tile of Tile × Tile pixels, one bit each.
 constexpr int Tile = 8;
@@ -127,9 +142,8 @@ bool VisitFootprint(int x1, int y1, int x2, int y2, int width, int height, Visit
         const int last = std::clamp(std::min(tileA * Tile + Tile - 1, to) + FootprintMargin, aMin, aMax);
         const double bFirst = b1 + (first - a1) * slope;
         const double bLast = b1 + (last - a1) * slope;
-        const int low = std::max(static_cast<int>(std::floor(std::min(bFirst, bLast))) - FootprintMargin, 0);
-        const int high =
-            std::min(static_cast<int>(std::ceil(std::max(bFirst, bLast))) + FootprintMargin, bLimit - 1);
+        const int low = std::max(FloorInt(std::min(bFirst, bLast)) - FootprintMargin, 0);
+        const int high = std::min(CeilInt(std::max(bFirst, bLast)) + FootprintMargin, bLimit - 1);
         for (int tileB = low / Tile; low <= high && tileB <= high / Tile; ++tileB)
             if (!(alongX ? visit(tileA, tileB) : visit(tileB, tileA)))
                 return false;
@@ -143,55 +157,83 @@ struct TSegment {
     std::int32_t Y1 = 0;
     std::int32_t X2 = 0;
     std::int32_t Y2 = 0;
+
+    friend bool operator==(const TSegment&, const TSegment&) = default;
 };
+
+// Lines inside the area that the painter does not cut are the same pixels in
+// both directions, so there the two directions are one line, written from its
+// lesser end; elsewhere a line and its reverse are kept apart.
+inline TSegment Canonical(const TSegment& s, bool reversible, const QRect& zone)
+{
+    const auto inside = [&zone](std::int32_t x, std::int32_t y) {
+        return x >= zone.left() && x <= zone.right() && y >= zone.top() && y <= zone.bottom();
+    };
+    const bool swap = s.X1 > s.X2 || (s.X1 == s.X2 && s.Y1 > s.Y2);
+    if (reversible && swap && inside(s.X1, s.Y1) && inside(s.X2, s.Y2))
+        return {s.X2, s.Y2, s.X1, s.Y1};
+    return s;
+}
 
 }  // namespace
 
 // Remembers the lines of a run already stroked, so that a line is stroked once
 // however often its edge repeats: the line of the edge before, and a table of
-// recent lines by their hash. Lines inside the area that the painter does not
-// cut are the same pixels in both directions, so there the two directions are
-// one line; elsewhere a line and its reverse are kept apart.
+// lines by their hash.
 class TFigurePainter::TLineFilter {
 public:
-    // Starts a run; reversible lines lie within zone.
-    void Start(bool reversible, const QRect& zone)
+    // Starts a run.
+    void Start()
     {
-        reversible_ = reversible;
-        zone_ = zone;
         havePrevious_ = false;
         if (++generation_ == 0) {
-            std::fill(entries_.begin(), entries_.end(), Entry{});
+            std::fill(buckets_.begin(), buckets_.end(), Bucket{});
             generation_ = 1;
         }
     }
 
-    // False when the run has already stroked this line.
-    bool IsNew(const TSegment& s)
+    // True when the line (as Canonical gives it) is the one seen last.
+    bool Repeats(const TSegment& s)
     {
-        std::uint64_t a = Pack(s.X1, s.Y1);
-        std::uint64_t b = Pack(s.X2, s.Y2);
-        if (reversible_ && a > b && zone_.contains(s.X1, s.Y1) && zone_.contains(s.X2, s.Y2))
-            std::swap(a, b);
+        const std::uint64_t a = Pack(s.X1, s.Y1);
+        const std::uint64_t b = Pack(s.X2, s.Y2);
         if (havePrevious_ && a == previousA_ && b == previousB_)
-            return false;
+            return true;
         havePrevious_ = true;
         previousA_ = a;
         previousB_ = b;
-        Entry& entry = entries_[Hash(a, b)];
-        if (entry.Generation == generation_ && entry.A == a && entry.B == b)
-            return false;
-        entry = {a, b, generation_};
+        return false;
+    }
+
+    // False when the run has already stroked this line (as Canonical gives it).
+    bool IsNew(const TSegment& s)
+    {
+        const std::uint64_t a = Pack(s.X1, s.Y1);
+        const std::uint64_t b = Pack(s.X2, s.Y2);
+        Bucket& bucket = buckets_[Hash(a, b)];
+        if (bucket.Generation != generation_)
+            bucket = {{}, {}, generation_, 0, 0};
+        for (std::uint32_t i = 0; i < bucket.Used; ++i)
+            if (bucket.A[i] == a && bucket.B[i] == b)
+                return false;
+        const std::uint32_t slot = bucket.Used < Ways ? bucket.Used++ : bucket.Next++ % Ways;
+        bucket.A[slot] = a;
+        bucket.B[slot] = b;
         return true;
     }
 
 private:
-    static constexpr int HashBits = 12;
+    // Lines are kept by their hash in buckets of a few, the oldest of a full
+    // bucket making room: a line forgotten is at worst stroked again.
+    static constexpr int HashBits = 10;
+    static constexpr std::uint32_t Ways = 4;
 
-    struct Entry {
-        std::uint64_t A = 0;
-        std::uint64_t B = 0;
+    struct Bucket {
+        std::uint64_t A[Ways] = {};
+        std::uint64_t B[Ways] = {};
         std::uint32_t Generation = 0;
+        std::uint32_t Used = 0;
+        std::uint32_t Next = 0;
     };
 
     static std::uint64_t Pack(std::int32_t x, std::int32_t y)
@@ -206,10 +248,8 @@ private:
         return static_cast<std::size_t>(h >> (64 - HashBits));
     }
 
-    std::vector<Entry> entries_ = std::vector<Entry>(std::size_t{1} << HashBits);
+    std::vector<Bucket> buckets_ = std::vector<Bucket>(std::size_t{1} << HashBits);
     std::uint32_t generation_ = 0;
-    bool reversible_ = false;
-    QRect zone_;
     bool havePrevious_ = false;
     std::uint64_t previousA_ = 0;
     std::uint64_t previousB_ = 0;
@@ -260,11 +300,18 @@ struct TFigurePainter::TRun {
     std::size_t End = 0;
     QRgb Colour = 0;
     TCoverage* Coverage = nullptr;
+    // How far from the line between an edge's rounded ends the pen may paint
+    // a pixel's centre: √2 for the 2-pixel pen (half its width, and its square
+    // cap, at a corner), about 1.12 for the 1-pixel one (half a pixel across,
+    // and its cap), each with room for the painter's rounding to 1/64 pixel.
+    double Reach = 0.0;
 };
 
 // The pixels a run has painted so far, one bit per pixel in tiles of
-// Tile × Tile. Several threads add to it at once; a bit once set stays set, and
-// a thread that reads a bit still clear at worst strokes a line again.
+// Tile × Tile, with one bit per full tile in blocks of BlockTiles × BlockTiles
+// tiles, and the lines the run has claimed. Several threads add
+// to it at once; a bit once set stays set, and a thread that reads a bit still
+// clear at worst strokes a line again.
 class TFigurePainter::TCoverage {
 public:
     // All clear, for an area of the given size; bits beyond the area count as
@@ -275,6 +322,8 @@ public:
         height_ = height;
         tilesX_ = (width + Tile - 1) / Tile;
         tilesY_ = (height + Tile - 1) / Tile;
+        blocksX_ = (tilesX_ + BlockTiles - 1) / BlockTiles;
+        blocksY_ = (tilesY_ + BlockTiles - 1) / BlockTiles;
         rightOutside_ = 0;
         bottomOutside_ = 0;
         for (int row = 0; row < Tile; ++row)
@@ -293,30 +342,114 @@ public:
         for (int ty = 0; ty < tilesY_; ++ty)
             for (int tx = 0; tx < tilesX_; ++tx)
                 Word(tx, ty).store(Outside(tx, ty), std::memory_order_relaxed);
+        const std::size_t blocks = static_cast<std::size_t>(blocksX_) * static_cast<std::size_t>(blocksY_);
+        if (blocks > blockCapacity_) {
+            fullTiles_ = std::make_unique<std::atomic<std::uint64_t>[]>(blocks);
+            blockCapacity_ = blocks;
+        }
+        // Tiles beyond the area count as full.
+        for (int by = 0; by < blocksY_; ++by)
+            for (int bx = 0; bx < blocksX_; ++bx) {
+                std::uint64_t beyond = 0;
+                for (int row = 0; row < BlockTiles; ++row)
+                    for (int column = 0; column < BlockTiles; ++column)
+                        if (bx * BlockTiles + column >= tilesX_ || by * BlockTiles + row >= tilesY_)
+                            beyond |= std::uint64_t{1} << (row * BlockTiles + column);
+                fullTiles_[BlockIndex(bx, by)].store(beyond, std::memory_order_relaxed);
+            }
+        // Claims of earlier runs carry another generation and count as free.
+        if (!claims_) {
+            claims_ = std::make_unique<std::atomic<std::uint64_t>[]>(ClaimSlots);
+            generation_ = 0;
+        }
+        if (++generation_ == 1 << 16) {
+            for (std::size_t i = 0; i < ClaimSlots; ++i)
+                claims_[i].store(0, std::memory_order_relaxed);
+            generation_ = 1;
+        }
+    }
+
+    enum class TClaim { Claimed, Taken, Untold };
+
+    // Claims a line for this run: Taken when another thread, or this one, has
+    // claimed it already; the first to claim it strokes it. Untold for a line
+    // whose ends lie beyond the table's reach, or when the table is crowded
+    // where the line belongs.
+    TClaim Claim(const TSegment& s)
+    {
+        const auto fits = [](std::int32_t v) { return v >= -1 && v < ClaimLimit - 1; };
+        if (!fits(s.X1) || !fits(s.Y1) || !fits(s.X2) || !fits(s.Y2))
+            return TClaim::Untold;
+        const std::uint64_t key =
+            static_cast<std::uint64_t>(s.X1 + 1) << 36 | static_cast<std::uint64_t>(s.Y1 + 1) << 24 |
+            static_cast<std::uint64_t>(s.X2 + 1) << 12 | static_cast<std::uint64_t>(s.Y2 + 1);
+        const std::uint64_t tagged = generation_ << 48 | key;
+        std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - ClaimBits));
+        for (int probe = 0; probe < ClaimProbes; ++probe, slot = (slot + 1) & (ClaimSlots - 1)) {
+            std::uint64_t held = claims_[slot].load(std::memory_order_relaxed);
+            while (held >> 48 != generation_) {
+                if (claims_[slot].compare_exchange_weak(held, tagged, std::memory_order_relaxed))
+                    return TClaim::Claimed;
+            }
+            if (held == tagged)
+                return TClaim::Taken;
+        }
+        return TClaim::Untold;
     }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     int TilesX() const { return tilesX_; }
-    int TilesY() const { return tilesY_; }
 
     void Add(int tx, int ty, std::uint64_t bits)
     {
-        if (bits != 0)
-            Word(tx, ty).fetch_or(bits, std::memory_order_relaxed);
+        if (bits == 0)
+            return;
+        const std::uint64_t before = Word(tx, ty).fetch_or(bits, std::memory_order_relaxed);
+        if (before != AllBits && (before | bits) == AllBits)
+            fullTiles_[BlockIndex(tx / BlockTiles, ty / BlockTiles)].fetch_or(
+                std::uint64_t{1} << ((ty % BlockTiles) * BlockTiles + tx % BlockTiles),
+                std::memory_order_relaxed);
     }
 
-    // True when every pixel the segment may paint is covered already.
-    bool Covers(const TSegment& s) const
+    // True when every pixel the segment may paint with a pen of the given
+    // reach is covered already: every pixel whose centre lies within reach of
+    // the line between its ends. Blocks whose tiles are all full answer for
+    // their part of the line at once, then full tiles, and only the rest is
+    // looked at pixel by pixel.
+    bool Covers(const TSegment& s, double reach) const
     {
-        return VisitFootprint(s.X1, s.Y1, s.X2, s.Y2, width_, height_, [this](int tx, int ty) {
-            return Word(tx, ty).load(std::memory_order_relaxed) == AllBits;
-        });
+        const TFootprint f(s, width_, height_);
+        const int first = std::max(f.First(reach), 0);
+        const int last = std::min(f.Last(reach), f.ALimit - 1);
+        for (int block = first / Block; block <= last / Block; ++block) {
+            const int blockFrom = std::max(first, block * Block);
+            const int blockTo = std::min(last, block * Block + Block - 1);
+            int low = 0;
+            int high = 0;
+            if (!f.Across(blockFrom, blockTo, reach, low, high) ||
+                TilesFull(f, blockFrom / Tile, blockTo / Tile, low / Tile, high / Tile))
+                continue;
+            for (int tile = blockFrom / Tile; tile <= blockTo / Tile; ++tile) {
+                const int tileFrom = std::max(blockFrom, tile * Tile);
+                const int tileTo = std::min(blockTo, tile * Tile + Tile - 1);
+                if (!f.Across(tileFrom, tileTo, reach, low, high) ||
+                    TilesFull(f, tile, tile, low / Tile, high / Tile))
+                    continue;
+                for (int line = tileFrom; line <= tileTo; ++line)
+                    if (f.AcrossExactly(line, reach, low, high) &&
+                        !(f.AlongX ? ColumnCovered(line, low, high) : RowCovered(line, low, high)))
+                        return false;
+            }
+        }
+        return true;
     }
 
     // Sets every covered pixel of the image (of the area's size) to colour.
     void Fill(QImage& image, QRgb colour) const
     {
+        uchar* pixels = image.bits();
+        const auto stride = static_cast<std::size_t>(image.bytesPerLine());
         for (int ty = 0; ty < tilesY_; ++ty)
             for (int tx = 0; tx < tilesX_; ++tx) {
                 const std::uint64_t bits = Word(tx, ty).load(std::memory_order_relaxed) & ~Outside(tx, ty);
@@ -326,7 +459,9 @@ public:
                     const std::uint64_t rowBits = (bits >> (row * Tile)) & 0xFF;
                     if (rowBits == 0)
                         continue;
-                    auto* line = reinterpret_cast<QRgb*>(image.scanLine(ty * Tile + row)) + tx * Tile;
+                    auto* line =
+                        reinterpret_cast<QRgb*>(pixels + static_cast<std::size_t>(ty * Tile + row) * stride) +
+                        tx * Tile;
                     for (int column = 0; column < Tile; ++column)
                         if (rowBits & (std::uint64_t{1} << column))
                             line[column] = colour;
@@ -335,10 +470,184 @@ public:
     }
 
 private:
+    static constexpr int BlockTiles = 8;
+    static constexpr int Block = BlockTiles * Tile;
+
+    // The pixels within PixelReach of a segment, walked along its longer axis a;
+    // b is the other.
+    struct TFootprint {
+        TFootprint(const TSegment& s, int width, int height)
+            : AlongX(std::abs(s.X2 - s.X1) >= std::abs(s.Y2 - s.Y1)),
+              A1(AlongX ? s.X1 : s.Y1),
+              B1(AlongX ? s.Y1 : s.X1),
+              A2(AlongX ? s.X2 : s.Y2),
+              B2(AlongX ? s.Y2 : s.X2),
+              AMin(std::min<double>(AlongX ? s.X1 : s.Y1, AlongX ? s.X2 : s.Y2)),
+              AMax(std::max<double>(AlongX ? s.X1 : s.Y1, AlongX ? s.X2 : s.Y2)),
+              ALimit(AlongX ? width : height),
+              BLimit(AlongX ? height : width)
+        {
+            Slope = A2 == A1 ? 0.0 : (B2 - B1) / (A2 - A1);
+        }
+
+        // The lines of pixels across a that may hold a pixel within reach.
+        int First(double reach) const { return FloorInt(AMin - reach); }
+        int Last(double reach) const { return CeilInt(AMax + reach); }
+
+        // A superset of the pixels across within reach of the segment in the
+        // lines from … to along a: low … high, clipped to the area; false
+        // when none.
+        bool Across(int from, int to, double reach, int& low, int& high) const
+        {
+            const double centreFrom = from + 0.5;
+            const double centreTo = to + 0.5;
+            if (centreTo + reach < AMin || centreFrom - reach > AMax)
+                return false;
+            const double aFrom = std::clamp(centreFrom - reach, AMin, AMax);
+            const double aTo = std::clamp(centreTo + reach, AMin, AMax);
+            const double bFrom = B1 + (aFrom - A1) * Slope;
+            const double bTo = B1 + (aTo - A1) * Slope;
+            return Clip(std::min(bFrom, bTo) - reach, std::max(bFrom, bTo) + reach, low, high);
+        }
+
+        // Exactly the pixels across whose centres lie within reach of the
+        // segment, in the line along a: where that line crosses the rectangle
+        // the segment sweeps, or the discs around its ends.
+        bool AcrossExactly(int line, double reach, int& low, int& high) const
+        {
+            const double a = line + 0.5;
+            double lowest = std::numeric_limits<double>::infinity();
+            double highest = -std::numeric_limits<double>::infinity();
+            const auto take = [&](double b) {
+                lowest = std::min(lowest, b);
+                highest = std::max(highest, b);
+            };
+            for (const auto& [endA, endB] : {std::pair{A1, B1}, std::pair{A2, B2}}) {
+                const double d = a - endA;
+                if (std::abs(d) <= reach) {
+                    const double half = std::sqrt(reach * reach - d * d);
+                    take(endB - half);
+                    take(endB + half);
+                }
+            }
+            if (reach != cornersReach_)
+                SetCorners(reach);
+            if (!(A1 == A2 && B1 == B2))
+                for (int i = 0; i < 4; ++i) {
+                    const double* p = corners_[i];
+                    const double* q = corners_[(i + 1) % 4];
+                    if (a < std::min(p[0], q[0]) || a > std::max(p[0], q[0]))
+                        continue;
+                    if (p[0] == q[0]) {
+                        take(p[1]);
+                        take(q[1]);
+                    } else {
+                        take(p[1] + (a - p[0]) / (q[0] - p[0]) * (q[1] - p[1]));
+                    }
+                }
+            // A hair wider, for the rounding of these very sums.
+            return lowest <= highest && Clip(lowest - 1e-9, highest + 1e-9, low, high);
+        }
+
+        // The corners of the rectangle that the segment sweeps at the given reach.
+        void SetCorners(double reach) const
+        {
+            const double length = std::hypot(A2 - A1, B2 - B1);
+            const double na = length > 0.0 ? -(B2 - B1) / length * reach : 0.0;
+            const double nb = length > 0.0 ? (A2 - A1) / length * reach : 0.0;
+            const double corners[4][2] = {
+                {A1 + na, B1 + nb}, {A2 + na, B2 + nb}, {A2 - na, B2 - nb}, {A1 - na, B1 - nb}};
+            std::memcpy(corners_, corners, sizeof corners);
+            cornersReach_ = reach;
+        }
+
+        // The pixels whose centres lie in [from, to], clipped to the area.
+        bool Clip(double from, double to, int& low, int& high) const
+        {
+            low = std::max(CeilInt(from - 0.5), 0);
+            high = std::min(FloorInt(to - 0.5), BLimit - 1);
+            return low <= high;
+        }
+
+        bool AlongX;
+        double A1;
+        double B1;
+        double A2;
+        double B2;
+        double AMin;
+        double AMax;
+        int ALimit;
+        int BLimit;
+        double Slope = 0.0;
+        mutable double corners_[4][2] = {};
+        mutable double cornersReach_ = -1.0;
+    };
+
+    // True when the tiles alongFrom … alongTo by acrossFrom … acrossTo are all
+    // full, asked of the blocks' bits of full tiles.
+    bool TilesFull(const TFootprint& f, int alongFrom, int alongTo, int acrossFrom, int acrossTo) const
+    {
+        const int fromX = f.AlongX ? alongFrom : acrossFrom;
+        const int toX = f.AlongX ? alongTo : acrossTo;
+        const int fromY = f.AlongX ? acrossFrom : alongFrom;
+        const int toY = f.AlongX ? acrossTo : alongTo;
+        for (int by = fromY / BlockTiles; by <= toY / BlockTiles; ++by)
+            for (int bx = fromX / BlockTiles; bx <= toX / BlockTiles; ++bx) {
+                const int columns =
+                    std::min(toX, bx * BlockTiles + BlockTiles - 1) - std::max(fromX, bx * BlockTiles) + 1;
+                const int rows =
+                    std::min(toY, by * BlockTiles + BlockTiles - 1) - std::max(fromY, by * BlockTiles) + 1;
+                const std::uint64_t row = ((std::uint64_t{2} << (columns - 1)) - 1)
+                                          << (std::max(fromX, bx * BlockTiles) - bx * BlockTiles);
+                std::uint64_t mask = 0;
+                for (int r = 0; r < rows; ++r)
+                    mask |= row << ((std::max(fromY, by * BlockTiles) - by * BlockTiles + r) * BlockTiles);
+                if ((fullTiles_[BlockIndex(bx, by)].load(std::memory_order_relaxed) & mask) != mask)
+                    return false;
+            }
+        return true;
+    }
+
+    // Pixels x of rows low … high, all covered.
+    bool ColumnCovered(int x, int low, int high) const
+    {
+        const std::uint64_t column = std::uint64_t{0x0101010101010101} << (x % Tile);
+        for (int ty = low / Tile; ty <= high / Tile; ++ty) {
+            const int from = std::max(low - ty * Tile, 0);
+            const int to = std::min(high - ty * Tile, Tile - 1);
+            const int rows = to - from + 1;
+            const std::uint64_t span = rows == Tile ? AllBits : (std::uint64_t{1} << (rows * Tile)) - 1;
+            const std::uint64_t mask = column & (span << (from * Tile));
+            if ((Word(x / Tile, ty).load(std::memory_order_relaxed) & mask) != mask)
+                return false;
+        }
+        return true;
+    }
+
+    // Pixels low … high of row y, all covered.
+    bool RowCovered(int y, int low, int high) const
+    {
+        const int shift = (y % Tile) * Tile;
+        for (int tx = low / Tile; tx <= high / Tile; ++tx) {
+            const int from = std::max(low - tx * Tile, 0);
+            const int to = std::min(high - tx * Tile, Tile - 1);
+            const std::uint64_t mask = ((std::uint64_t{2} << (to - from)) - 1) << (from + shift);
+            if ((Word(tx, y / Tile).load(std::memory_order_relaxed) & mask) != mask)
+                return false;
+        }
+        return true;
+    }
+
     std::atomic<std::uint64_t>& Word(int tx, int ty) const
     {
         return bits_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_) +
                      static_cast<std::size_t>(tx)];
+    }
+
+    std::size_t BlockIndex(int bx, int by) const
+    {
+        return static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksX_) +
+               static_cast<std::size_t>(bx);
     }
 
     // The bits of a tile that lie beyond the area's right or bottom edge.
@@ -347,14 +656,27 @@ private:
         return (tx == tilesX_ - 1 ? rightOutside_ : 0) | (ty == tilesY_ - 1 ? bottomOutside_ : 0);
     }
 
+    // The lines claimed, 12 bits for each end's coordinate and 16 for the
+    // run's generation, in a table of ClaimSlots probed linearly.
+    static constexpr std::int32_t ClaimLimit = 1 << 12;
+    static constexpr int ClaimBits = 18;
+    static constexpr std::size_t ClaimSlots = std::size_t{1} << ClaimBits;
+    static constexpr int ClaimProbes = 16;
+
+    std::unique_ptr<std::atomic<std::uint64_t>[]> claims_;
+    std::uint64_t generation_ = 0;
     int width_ = 0;
     int height_ = 0;
     int tilesX_ = 0;
     int tilesY_ = 0;
+    int blocksX_ = 0;
+    int blocksY_ = 0;
     std::uint64_t rightOutside_ = 0;
     std::uint64_t bottomOutside_ = 0;
     std::unique_ptr<std::atomic<std::uint64_t>[]> bits_;
     std::size_t capacity_ = 0;
+    std::unique_ptr<std::atomic<std::uint64_t>[]> fullTiles_;
+    std::size_t blockCapacity_ = 0;
 };
 
 // One thread's share of the layered drawing: a layer as large as the picture,
@@ -404,6 +726,7 @@ public:
 
 private:
     static constexpr std::size_t MaxBatchLines = 256;
+    static constexpr std::size_t PrefetchAhead = 16;
     // Pixels of line length after which a batch is handed over, so that the
     // coverage keeps up with the lines drawn.
     static constexpr std::int64_t MaxBatchLength = 4096;
@@ -412,20 +735,41 @@ private:
                  const QRect& zone)
     {
         painter.setPen(*run.Pen);
-        filter_.Start(true, zone);
+        filter_.Start();
         const std::vector<TPixel>& pixels = *run.Pixels;
         const auto count = static_cast<std::int64_t>(pixels.size());
+        const auto inFigure = [count](const TEdge& edge) {
+            return edge.A >= 1 && edge.A <= count && edge.B >= 1 && edge.B <= count;
+        };
+        bool havePrevious = false;
+        TSegment previous;
         for (std::size_t e = begin; e < end; ++e) {
+            // Edges in no order reach their vertices all over the tables:
+            // those a few edges ahead are fetched while this one is drawn.
+            if (e + PrefetchAhead < end && inFigure(Edges[e + PrefetchAhead])) {
+                const TEdge& ahead = Edges[e + PrefetchAhead];
+                __builtin_prefetch(&pixels[static_cast<std::size_t>(ahead.A) - 1]);
+                __builtin_prefetch(&pixels[static_cast<std::size_t>(ahead.B) - 1]);
+            }
             const TEdge& edge = Edges[e];
-            if (edge.A < 1 || edge.A > count || edge.B < 1 || edge.B > count)
+            if (!inFigure(edge))
                 continue;
             const TPixel& a = pixels[static_cast<std::size_t>(edge.A) - 1];
             const TPixel& b = pixels[static_cast<std::size_t>(edge.B) - 1];
-            const TSegment segment{a.X, a.Y, b.X, b.Y};
-            if (!filter_.IsNew(segment))
+            // Most edges of a fine outline lie within one pixel, like the edge before.
+            const TSegment raw{a.X, a.Y, b.X, b.Y};
+            if (havePrevious && raw == previous)
                 continue;
-            const TSegment local{a.X - origin.x(), a.Y - origin.y(), b.X - origin.x(), b.Y - origin.y()};
-            if (run.Coverage->Covers(local))
+            havePrevious = true;
+            previous = raw;
+            // In the picture's coordinates from here on.
+            const TSegment local = Canonical(
+                {a.X - origin.x(), a.Y - origin.y(), b.X - origin.x(), b.Y - origin.y()}, true, zone);
+            // The cheap questions first: the edge before, this thread's recent
+            // lines, the pixels covered (small tables all), and only then the
+            // lines claimed by every thread.
+            if (filter_.Repeats(local) || !filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach) ||
+                run.Coverage->Claim(local) == TCoverage::TClaim::Taken)
                 continue;
             batch_.emplace_back(a.X, a.Y, b.X, b.Y);
             segments_.push_back(local);
@@ -459,10 +803,11 @@ private:
                 }
                 return true;
             });
+        uchar* pixels = layer_.bits();
         for (const std::uint32_t tile : dirtyTiles_) {
             const int tx = static_cast<int>(tile % static_cast<std::uint32_t>(tilesX));
             const int ty = static_cast<int>(tile / static_cast<std::uint32_t>(tilesX));
-            coverage.Add(tx, ty, TakeTile(tx, ty));
+            coverage.Add(tx, ty, TakeTile(pixels, tx, ty));
         }
         batch_.clear();
         segments_.clear();
@@ -470,17 +815,24 @@ private:
     }
 
     // The painted pixels of a tile as bits, and the tile wiped clean.
-    std::uint64_t TakeTile(int tx, int ty)
+    std::uint64_t TakeTile(uchar* pixels, int tx, int ty)
     {
         const int columns = std::min(Tile, layer_.width() - tx * Tile);
         const int rows = std::min(Tile, layer_.height() - ty * Tile);
+        const auto stride = static_cast<std::size_t>(layer_.bytesPerLine());
         std::uint64_t bits = 0;
         for (int row = 0; row < rows; ++row) {
-            auto* line = reinterpret_cast<QRgb*>(layer_.scanLine(ty * Tile + row)) + tx * Tile;
+            auto* line =
+                reinterpret_cast<QRgb*>(pixels + static_cast<std::size_t>(ty * Tile + row) * stride) +
+                tx * Tile;
             std::uint64_t rowBits = 0;
-            for (int column = 0; column < columns; ++column)
-                if (line[column] != 0)
-                    rowBits |= std::uint64_t{1} << column;
+            if (columns == Tile) {
+                for (int column = 0; column < Tile; ++column)
+                    rowBits |= static_cast<std::uint64_t>(line[column] != 0) << column;
+            } else {
+                for (int column = 0; column < columns; ++column)
+                    rowBits |= static_cast<std::uint64_t>(line[column] != 0) << column;
+            }
             if (rowBits != 0) {
                 bits |= rowBits << (row * Tile);
                 std::memset(line, 0, static_cast<std::size_t>(columns) * sizeof(QRgb));
@@ -731,12 +1083,18 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
         return TPixel{static_cast<std::int32_t>(std::nearbyint(x)),
                       static_cast<std::int32_t>(std::nearbyint(y))};
     };
+    // TViewFit::PixelX and PixelY, the same sums in the same order, written
+    // out here so that they are inlined in the loops below.
+    const auto pixelX = [&fit](double x) { return CheckedMul(CheckedSub(x, fit.X0), fit.K); };
+    const auto pixelY = [&fit](double y) {
+        return CheckedSub(fit.H, CheckedMul(CheckedSub(y, fit.Y0), fit.K));
+    };
     // Ranges of vertices on several threads; an error is the lowest vertex's,
     // raised again below in the order of the plain painter.
     RunInRanges(vertexCount, tuning_.VerticesPerTask, [&](std::size_t, std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             try {
-                loadedPixels_[i] = round(fit.PixelX(SourceVertices[i].X), fit.PixelY(SourceVertices[i].Y));
+                loadedPixels_[i] = round(pixelX(SourceVertices[i].X), pixelY(SourceVertices[i].Y));
             } catch (const FloatingPointError&) {
                 noteFailure(loadedFailure, i);
                 break;
@@ -745,8 +1103,8 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
         for (std::size_t i = begin; i < end; ++i) {
             try {
                 TVertex& screen = ScreenVertices[i];
-                screen.X = fit.PixelX(CurrentVertices[i].X);
-                screen.Y = fit.PixelY(CurrentVertices[i].Y);
+                screen.X = pixelX(CurrentVertices[i].X);
+                screen.Y = pixelY(CurrentVertices[i].Y);
                 transformedPixels_[i] = round(screen.X, screen.Y);
             } catch (const FloatingPointError&) {
                 noteFailure(transformedFailure, i);
@@ -767,14 +1125,18 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
     if (const std::size_t i = loadedFailure.load(); i < vertexCount)
         raiseFailure(SourceVertices, i);
 
-    const TRun loaded{&loadedPen_, &loadedPixels_, 0, edgeCount, Black.rgb(), coverage_[0].get()};
+    constexpr double ThinReach = 1.25;
+    constexpr double WideReach = 1.45;
+    const TRun loaded{&loadedPen_, &loadedPixels_, 0, edgeCount, Black.rgb(), coverage_[0].get(), ThinReach};
     const bool hasCurrent = currentEdge >= 1 && static_cast<std::size_t>(currentEdge) <= edgeCount;
     const std::size_t current = hasCurrent ? static_cast<std::size_t>(currentEdge) - 1 : edgeCount;
     // The current edge is drawn in its place in the sequence, so the edges
     // after it may cross it.
-    const TRun before{&transformedPen_, &transformedPixels_, 0, current, Red.rgb(), coverage_[1].get()};
+    const TRun before{&transformedPen_, &transformedPixels_, 0,        current,
+                      Red.rgb(),        coverage_[1].get(),  WideReach};
     const TRun after{&transformedPen_, &transformedPixels_, std::min(current + 1, edgeCount),
-                     edgeCount,        Red.rgb(),           coverage_[2].get()};
+                     edgeCount,        Red.rgb(),           coverage_[2].get(),
+                     WideReach};
     const std::size_t transformedFailed = transformedFailure.load();
     const auto drawCurrentEdge = [&] {
         if (!hasCurrent)
@@ -825,7 +1187,8 @@ void TFigurePainter::DrawRunsStraight(QPainter& painter, const std::vector<TRun>
     std::vector<QLineF>& lines = straightLines_;
     for (const TRun& run : runs) {
         painter.setPen(*run.Pen);
-        straightFilter_->Start(reversible, ReversibleZone(reach));
+        straightFilter_->Start();
+        const QRect zone = ReversibleZone(reach);
         const auto count = static_cast<std::int64_t>(run.Pixels->size());
         for (std::size_t e = run.Begin; e < run.End; ++e) {
             const TEdge& edge = Edges[e];
@@ -833,7 +1196,8 @@ void TFigurePainter::DrawRunsStraight(QPainter& painter, const std::vector<TRun>
                 continue;
             const TPixel& a = (*run.Pixels)[static_cast<std::size_t>(edge.A) - 1];
             const TPixel& b = (*run.Pixels)[static_cast<std::size_t>(edge.B) - 1];
-            if (straightFilter_->IsNew({a.X, a.Y, b.X, b.Y}))
+            const TSegment line = Canonical({a.X, a.Y, b.X, b.Y}, reversible, zone);
+            if (!straightFilter_->Repeats(line) && straightFilter_->IsNew(line))
                 lines.emplace_back(a.X, a.Y, b.X, b.Y);
         }
         if (!lines.empty())
@@ -860,7 +1224,7 @@ void TFigurePainter::DrawRunsLayered(QPainter& painter, const std::vector<TRun>&
         DrawRunsStraight(painter, runs, reach, true);
         return;
     }
-    const QRect zone = ReversibleZone(reach);
+    const QRect zone = ReversibleZone(QRect(QPoint(0, 0), reach.size()));
     RunInRanges(total, tuning_.EdgesPerTask, [&](std::size_t task, std::size_t begin, std::size_t end) {
         tasks_[task]->Draw(runs, begin, end, reach.topLeft(), zone);
     });

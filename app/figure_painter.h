@@ -21,8 +21,8 @@ class QPainter;
 // that small figures take the paths of large ones.
 struct TPaintTuning {
     std::size_t LayeredFromEdges = 4096;  // fewer edges go straight to the painter
-    std::size_t EdgesPerTask = 16384;     // the least edges worth one more thread
-    std::size_t VerticesPerTask = 32768;  // the least vertices worth one more thread
+    std::size_t EdgesPerTask = 4096;      // the least edges worth one more thread
+    std::size_t VerticesPerTask = 8192;   // the least vertices worth one more thread
 };
 
 // Paints the figure view from the model onto any painter: a white background,

@@ -35,7 +35,7 @@ namespace {
 
 // Vertices per range when ApplyMatrix is split over threads: fewer are not
 // worth a thread's start-up.
-constexpr std::size_t ApplyRangeVertices = 32768;
+constexpr std::size_t ApplyRangeVertices = 8192;
 
 // The results of ApplyMatrix before they are committed; kept between calls so
 // that a press allocates nothing once the figure is loaded.

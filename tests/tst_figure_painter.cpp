@@ -512,8 +512,9 @@ void TestFigurePainter::largeFigurePaintsQuickly()
 namespace {
 
 // A random figure for the comparison with the plain painter: scattered
-// points, a star, a fine outline of tiny edges, or coinciding points, with
-// edges repeated as they were or reversed, and a few that name no vertex.
+// points, a star, a fine outline of tiny edges, coinciding points, or so many
+// long edges that they cover most of the picture, with edges repeated as they
+// were or reversed, and a few that name no vertex.
 struct RandomScene {
     std::vector<TVertex> vertices;
     std::vector<TEdge> edges;
@@ -532,12 +533,12 @@ RandomScene MakeRandomScene(std::mt19937& rng)
         return std::uniform_real_distribution<double>(low, high)(rng);
     };
     RandomScene scene;
-    const int kind = below(4);
-    const int n = kind == 2 ? 200 + below(1800) : 1 + below(80);
+    const int kind = below(5);
+    const int n = kind == 2 ? 200 + below(1800) : kind == 4 ? 100 + below(400) : 1 + below(80);
     for (int i = 0; i < n; ++i) {
         double x = 0.0;
         double y = 0.0;
-        if (kind == 0) {
+        if (kind == 0 || kind == 4) {
             // On a coarse grid now and then, so that some points coincide.
             x = below(3) == 0 ? below(5) : real(-10, 10);
             y = below(3) == 0 ? below(5) : real(-10, 10);
@@ -552,7 +553,7 @@ RandomScene MakeRandomScene(std::mt19937& rng)
         }
         scene.vertices.push_back({x, y, 1.0});
     }
-    const int edgeCount = kind == 2 ? n : 1 + below(600);
+    const int edgeCount = kind == 2 ? n : kind == 4 ? 1000 + below(3000) : 1 + below(600);
     for (int e = 0; e < edgeCount; ++e) {
         const int roll = below(20);
         TEdge edge;
