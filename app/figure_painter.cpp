@@ -403,7 +403,9 @@ public:
 
     void Add(int tx, int ty, std::uint64_t bits)
     {
-        if (bits == 0)
+        // Written only when something is new: a write takes the word away from
+        // every other thread's cache.
+        if ((Word(tx, ty).load(std::memory_order_relaxed) & bits) == bits)
             return;
         const std::uint64_t before = Word(tx, ty).fetch_or(bits, std::memory_order_relaxed);
         if (before != AllBits && (before | bits) == AllBits)
@@ -472,6 +474,8 @@ public:
 private:
     static constexpr int BlockTiles = 8;
     static constexpr int Block = BlockTiles * Tile;
+    static_assert(Tile == 8 && BlockTiles == 8,
+                  "a tile's pixels and a block's tiles are the 64 bits of a word");
 
     // The pixels within PixelReach of a segment, walked along its longer axis a;
     // b is the other.
@@ -593,19 +597,29 @@ private:
         const int toY = f.AlongX ? acrossTo : alongTo;
         for (int by = fromY / BlockTiles; by <= toY / BlockTiles; ++by)
             for (int bx = fromX / BlockTiles; bx <= toX / BlockTiles; ++bx) {
-                const int columns =
-                    std::min(toX, bx * BlockTiles + BlockTiles - 1) - std::max(fromX, bx * BlockTiles) + 1;
-                const int rows =
-                    std::min(toY, by * BlockTiles + BlockTiles - 1) - std::max(fromY, by * BlockTiles) + 1;
-                const std::uint64_t row = ((std::uint64_t{2} << (columns - 1)) - 1)
-                                          << (std::max(fromX, bx * BlockTiles) - bx * BlockTiles);
-                std::uint64_t mask = 0;
-                for (int r = 0; r < rows; ++r)
-                    mask |= row << ((std::max(fromY, by * BlockTiles) - by * BlockTiles + r) * BlockTiles);
+                const int firstColumn = std::max(fromX - bx * BlockTiles, 0);
+                const int lastColumn = std::min(toX - bx * BlockTiles, BlockTiles - 1);
+                const int firstRow = std::max(fromY - by * BlockTiles, 0);
+                const int lastRow = std::min(toY - by * BlockTiles, BlockTiles - 1);
+                const std::uint64_t mask =
+                    RowsMask(firstRow, lastRow) &
+                    (ColumnsMask(firstColumn, lastColumn) * std::uint64_t{0x0101010101010101});
                 if ((fullTiles_[BlockIndex(bx, by)].load(std::memory_order_relaxed) & mask) != mask)
                     return false;
             }
         return true;
+    }
+
+    // The bits of columns from … to of one row of eight, and of rows
+    // from … to of a square of eight by eight.
+    static std::uint64_t ColumnsMask(int from, int to)
+    {
+        return ((std::uint64_t{2} << (to - from)) - 1) << from;
+    }
+    static std::uint64_t RowsMask(int from, int to)
+    {
+        const std::uint64_t upTo = to == 7 ? AllBits : (std::uint64_t{1} << ((to + 1) * 8)) - 1;
+        return upTo & ~((std::uint64_t{1} << (from * 8)) - 1);
     }
 
     // Pixels x of rows low … high, all covered.
