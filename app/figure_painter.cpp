@@ -92,6 +92,17 @@ void RunOnQtPool(std::size_t tasks, const std::function<void(std::size_t)>& body
     done.wait();
 }
 
+// x rounded to the nearest integer, halves to the even one, as RoundHalfEven
+// rounds, for |x| < 2^30: adding and taking away 1.5 · 2^52 leaves no bits
+// below the unit, and the sum is rounded as every sum is, to nearest, ties to
+// even. Much quicker than std::nearbyint, a library call on the baseline
+// instruction set.
+std::int32_t RoundSmall(double x)
+{
+    constexpr double Shift = 6755399441055744.0;
+    return static_cast<std::int32_t>((x + Shift) - Shift);
+}
+
 // Floor and ceiling of a pixel coordinate as an int, without the library
 // calls std::floor and std::ceil make on the baseline instruction set.
 int FloorInt(double x)
@@ -1017,16 +1028,17 @@ TViewFit TFigurePainter::Fit(int width, int height)
         }
     };
     std::vector<TBox> boxes(ranges);
-    RunInRanges(count, tuning_.VerticesPerTask, [&](std::size_t range, std::size_t begin, std::size_t end) {
-        TBox box;
-        for (std::size_t i = begin; i < end; ++i) {
-            const TVertex& c = CurrentVertices[i];
-            box.Take(c.X, c.X, c.Y, c.Y);
-            const TVertex& s = SourceVertices[i];
-            box.Take(s.X, s.X, s.Y, s.Y);
-        }
-        boxes[range] = box;
-    });
+    RunInRanges(count, tuning_.VerticesPerTask,
+                [&](std::size_t, std::size_t range, std::size_t begin, std::size_t end) {
+                    TBox box;
+                    for (std::size_t i = begin; i < end; ++i) {
+                        const TVertex& c = CurrentVertices[i];
+                        box.Take(c.X, c.X, c.Y, c.Y);
+                        const TVertex& s = SourceVertices[i];
+                        box.Take(s.X, s.X, s.Y, s.Y);
+                    }
+                    boxes[range] = box;
+                });
     // Joined in order from the first current entry, the ranges give the box of
     // one pass over the tables, and FitView over its two corners fits exactly
     // as over the whole figure.
@@ -1094,8 +1106,7 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
             far.store(true, std::memory_order_relaxed);
             return TPixel{};
         }
-        return TPixel{static_cast<std::int32_t>(std::nearbyint(x)),
-                      static_cast<std::int32_t>(std::nearbyint(y))};
+        return TPixel{RoundSmall(x), RoundSmall(y)};
     };
     // TViewFit::PixelX and PixelY, the same sums in the same order, written
     // out here so that they are inlined in the loops below.
@@ -1105,27 +1116,29 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
     };
     // Ranges of vertices on several threads; an error is the lowest vertex's,
     // raised again below in the order of the plain painter.
-    RunInRanges(vertexCount, tuning_.VerticesPerTask, [&](std::size_t, std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            try {
-                loadedPixels_[i] = round(pixelX(SourceVertices[i].X), pixelY(SourceVertices[i].Y));
-            } catch (const FloatingPointError&) {
-                noteFailure(loadedFailure, i);
-                break;
-            }
-        }
-        for (std::size_t i = begin; i < end; ++i) {
-            try {
-                TVertex& screen = ScreenVertices[i];
-                screen.X = pixelX(CurrentVertices[i].X);
-                screen.Y = pixelY(CurrentVertices[i].Y);
-                transformedPixels_[i] = round(screen.X, screen.Y);
-            } catch (const FloatingPointError&) {
-                noteFailure(transformedFailure, i);
-                break;
-            }
-        }
-    });
+    RunInRanges(vertexCount, tuning_.VerticesPerTask,
+                [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
+                    for (std::size_t i = begin; i < end; ++i) {
+                        try {
+                            loadedPixels_[i] =
+                                round(pixelX(SourceVertices[i].X), pixelY(SourceVertices[i].Y));
+                        } catch (const FloatingPointError&) {
+                            noteFailure(loadedFailure, i);
+                            break;
+                        }
+                    }
+                    for (std::size_t i = begin; i < end; ++i) {
+                        try {
+                            TVertex& screen = ScreenVertices[i];
+                            screen.X = pixelX(CurrentVertices[i].X);
+                            screen.Y = pixelY(CurrentVertices[i].Y);
+                            transformedPixels_[i] = round(screen.X, screen.Y);
+                        } catch (const FloatingPointError&) {
+                            noteFailure(transformedFailure, i);
+                            break;
+                        }
+                    }
+                });
     if (far.load()) {
         // Not reached while the box holds every vertex; the plain painter
         // knows how to draw positions far off the surface.
@@ -1227,7 +1240,7 @@ void TFigurePainter::DrawRunsLayered(QPainter& painter, const std::vector<TRun>&
         run.Coverage->Reset(reach.width(), reach.height());
         total += run.End - run.Begin;
     }
-    const std::size_t tasks = std::max<std::size_t>(RangeCount(total, tuning_.EdgesPerTask), 1);
+    const std::size_t tasks = std::max<std::size_t>(RangeWorkers(RangeCount(total, tuning_.EdgesPerTask)), 1);
     while (tasks_.size() < tasks)
         tasks_.push_back(std::make_unique<TTask>());
     bool ready = true;
@@ -1239,7 +1252,8 @@ void TFigurePainter::DrawRunsLayered(QPainter& painter, const std::vector<TRun>&
         return;
     }
     const QRect zone = ReversibleZone(QRect(QPoint(0, 0), reach.size()));
-    RunInRanges(total, tuning_.EdgesPerTask, [&](std::size_t task, std::size_t begin, std::size_t end) {
-        tasks_[task]->Draw(runs, begin, end, reach.topLeft(), zone);
-    });
+    RunInRanges(total, tuning_.EdgesPerTask,
+                [&](std::size_t worker, std::size_t, std::size_t begin, std::size_t end) {
+                    tasks_[worker]->Draw(runs, begin, end, reach.topLeft(), zone);
+                });
 }

@@ -104,7 +104,7 @@ void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vect
     // Ranges of vertices run on several threads; each stops at its first
     // failure, and the failure reported is the lowest vertex's.
     std::atomic<std::size_t> firstFailure{count};
-    RunInRanges(count, ApplyRangeVertices, [&](std::size_t, std::size_t begin, std::size_t end) {
+    RunInRanges(count, ApplyRangeVertices, [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             if (!TryTransform(Source[i], m, results[i])) {
                 std::size_t lowest = firstFailure.load(std::memory_order_relaxed);

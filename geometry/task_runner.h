@@ -24,11 +24,19 @@ std::size_t TaskThreads();
 // Runs body(task) for every task through the runner in use.
 void RunTasks(std::size_t tasks, const std::function<void(std::size_t task)>& body);
 
-// How many ranges RunInRanges splits count entries into: one per thread, but
-// none shorter than minimum entries (a range costs a thread's start-up).
+// How many ranges RunInRanges splits count entries into: none shorter than
+// minimum entries (a range costs a little to hand out), and up to a few per
+// thread, so that the threads that start first take more of them.
 std::size_t RangeCount(std::size_t count, std::size_t minimum);
 
+// How many threads RunInRanges uses for that many ranges.
+std::size_t RangeWorkers(std::size_t ranges);
+
 // Splits [0, count) into RangeCount(count, minimum) contiguous ranges of
-// nearly equal length, in order, and runs body(range, begin, end) for each.
+// nearly equal length and runs body(worker, range, begin, end) for each. The
+// ranges go in order to whichever of RangeWorkers(ranges) workers is free;
+// worker counts from 0 and is the same for every range one worker runs, so it
+// may index state of the worker's own.
 void RunInRanges(std::size_t count, std::size_t minimum,
-                 const std::function<void(std::size_t range, std::size_t begin, std::size_t end)>& body);
+                 const std::function<void(std::size_t worker, std::size_t range, std::size_t begin,
+                                          std::size_t end)>& body);

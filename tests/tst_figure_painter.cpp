@@ -352,6 +352,17 @@ void TestFigurePainter::halvesRoundToEven()
             Coloured(
                 Green,
                 {{centre - 4, centre}, {centre + 3, centre}, {centre, centre - 4}, {centre, centre + 3}}));
+
+    // An edge from the vertex to itself is the 2 × 2 square before the
+    // rounded centre, drawn straight and through the layers alike.
+    ShowFigure(Figure{Points({{0, 0}}), {{1, 1}}, 0, 0});
+    TFigurePainter layered(TPaintTuning{1, 1, 1});
+    for (TFigurePainter* figurePainter : {static_cast<TFigurePainter*>(nullptr), &layered}) {
+        const QImage edge =
+            figurePainter ? Render(*figurePainter, 0, 0, QSize(size, size)) : Render(0, 0, QSize(size, size));
+        CheckProbes(edge, Coloured(Red, {{centre - 1, centre - 1}, {centre, centre}}) +
+                              Coloured(White, {{centre + 1, centre + 1}, {centre - 2, centre - 2}}));
+    }
 }
 
 void TestFigurePainter::screenVerticesHoldTheTransformedFigure()
