@@ -474,7 +474,7 @@ public:
                         continue;
                     auto* line =
                         reinterpret_cast<QRgb*>(pixels + static_cast<std::size_t>(ty * Tile + row) * stride) +
-                        tx * Tile;
+                        static_cast<std::ptrdiff_t>(tx) * Tile;
                     for (int column = 0; column < Tile; ++column)
                         if (rowBits & (std::uint64_t{1} << column))
                             line[column] = colour;
@@ -849,7 +849,7 @@ private:
         for (int row = 0; row < rows; ++row) {
             auto* line =
                 reinterpret_cast<QRgb*>(pixels + static_cast<std::size_t>(ty * Tile + row) * stride) +
-                tx * Tile;
+                static_cast<std::ptrdiff_t>(tx) * Tile;
             std::uint64_t rowBits = 0;
             if (columns == Tile) {
                 for (int column = 0; column < Tile; ++column)

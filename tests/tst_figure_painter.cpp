@@ -727,9 +727,9 @@ void TestFigurePainter::reversedEdgesAcrossTheBorder()
 void TestFigurePainter::repeatedLongEdgesPaintQuickly()
 {
     // The diagonal of the box, 100,000 times, alternately in both directions.
-    std::vector<TEdge> edges;
-    for (int e = 0; e < 100'000; ++e)
-        edges.push_back(e % 2 == 0 ? TEdge{1, 2} : TEdge{2, 1});
+    std::vector<TEdge> edges(100'000, TEdge{1, 2});
+    for (std::size_t e = 1; e < edges.size(); e += 2)
+        edges[e] = {2, 1};
     ShowFigure(Figure{Points({{0, 0}, {1, 1}}), edges, 0, 0});
     TFigurePainter figurePainter;
     QImage image = BlankImage({DesignWidth, DesignHeight});
