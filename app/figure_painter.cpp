@@ -752,6 +752,8 @@ public:
 private:
     static constexpr std::size_t MaxBatchLines = 256;
     static constexpr std::size_t PrefetchAhead = 16;
+    // Pixels of length from which a line is claimed before it is stroked.
+    static constexpr std::int32_t ClaimFromLength = 16;
     // Pixels of line length after which a batch is handed over, so that the
     // coverage keeps up with the lines drawn.
     static constexpr std::int64_t MaxBatchLength = 4096;
@@ -791,9 +793,12 @@ private:
             const TSegment local = Canonical(
                 {a.X - origin.x(), a.Y - origin.y(), b.X - origin.x(), b.Y - origin.y()}, true, zone);
             // The cheap questions first: the edge before, this thread's recent
-            // lines, the pixels covered (small tables all), and only then the
-            // lines claimed by every thread.
-            if (filter_.Repeats(local) || !filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach) ||
+            // lines, the pixels covered (small tables all), and only for a
+            // line long enough to be worth it the lines claimed by every
+            // thread (a large table, seldom in the cache).
+            if (filter_.Repeats(local) || !filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach))
+                continue;
+            if (std::max(std::abs(local.X2 - local.X1), std::abs(local.Y2 - local.Y1)) >= ClaimFromLength &&
                 run.Coverage->Claim(local) == TCoverage::TClaim::Taken)
                 continue;
             batch_.emplace_back(a.X, a.Y, b.X, b.Y);
@@ -1108,35 +1113,35 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
         }
         return TPixel{RoundSmall(x), RoundSmall(y)};
     };
-    // TViewFit::PixelX and PixelY, the same sums in the same order, written
-    // out here so that they are inlined in the loops below.
-    const auto pixelX = [&fit](double x) { return CheckedMul(CheckedSub(x, fit.X0), fit.K); };
-    const auto pixelY = [&fit](double y) {
-        return CheckedSub(fit.H, CheckedMul(CheckedSub(y, fit.Y0), fit.K));
+    // TViewFit::PixelX and PixelY, the same sums in the same order, unchecked:
+    // true when both are finite, which is when none of their checked steps
+    // would have failed (an infinity or a NaN on the way reaches the result).
+    // fit.PixelX and fit.PixelY then raise the error of a vertex that failed.
+    const auto place = [&fit](const TVertex& world, double& x, double& y) {
+        x = (world.X - fit.X0) * fit.K;
+        y = fit.H - (world.Y - fit.Y0) * fit.K;
+        return std::isfinite(x) && std::isfinite(y);
     };
     // Ranges of vertices on several threads; an error is the lowest vertex's,
     // raised again below in the order of the plain painter.
     RunInRanges(vertexCount, tuning_.VerticesPerTask,
                 [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
                     for (std::size_t i = begin; i < end; ++i) {
-                        try {
-                            loadedPixels_[i] =
-                                round(pixelX(SourceVertices[i].X), pixelY(SourceVertices[i].Y));
-                        } catch (const FloatingPointError&) {
+                        double x = 0.0;
+                        double y = 0.0;
+                        if (!place(SourceVertices[i], x, y)) {
                             noteFailure(loadedFailure, i);
                             break;
                         }
+                        loadedPixels_[i] = round(x, y);
                     }
                     for (std::size_t i = begin; i < end; ++i) {
-                        try {
-                            TVertex& screen = ScreenVertices[i];
-                            screen.X = pixelX(CurrentVertices[i].X);
-                            screen.Y = pixelY(CurrentVertices[i].Y);
-                            transformedPixels_[i] = round(screen.X, screen.Y);
-                        } catch (const FloatingPointError&) {
+                        TVertex& screen = ScreenVertices[i];
+                        if (!place(CurrentVertices[i], screen.X, screen.Y)) {
                             noteFailure(transformedFailure, i);
                             break;
                         }
+                        transformedPixels_[i] = round(screen.X, screen.Y);
                     }
                 });
     if (far.load()) {
