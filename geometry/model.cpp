@@ -60,9 +60,9 @@ TVertex TransformChecked(const TVertex& s, const TMatrix& m)
 }
 
 // The same steps unchecked, in the same order, so the results are the same
-// bits. False when a result is not finite: a step overflowed or was invalid
-// (an infinity or a NaN on the way always reaches one of the three results),
-// and TransformChecked then names the error.
+// bits. False when W' or a result is not finite: a step overflowed or was
+// invalid (an infinity or a NaN on the way always reaches one of them), and
+// TransformChecked then names the error.
 bool TryTransform(const TVertex& s, const TMatrix& m, TVertex& d)
 {
     double r[3];
@@ -76,10 +76,13 @@ bool TryTransform(const TVertex& s, const TMatrix& m, TVertex& d)
     double w = r[2];
     if (std::abs(w) <= SmallestW)
         w = SmallestW;
+    if (!std::isfinite(w))
+        return false;
     d.X = r[0] / w;
     d.Y = r[1] / w;
-    d.W = w / w;
-    return std::isfinite(d.X) && std::isfinite(d.Y) && std::isfinite(d.W);
+    // w / w, which is exactly 1 for a finite w that is not zero.
+    d.W = 1.0;
+    return std::isfinite(d.X) && std::isfinite(d.Y);
 }
 
 }  // namespace
