@@ -169,6 +169,24 @@ void BM_HandlerSpin(benchmark::State& state)
 }
 BENCHMARK(BM_HandlerSpin)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// The window resized by a few pixels and back, on random long segments: the
+// repaint at a new size, with the whole refresh.
+void BM_HandlerResize(benchmark::State& state)
+{
+    LoadFigureFile(
+        FigureFile("segments", RandomSegmentsFigureText, static_cast<std::int32_t>(state.range(0))));
+    const QSize designed = Form->size();
+    bool larger = true;
+    for (auto _ : state) {
+        Form->resize(larger ? designed + QSize(24, 16) : designed);
+        larger = !larger;
+        Form->PaintBox1->repaint();
+    }
+    Form->resize(designed);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_HandlerResize)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
 // The picture alone, painted by TFigurePainter into an image of the surface's
 // size, as the paint event paints it: where a press spends its time.
 void BM_PaintPicture(benchmark::State& state)

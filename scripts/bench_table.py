@@ -94,8 +94,11 @@ class Table:
         spin = self.r.ms("BM_HandlerSpin/1000000")
         self.add("Handler: open a figure of 1,000,000 vertices and edges (read, fitted, painted)",
                  f"{opened:.1f} ms", "≤ 100 ms", at_most(opened, 100.0))
+        resize = self.r.ms("BM_HandlerResize/1000000")
         self.add("Handler: a step of the edge field on 1,000,000 random segments", f"{spin:.1f} ms",
                  "≤ 100 ms", at_most(spin, 100.0))
+        self.add("Handler: the window resized, on 1,000,000 random segments", f"{resize:.1f} ms",
+                 "≤ 100 ms", at_most(resize, 100.0))
 
     def load(self):
         chars = self.r.mbps("BM_BaselineFromChars")
