@@ -752,7 +752,9 @@ public:
 private:
     static constexpr std::size_t MaxBatchLines = 256;
     static constexpr std::size_t PrefetchAhead = 16;
-    // Pixels of length from which a line is claimed before it is stroked.
+    // Pixels of length from which a line is looked for among those stroked
+    // and covered, and from which it is claimed, before it is stroked.
+    static constexpr std::int32_t AskFromLength = 4;
     static constexpr std::int32_t ClaimFromLength = 16;
     // Pixels of line length after which a batch is handed over, so that the
     // coverage keeps up with the lines drawn.
@@ -792,14 +794,18 @@ private:
             // In the picture's coordinates from here on.
             const TSegment local = Canonical(
                 {a.X - origin.x(), a.Y - origin.y(), b.X - origin.x(), b.Y - origin.y()}, true, zone);
-            // The cheap questions first: the edge before, this thread's recent
-            // lines, the pixels covered (small tables all), and only for a
-            // line long enough to be worth it the lines claimed by every
-            // thread (a large table, seldom in the cache).
-            if (filter_.Repeats(local) || !filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach))
+            // The cheap questions first: the edge before; then, for a line long
+            // enough that stroking it costs more than asking, this thread's
+            // recent lines and the pixels covered (small tables both), and for
+            // a longer one the lines claimed by every thread (a large table,
+            // seldom in the cache).
+            if (filter_.Repeats(local))
                 continue;
-            if (std::max(std::abs(local.X2 - local.X1), std::abs(local.Y2 - local.Y1)) >= ClaimFromLength &&
-                run.Coverage->Claim(local) == TCoverage::TClaim::Taken)
+            const std::int32_t length =
+                std::max(std::abs(local.X2 - local.X1), std::abs(local.Y2 - local.Y1));
+            if (length >= AskFromLength &&
+                (!filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach) ||
+                 (length >= ClaimFromLength && run.Coverage->Claim(local) == TCoverage::TClaim::Taken)))
                 continue;
             batch_.emplace_back(a.X, a.Y, b.X, b.Y);
             segments_.push_back(local);
@@ -1094,10 +1100,11 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
 {
     // Every vertex lies in the fitted box, so its pixel position lies on the
     // surface (give or take rounding): the positions are rounded once, for
-    // all the edges that meet there, and are always small integers.
+    // all the edges that meet there, and fit in 16 bits on any surface of
+    // fewer than 32,000 pixels across.
     loadedPixels_.resize(vertexCount);
     transformedPixels_.resize(vertexCount);
-    constexpr double Far = 1 << 30;
+    constexpr double Far = 32000.0;
     std::atomic<std::size_t> loadedFailure{vertexCount};
     std::atomic<std::size_t> transformedFailure{vertexCount};
     std::atomic<bool> far{false};
@@ -1111,7 +1118,7 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
             far.store(true, std::memory_order_relaxed);
             return TPixel{};
         }
-        return TPixel{RoundSmall(x), RoundSmall(y)};
+        return TPixel{static_cast<std::int16_t>(RoundSmall(x)), static_cast<std::int16_t>(RoundSmall(y))};
     };
     // TViewFit::PixelX and PixelY, the same sums in the same order, unchecked:
     // true when both are finite, which is when none of their checked steps
@@ -1145,8 +1152,8 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
                     }
                 });
     if (far.load()) {
-        // Not reached while the box holds every vertex; the plain painter
-        // knows how to draw positions far off the surface.
+        // A surface of 32,000 pixels or more: the plain painter draws any
+        // position.
         DrawEdgesOneByOne(painter, fit, vertexCount, edgeCount, currentEdge, size);
         return;
     }

@@ -58,10 +58,11 @@ public:
     // order, straight onto the painter. The measure that Paint is held to.
     void PaintEdgeByEdge(QPainter& painter, QSize size, int currentVertex, int currentEdge);
 
-    // Rounded pixel position of a vertex.
+    // Rounded pixel position of a vertex; every vertex lies on the surface,
+    // so 16 bits hold it, and the tables stay small in the cache.
     struct TPixel {
-        std::int32_t X = 0;
-        std::int32_t Y = 0;
+        std::int16_t X = 0;
+        std::int16_t Y = 0;
     };
 
 private:

@@ -172,6 +172,7 @@ private slots:
     void paintsAsEdgeByEdge();
     void reversedEdgesAcrossTheBorder();
     void repeatedLongEdgesPaintQuickly();
+    void hugeSurfacePaintsAsEdgeByEdge();
 };
 
 void TestFigurePainter::knownPictures_data()
@@ -741,6 +742,29 @@ void TestFigurePainter::repeatedLongEdgesPaintQuickly()
     painter.end();
     QVERIFY2(elapsed < 200, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     CheckProbes(image, Coloured(Purple, {{100, 388}, {300, 188}}) + Coloured(White, {{300, 300}}));
+}
+
+void TestFigurePainter::hugeSurfacePaintsAsEdgeByEdge()
+{
+    // Positions beyond 32,000 pixels go to the plain painter. The unit square
+    // on a surface 40,000 pixels square: its top-right corner, vertex 3, lies
+    // near (36667, 3333), and the image shows it.
+    std::vector<TEdge> edges = Outline(4);
+    edges.insert(edges.end(), 50, TEdge{2, 3});
+    ShowFigure(Figure{Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), edges, 0, 0});
+    const RandomScene scene{SourceVertices,
+                            Edges,
+                            CurrentMatrix,
+                            QSize(40'000, 40'000),
+                            QSize(300, 300),
+                            QPoint(36'500, 3'200),
+                            3,
+                            2};
+    TFigurePainter plain;
+    TFigurePainter layered(TPaintTuning{1, 8, 8});
+    const QImage expected = RenderScene(scene, plain, true);
+    QCOMPARE(RenderScene(scene, layered, false), expected);
+    QVERIFY(CountColour(expected, Red) > 0);
 }
 
 QTEST_MAIN(TestFigurePainter)
