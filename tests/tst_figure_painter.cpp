@@ -170,6 +170,7 @@ private slots:
     void largeFigurePaintsQuickly();
     void paintsAsEdgeByEdge_data();
     void paintsAsEdgeByEdge();
+    void linesInsideTheAreaAreTheSameBothWays();
     void reversedEdgesAcrossTheBorder();
     void repeatedLongEdgesPaintQuickly();
     void hugeSurfacePaintsAsEdgeByEdge();
@@ -683,6 +684,35 @@ void TestFigurePainter::paintsAsEdgeByEdge()
                                  .arg(first.y())));
         }
         QVERIFY2(ScreenVertices == expectedScreen, qPrintable(QStringLiteral("scene %1").arg(round)));
+    }
+}
+
+void TestFigurePainter::linesInsideTheAreaAreTheSameBothWays()
+{
+    // What the painter relies on when it strokes a line and its reverse once:
+    // Qt's aliased lines, of both pens, with both ends at least two pixels
+    // inside the image, cover the same pixels whichever end they start from.
+    std::mt19937 rng(11u);
+    constexpr int Side = 64;
+    std::uniform_int_distribution<int> end(2, Side - 3);
+    const auto stroke = [](int width, int x1, int y1, int x2, int y2) {
+        QImage image(Side, Side, QImage::Format_RGB32);
+        image.fill(White);
+        QPainter painter(&image);
+        painter.setPen(QPen(QBrush(Red), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawLine(QLineF(x1, y1, x2, y2));
+        return image;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const int width = 1 + round % 2;
+        const int x1 = end(rng);
+        const int y1 = end(rng);
+        const int x2 = end(rng);
+        const int y2 = end(rng);
+        QVERIFY2(
+            stroke(width, x1, y1, x2, y2) == stroke(width, x2, y2, x1, y1),
+            qPrintable(
+                QStringLiteral("width %1: (%2, %3)-(%4, %5)").arg(width).arg(x1).arg(y1).arg(x2).arg(y2)));
     }
 }
 
