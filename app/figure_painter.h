@@ -16,13 +16,13 @@
 
 class QPainter;
 
-// How much work the painter hands to one thread, and from what size it draws
+// How much work the painter hands out at a time, and from what size it draws
 // through its layers. The window uses the defaults; the tests lower them, so
 // that small figures take the paths of large ones.
 struct TPaintTuning {
     std::size_t LayeredFromEdges = 4096;  // fewer edges go straight to the painter
-    std::size_t EdgesPerTask = 4096;      // the least edges worth one more thread
-    std::size_t VerticesPerTask = 8192;   // the least vertices worth one more thread
+    std::size_t EdgesPerTask = 4096;      // the fewest edges handed to a thread at once
+    std::size_t VerticesPerTask = 8192;   // the fewest vertices handed to a thread at once
 };
 
 // Paints the figure view from the model onto any painter: a white background,
