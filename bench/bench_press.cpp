@@ -1,7 +1,9 @@
 // One press as the window runs it: UpdateAll (ApplyMatrix, DrawFigure,
 // ShowMatrixAndTable) on a real TForm1, followed by the repaint that DrawFigure
 // requested, so that the picture is really painted onto the 679 × 488 surface
-// in every iteration. Figures are closed outlines on a circle.
+// in every iteration. The sizes run on closed outlines on a circle; the
+// figures of BM_PressFigure have long edges, repeated, reversed or in no
+// order; BM_Handler* time other handlers of the window on large figures.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,16 +17,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "app/controls/error_report.h"
+#include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/figure_painter.h"
 #include "app/paint_box.h"
 #include "app/unit1.h"
 #include "bench/bench_figures.h"
 #include "geometry/model.h"
+#include "geometry/task_runner.h"
 
 namespace {
 
@@ -63,12 +69,17 @@ TMatrix PressMatrix()
     return m;
 }
 
-void LoadCircle(std::int32_t n)
+void LoadFigureFile(const std::filesystem::path& file)
 {
-    Form->LoadFigureAndFitFields(CircleFigureFile(n).string());
+    Form->LoadFigureAndFitFields(file.string());
     CurrentMatrix = PressMatrix();
     UpdateAll();
     QCoreApplication::processEvents();
+}
+
+void LoadCircle(std::int32_t n)
+{
+    LoadFigureFile(CircleFigureFile(n));
 }
 
 // Every press benchmark runs on the same four figure sizes and fits its cost
@@ -80,10 +91,9 @@ void FigureSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 
-void BM_Press(benchmark::State& state)
+// Presses on the loaded figure, each painted at once.
+void Press(benchmark::State& state)
 {
-    const auto n = static_cast<std::int32_t>(state.range(0));
-    LoadCircle(n);
     PaintCounter pictures(Form->PaintBox1);
     PaintCounter grid(Form->SG->viewport());
     for (auto _ : state) {
@@ -99,9 +109,83 @@ void BM_Press(benchmark::State& state)
         static_cast<double>(pictures.Count()) / static_cast<double>(state.iterations());
     state.counters["grid paints/press"] =
         static_cast<double>(grid.Count()) / static_cast<double>(state.iterations());
+    state.counters["threads"] = static_cast<double>(TaskThreads());
+}
+
+void BM_Press(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    LoadCircle(n);
+    Press(state);
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_Press)->Apply(FigureSizes);
+
+// Figures that any file the loader accepts may hold: one long edge repeated
+// in both directions, a star listed in shuffled order, random long segments.
+void BM_PressFigure(benchmark::State& state, const char* name, std::string (*text)(std::int32_t))
+{
+    LoadFigureFile(FigureFile(name, text, static_cast<std::int32_t>(state.range(0))));
+    Press(state);
+}
+BENCHMARK_CAPTURE(BM_PressFigure, repeated_long_edges, "repeated", RepeatedEdgeFigureText)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PressFigure, shuffled_star, "star", StarFigureText)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PressFigure, random_segments, "segments", RandomSegmentsFigureText)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+// "Открыть" without its dialog: the largest outline read into the window,
+// fitted and painted.
+void BM_HandlerOpen(benchmark::State& state)
+{
+    const std::string file = CircleFigureFile(static_cast<std::int32_t>(state.range(0))).string();
+    for (auto _ : state) {
+        Form->LoadFigureAndFitFields(file);
+        Form->PaintBox1->repaint();
+    }
+}
+BENCHMARK(BM_HandlerOpen)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A step of the edge field on random long segments: the picture with the
+// next current edge, and the grid's current row.
+void BM_HandlerSpin(benchmark::State& state)
+{
+    LoadFigureFile(
+        FigureFile("segments", RandomSegmentsFigureText, static_cast<std::int32_t>(state.range(0))));
+    bool up = true;
+    for (auto _ : state) {
+        if (up)
+            Form->SE2->StepUp();
+        else
+            Form->SE2->StepDown();
+        up = !up;
+        Form->PaintBox1->repaint();
+    }
+}
+BENCHMARK(BM_HandlerSpin)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The window resized by a few pixels and back, on random long segments: the
+// repaint at a new size, with the whole refresh.
+void BM_HandlerResize(benchmark::State& state)
+{
+    LoadFigureFile(
+        FigureFile("segments", RandomSegmentsFigureText, static_cast<std::int32_t>(state.range(0))));
+    const QSize designed = Form->size();
+    bool larger = true;
+    for (auto _ : state) {
+        Form->resize(larger ? designed + QSize(24, 16) : designed);
+        larger = !larger;
+        Form->PaintBox1->repaint();
+    }
+    Form->resize(designed);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_HandlerResize)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // The picture alone, painted by TFigurePainter into an image of the surface's
 // size, as the paint event paints it: where a press spends its time.

@@ -77,6 +77,10 @@ void Compose(const TMatrix& X);
 // Dest entry i := Source entry i × M, normalised, for the first VertexCount
 // entries. Source and M are read in full before Dest is written, so Dest may be
 // Source. |W'| ≤ 1.0E-6 becomes +1.0E-6, so no division by zero can happen.
+// Dest is written only when every vertex has succeeded: an error (that of the
+// lowest failing vertex) leaves it as it was. Large tables are split over the
+// threads of the task runner (task_runner.h). Dest's storage is exchanged for
+// that of a scratch table, so pointers into Dest do not outlive the call.
 void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vector<TVertex>& Dest);
 
 // The one way the model reaches the screen: ApplyMatrix(SourceVertices,

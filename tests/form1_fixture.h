@@ -54,6 +54,10 @@ public:
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()))
             qFatal("the window was not shown");
+        // The window's shortcuts answer only once it is the active window.
+        form_->activateWindow();
+        if (!QTest::qWaitForWindowActive(form_.get()))
+            qFatal("the window did not become active");
         QCoreApplication::processEvents();
         return *form_;
     }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "figure_builder.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
+#include "geometry/task_runner.h"
 
 namespace {
 
@@ -41,10 +46,7 @@ protected:
     void SetUp() override { ResetModelToProgramStart(); }
     void TearDown() override { ResetModelToProgramStart(); }
 
-    static void LoadVertices(const std::vector<TVertex>& vertices)
-    {
-        ReplaceFigure({static_cast<std::int32_t>(vertices.size()), vertices, 0, {}});
-    }
+    static void LoadVertices(const std::vector<TVertex>& vertices) { ReplaceFigure(FigureOf(vertices)); }
 };
 
 TEST_F(ModelTest, ProgramStartHasNoFigureAndAZeroMatrix)
@@ -180,6 +182,110 @@ TEST_F(ModelTest, UpdateAllAppliesThenDrawsThenShows)
                     [&] { order += "show"; });
     UpdateAll();
     EXPECT_EQ(order, "draw(3.000000)show");
+}
+
+// Runs each task on a thread of its own, as the window's thread pool would.
+TTaskRunner ThreadPerTask(std::size_t threads)
+{
+    return {threads, [](std::size_t tasks, const std::function<void(std::size_t)>& body) {
+                std::vector<std::thread> running;
+                for (std::size_t task = 1; task < tasks; ++task)
+                    running.emplace_back(body, task);
+                body(0);
+                for (std::thread& thread : running)
+                    thread.join();
+            }};
+}
+
+class ApplyMatrixFailureTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        SetTaskRunner(ThreadPerTask(4));
+    }
+    void TearDown() override
+    {
+        SetTaskRunner({});
+        ModelTest::TearDown();
+    }
+};
+
+TEST_F(ApplyMatrixFailureTest, AFailureLeavesDestAsItWasAndReportsTheLowestVertex)
+{
+    // Enough vertices for four ranges on four threads. Each case plants two
+    // vertices that fail with different errors; the lower one is reported,
+    // whichever range finishes first, and in a vertex that could fail twice the
+    // first step in order decides.
+    constexpr std::size_t Count = 400'000;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Planted {
+        std::size_t index;
+        TVertex vertex;
+    };
+    struct Case {
+        const char* name;
+        Planted first;
+        Planted second;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"invalid below overflow",
+         {150'000, {nan, 1, 1}},
+         {390'000, {1e300, 1, 1}},
+         "Invalid floating point operation"},
+        {"overflow below invalid", {10, {1e300, 1, 1}}, {120'000, {nan, 1, 1}}, "Floating point overflow"},
+        {"both in one range",
+         {5'000, {1, nan, 1}},
+         {5'001, {1e300, 1, 1}},
+         "Invalid floating point operation"},
+        {"X overflows before Y is invalid",
+         {399'999, {1e300, nan, 1}},
+         {399'999, {1e300, nan, 1}},
+         "Floating point overflow"},
+    };
+    TMatrix m = IdentityMatrix;
+    m(0, 0) = 1e10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TVertex> source(Count, TVertex{1, 2, 1});
+        source[c.first.index] = c.first.vertex;
+        source[c.second.index] = c.second.vertex;
+        ReplaceFigure(FigureOf(source));
+        std::vector<TVertex> dest(Count + 1, TVertex{7, 8, 9});
+        const std::vector<TVertex> before = dest;
+        try {
+            ApplyMatrix(SourceVertices, m, dest);
+            ADD_FAILURE() << "no error";
+        } catch (const FloatingPointError& error) {
+            EXPECT_STREQ(error.what(), c.expected);
+        }
+        EXPECT_EQ(dest, before);
+    }
+}
+
+TEST_F(ApplyMatrixFailureTest, SplitOverThreadsGivesTheSameResults)
+{
+    // The same bits as one vertex after the other, the entry beyond the
+    // figure kept, also when Dest is Source.
+    constexpr std::size_t Count = 300'001;
+    std::vector<TVertex> source;
+    for (std::size_t i = 0; i < Count; ++i)
+        source.push_back({std::sin(i * 0.001) * 1e3, std::cos(i * 0.003), 1.0});
+    ReplaceFigure(FigureOf(source));
+    TMatrix m = Numbered();
+    m(0, 2) = 0.001;
+    SetTaskRunner({});
+    std::vector<TVertex> alone(Count + 1, TVertex{5, 5, 5});
+    ApplyMatrix(SourceVertices, m, alone);
+    SetTaskRunner(ThreadPerTask(4));
+    std::vector<TVertex> split(Count + 1, TVertex{5, 5, 5});
+    ApplyMatrix(SourceVertices, m, split);
+    EXPECT_EQ(split, alone);
+    EXPECT_EQ(split.back(), (TVertex{5, 5, 5}));
+    std::vector<TVertex> inPlace = SourceVertices;
+    ApplyMatrix(inPlace, m, inPlace);
+    EXPECT_TRUE(std::equal(inPlace.begin(), inPlace.end(), split.begin()));
 }
 
 TEST_F(ModelTest, OverflowInTheModelIsTheFloatingPointError)

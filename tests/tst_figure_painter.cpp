@@ -9,9 +9,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <random>
 #include <vector>
 
 #include "app/figure_painter.h"
+#include "figure_builder.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 #include "view/view_fit.h"
@@ -50,14 +53,6 @@ Q_DECLARE_METATYPE(Probe)
 
 namespace {
 
-std::vector<TVertex> Points(std::initializer_list<std::pair<double, double>> xy)
-{
-    std::vector<TVertex> vertices;
-    for (const auto& [x, y] : xy)
-        vertices.push_back({x, y, 1.0});
-    return vertices;
-}
-
 // Edges 1-2, 2-3, ..., n-1: a closed outline.
 std::vector<TEdge> Outline(std::int32_t n)
 {
@@ -74,8 +69,7 @@ Figure UnitSquare(double moveX = 0.0, double moveY = 0.0)
 
 void ShowFigure(const Figure& figure)
 {
-    ReplaceFigure({static_cast<std::int32_t>(figure.vertices.size()), figure.vertices,
-                   static_cast<std::int32_t>(figure.edges.size()), figure.edges});
+    ReplaceFigure(FigureOf(figure.vertices, figure.edges));
     CurrentMatrix = IdentityMatrix;
     CurrentMatrix(2, 0) = figure.moveX;
     CurrentMatrix(2, 1) = figure.moveY;
@@ -167,6 +161,12 @@ private slots:
     void errorsEndThePictureWhereTheyArise();
     void axisBeyondThe64BitRangeIsLeftOut();
     void largeFigurePaintsQuickly();
+    void paintsAsEdgeByEdge_data();
+    void paintsAsEdgeByEdge();
+    void linesInsideTheAreaAreTheSameBothWays();
+    void reversedEdgesAcrossTheBorder();
+    void repeatedLongEdgesPaintQuickly();
+    void hugeSurfacePaintsAsEdgeByEdge();
 };
 
 void TestFigurePainter::knownPictures_data()
@@ -347,6 +347,17 @@ void TestFigurePainter::halvesRoundToEven()
             Coloured(
                 Green,
                 {{centre - 4, centre}, {centre + 3, centre}, {centre, centre - 4}, {centre, centre + 3}}));
+
+    // An edge from the vertex to itself is the 2 × 2 square before the
+    // rounded centre, drawn straight and through the layers alike.
+    ShowFigure(Figure{Points({{0, 0}}), {{1, 1}}, 0, 0});
+    TFigurePainter layered(TPaintTuning{1, 1, 1});
+    for (TFigurePainter* figurePainter : {static_cast<TFigurePainter*>(nullptr), &layered}) {
+        const QImage edge =
+            figurePainter ? Render(*figurePainter, 0, 0, QSize(size, size)) : Render(0, 0, QSize(size, size));
+        CheckProbes(edge, Coloured(Red, {{centre - 1, centre - 1}, {centre, centre}}) +
+                              Coloured(White, {{centre + 1, centre + 1}, {centre - 2, centre - 2}}));
+    }
 }
 
 void TestFigurePainter::screenVerticesHoldTheTransformedFigure()
@@ -507,6 +518,280 @@ void TestFigurePainter::largeFigurePaintsQuickly()
     QVERIFY(CountColour(image, Red) > 10'000);
     QVERIFY(CountColour(image, Black) > 10'000);
     QVERIFY(CountColour(image, Green) > 0);
+}
+
+namespace {
+
+// A random figure for the comparison with the plain painter: scattered
+// points, a star, a fine outline of tiny edges, coinciding points, or so many
+// long edges that they cover most of the picture, with edges repeated as they
+// were or reversed, and a few that name no vertex.
+struct RandomScene {
+    std::vector<TVertex> vertices;
+    std::vector<TEdge> edges;
+    TMatrix matrix = IdentityMatrix;
+    QSize surface;
+    QSize image;
+    QPoint shift;  // the painter shows the surface from this point on
+    int currentVertex = 0;
+    int currentEdge = 0;
+};
+
+RandomScene MakeRandomScene(std::mt19937& rng)
+{
+    const auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const auto real = [&rng](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(rng);
+    };
+    RandomScene scene;
+    const int kind = below(5);
+    const int n = kind == 2 ? 200 + below(1800) : kind == 4 ? 100 + below(400) : 1 + below(80);
+    for (int i = 0; i < n; ++i) {
+        double x = 0.0;
+        double y = 0.0;
+        if (kind == 0 || kind == 4) {
+            // On a coarse grid now and then, so that some points coincide.
+            x = below(3) == 0 ? below(5) : real(-10, 10);
+            y = below(3) == 0 ? below(5) : real(-10, 10);
+        } else if (kind == 1 || kind == 2) {
+            const double angle = 2.0 * std::numbers::pi * i / n;
+            const double radius = i == 0 && kind == 1 ? 0.0 : 5.0;
+            x = radius * std::cos(angle);
+            y = radius * std::sin(angle);
+        } else {
+            x = below(2) == 0 ? 1.0 : real(0.999, 1.001);
+            y = x * 0.5;
+        }
+        scene.vertices.push_back({x, y, 1.0});
+    }
+    const int edgeCount = kind == 2 ? n : kind == 4 ? 1000 + below(3000) : 1 + below(600);
+    for (int e = 0; e < edgeCount; ++e) {
+        const int roll = below(20);
+        TEdge edge;
+        if (kind == 2)
+            edge = {e + 1, (e + 1) % n + 1};
+        else if (kind == 1)
+            edge = below(2) == 0 ? TEdge{1, 1 + below(n)} : TEdge{1 + below(n), 1};
+        else
+            edge = {1 + below(n), 1 + below(n)};
+        if (roll < 5 && !scene.edges.empty()) {
+            edge = scene.edges[static_cast<std::size_t>(below(static_cast<int>(scene.edges.size())))];
+            if (roll < 2)
+                std::swap(edge.A, edge.B);
+        } else if (roll == 5) {
+            edge.B = below(2) == 0 ? 0 : n + 1 + below(3);
+        }
+        scene.edges.push_back(edge);
+    }
+
+    switch (below(4)) {
+    case 0:
+        break;
+    case 1:
+        scene.matrix(2, 0) = real(-8, 8);
+        scene.matrix(2, 1) = real(-8, 8);
+        break;
+    case 2: {
+        const double angle = real(0, 2 * std::numbers::pi);
+        const double scale = real(0.3, 2.0);
+        scene.matrix(0, 0) = scale * std::cos(angle);
+        scene.matrix(0, 1) = scale * std::sin(angle);
+        scene.matrix(1, 0) = -scale * std::sin(angle);
+        scene.matrix(1, 1) = scale * std::cos(angle);
+        scene.matrix(2, 0) = real(-3, 3);
+        break;
+    }
+    default:
+        scene.matrix(0, 2) = real(-0.05, 0.05);
+        scene.matrix(1, 2) = real(-0.05, 0.05);
+        scene.matrix(1, 0) = real(-1, 1);
+        break;
+    }
+
+    scene.surface = QSize(20 + below(680), 20 + below(480));
+    scene.image = scene.surface;
+    const int view = below(4);
+    if (view >= 2) {
+        // Only part of the surface reaches the image, so lines cross its border.
+        scene.image = QSize(1 + below(scene.surface.width()), 1 + below(scene.surface.height()));
+        if (view == 3)
+            scene.shift = QPoint(below(scene.surface.width() - scene.image.width() + 1),
+                                 below(scene.surface.height() - scene.image.height() + 1));
+    }
+    scene.currentVertex = below(n + 2);
+    scene.currentEdge = below(edgeCount + 2);
+    return scene;
+}
+
+QImage RenderScene(const RandomScene& scene, TFigurePainter& figurePainter, bool edgeByEdge)
+{
+    QImage image = BlankImage(scene.image);
+    QPainter painter(&image);
+    painter.translate(-scene.shift);
+    if (edgeByEdge)
+        figurePainter.PaintEdgeByEdge(painter, scene.surface, scene.currentVertex, scene.currentEdge);
+    else
+        figurePainter.Paint(painter, scene.surface, scene.currentVertex, scene.currentEdge);
+    return image;
+}
+
+}  // namespace
+
+void TestFigurePainter::paintsAsEdgeByEdge_data()
+{
+    QTest::addColumn<bool>("layered");
+    // Small figures go straight to the painter; with the thresholds lowered
+    // they take the layered path of large ones, split over many threads.
+    QTest::newRow("straight") << false;
+    QTest::newRow("layered, many threads") << true;
+}
+
+void TestFigurePainter::paintsAsEdgeByEdge()
+{
+    QFETCH(bool, layered);
+    TFigurePainter plain;
+    // One painter for every scene: nothing of one picture may stay behind in
+    // the next.
+    TFigurePainter fast(layered ? TPaintTuning{1, 8, 4} : TPaintTuning{});
+    std::mt19937 rng(layered ? 20240611u : 19700101u);
+    for (int round = 0; round < 300; ++round) {
+        const RandomScene scene = MakeRandomScene(rng);
+        ReplaceFigure(FigureOf(scene.vertices, scene.edges));
+        CurrentMatrix = scene.matrix;
+        UpdateAll();
+
+        const QImage expected = RenderScene(scene, plain, true);
+        const std::vector<TVertex> expectedScreen = ScreenVertices;
+        const QImage actual = RenderScene(scene, fast, false);
+        if (actual != expected) {
+            int differing = 0;
+            QPoint first(-1, -1);
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x)
+                    if (actual.pixel(x, y) != expected.pixel(x, y)) {
+                        if (differing++ == 0)
+                            first = QPoint(x, y);
+                    }
+            expected.save(QStringLiteral("/tmp/perfx/expected.png"));
+            actual.save(QStringLiteral("/tmp/perfx/actual.png"));
+            QFAIL(qPrintable(QStringLiteral("scene %1: %2 pixels differ, the first at (%3, %4)")
+                                 .arg(round)
+                                 .arg(differing)
+                                 .arg(first.x())
+                                 .arg(first.y())));
+        }
+        QVERIFY2(ScreenVertices == expectedScreen, qPrintable(QStringLiteral("scene %1").arg(round)));
+    }
+}
+
+void TestFigurePainter::linesInsideTheAreaAreTheSameBothWays()
+{
+    // What the painter relies on when it strokes a line and its reverse once:
+    // Qt's aliased lines, of both pens, with both ends at least two pixels
+    // inside the image, cover the same pixels whichever end they start from.
+    std::mt19937 rng(11u);
+    constexpr int Side = 64;
+    std::uniform_int_distribution<int> end(2, Side - 3);
+    const auto stroke = [](int width, int x1, int y1, int x2, int y2) {
+        QImage image(Side, Side, QImage::Format_RGB32);
+        image.fill(White);
+        QPainter painter(&image);
+        painter.setPen(QPen(QBrush(Red), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawLine(QLineF(x1, y1, x2, y2));
+        return image;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const int width = 1 + round % 2;
+        const int x1 = end(rng);
+        const int y1 = end(rng);
+        const int x2 = end(rng);
+        const int y2 = end(rng);
+        QVERIFY2(
+            stroke(width, x1, y1, x2, y2) == stroke(width, x2, y2, x1, y1),
+            qPrintable(
+                QStringLiteral("width %1: (%2, %3)-(%4, %5)").arg(width).arg(x1).arg(y1).arg(x2).arg(y2)));
+    }
+}
+
+void TestFigurePainter::reversedEdgesAcrossTheBorder()
+{
+    // Where the painter cuts a line at the border of the area it paints, the
+    // line's two directions need not give the same pixels. Nearly parallel
+    // long lines, each listed in both directions, are painted onto an image
+    // that shows the middle of the surface only, so that they cross its border.
+    std::mt19937 rng(7u);
+    const auto real = [&rng](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(rng);
+    };
+    TFigurePainter plain;
+    TFigurePainter layered(TPaintTuning{1, 8, 8});
+    TFigurePainter straight;
+    for (int round = 0; round < 200; ++round) {
+        // The two corners fix the box to -10 … 110 in both directions.
+        std::vector<TVertex> vertices = {{0, 0, 1}, {100, 100, 1}};
+        std::vector<TEdge> edges;
+        for (int line = 0; line < 20; ++line) {
+            const double y = 40.0 + line + real(0.0, 0.3);
+            vertices.push_back({real(0, 5), y, 1.0});
+            vertices.push_back({real(95, 100), y + real(-2, 2), 1.0});
+            const auto last = static_cast<std::int32_t>(vertices.size());
+            edges.insert(edges.end(), {{last - 1, last}, {last, last - 1}});
+        }
+        ShowFigure(Figure{vertices, edges, 0, 0});
+        const RandomScene scene{vertices,
+                                edges,
+                                CurrentMatrix,
+                                QSize(DesignWidth, DesignHeight),
+                                QSize(120, 90),
+                                QPoint(280, 200),
+                                0,
+                                0};
+        const QImage expected = RenderScene(scene, plain, true);
+        QVERIFY2(RenderScene(scene, layered, false) == expected, qPrintable(QString::number(round)));
+        QVERIFY2(RenderScene(scene, straight, false) == expected, qPrintable(QString::number(round)));
+    }
+}
+
+void TestFigurePainter::repeatedLongEdgesPaintQuickly()
+{
+    // The diagonal of the box, 100,000 times, alternately in both directions.
+    std::vector<TEdge> edges(100'000, TEdge{1, 2});
+    for (std::size_t e = 1; e < edges.size(); e += 2)
+        edges[e] = {2, 1};
+    ShowFigure(Figure{Points({{0, 0}, {1, 1}}), edges, 0, 0});
+    TFigurePainter figurePainter;
+    QImage image = BlankImage({DesignWidth, DesignHeight});
+    QPainter painter(&image);
+    QElapsedTimer timer;
+    timer.start();
+    figurePainter.Paint(painter, image.size(), 1, 100'000);
+    const qint64 elapsed = timer.elapsed();
+    painter.end();
+    QVERIFY2(elapsed < 200, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    CheckProbes(image, Coloured(Purple, {{100, 388}, {300, 188}}) + Coloured(White, {{300, 300}}));
+}
+
+void TestFigurePainter::hugeSurfacePaintsAsEdgeByEdge()
+{
+    // Positions beyond 32,000 pixels go to the plain painter. The unit square
+    // on a surface 40,000 pixels square: its top-right corner, vertex 3, lies
+    // near (36667, 3333), and the image shows it.
+    std::vector<TEdge> edges = Outline(4);
+    edges.insert(edges.end(), 50, TEdge{2, 3});
+    ShowFigure(Figure{Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), edges, 0, 0});
+    const RandomScene scene{SourceVertices,
+                            Edges,
+                            CurrentMatrix,
+                            QSize(40'000, 40'000),
+                            QSize(300, 300),
+                            QPoint(36'500, 3'200),
+                            3,
+                            2};
+    TFigurePainter plain;
+    TFigurePainter layered(TPaintTuning{1, 8, 8});
+    const QImage expected = RenderScene(scene, plain, true);
+    QCOMPARE(RenderScene(scene, layered, false), expected);
+    QVERIFY(CountColour(expected, Red) > 0);
 }
 
 QTEST_MAIN(TestFigurePainter)

@@ -107,18 +107,21 @@ private slots:
         QVERIFY(!QFile::exists(name));
     }
 
-    void theSaveDialogWritesTheChosenFile()
+    void ctrlSAsksWhereToSaveThePicture()
     {
+        // The save dialog offers PNG and SVG; cancelled, it writes nothing and
+        // says nothing. What a chosen name gets is SavePictureTo's, above.
         TForm1& f = StartTurned();
-        QTemporaryDir folder;
-        const QString name = folder.filePath(QStringLiteral("picture"));
-        WhenShown<QFileDialog>(&f, [name](QFileDialog& dialog) {
-            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-            ChooseFile(dialog, name);
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        QStringList filters;
+        WhenShown<QFileDialog>(&f, [&](QFileDialog& dialog) {
+            mode = dialog.acceptMode();
+            filters = dialog.nameFilters();
+            dialog.reject();
         });
         QTest::keyClick(f.MatrixEdits[0], Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(QImage(name + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 Grab(f));
+        QCOMPARE(mode, QFileDialog::AcceptSave);
+        QCOMPARE(filters, QStringList({"Рисунок PNG (*.png)", "Рисунок SVG (*.svg)"}));
         QVERIFY(window_.reports.isEmpty());
     }
 

@@ -33,6 +33,17 @@ struct CountingProvider {
     }
 };
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
 const char* const Headers[StringGrid::ColCount] = {" №", " Xст", " Yст", " Xнов", " Yнов"};
 
 void Design(StringGrid& grid)
@@ -309,13 +320,22 @@ void TestStringGrid::refreshShowsNewTexts()
     grid.SetRowCount(3);
     QString text = QStringLiteral("old");
     grid.SetCellProvider([&text](int, int) { return text; });
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCoreApplication::processEvents();
     QSignalSpy cells(grid.model(), &QAbstractItemModel::dataChanged);
+    // Column 0 is the vertical header: it is repainted, without a header-data
+    // signal, which would make the header measure its sections again.
     QSignalSpy numbers(grid.model(), &QAbstractItemModel::headerDataChanged);
+    PaintCounter headerPaints(grid.verticalHeader()->viewport());
     text = QStringLiteral("new");
     grid.Refresh();
+    QCoreApplication::processEvents();
     QCOMPARE(cells.count(), 1);
-    QCOMPARE(numbers.count(), 1);
+    QCOMPARE(numbers.count(), 0);
+    QVERIFY(headerPaints.count > 0);
     QCOMPARE(grid.model()->index(1, 3).data().toString(), QStringLiteral("new"));
+    QCOMPARE(grid.model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("new"));
 }
 
 void TestStringGrid::millionRowsStayQuick()

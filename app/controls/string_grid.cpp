@@ -104,12 +104,13 @@ public:
         }
     }
 
+    // The view repaints what it shows of the range, whatever its length; the
+    // vertical header is repainted by the grid.
     void Refresh()
     {
         if (dataRows_ == 0)
             return;
         emit dataChanged(index(0, 0), index(dataRows_ - 1, ColCount - 2), {Qt::DisplayRole});
-        emit headerDataChanged(Qt::Vertical, 0, dataRows_ - 1);
     }
 
 private:
@@ -256,6 +257,9 @@ void StringGrid::SetCellProvider(CellProvider provider)
 void StringGrid::Refresh()
 {
     model_->Refresh();
+    // Column 0's texts are redrawn where they are shown: a header-data signal
+    // would make the header walk every section and measure their texts.
+    verticalHeader()->viewport()->update();
 }
 
 void StringGrid::SetRow(int row)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// Work over large tables may be split into ranges that run on several threads
+// at once. The core starts no threads of its own: the window lends it Qt's
+// thread pool through SetTaskRunner. Without a runner every range runs in turn
+// on the calling thread, so the core alone behaves as before.
+//
+// A runner runs body(0), ..., body(tasks − 1), each exactly once, in any order
+// and possibly at the same time, and returns when all of them have ended. The
+// bodies never throw.
+struct TTaskRunner {
+    std::size_t Threads = 1;  // how many tasks it runs at the same time
+    std::function<void(std::size_t tasks, const std::function<void(std::size_t task)>& body)> Run;
+};
+
+void SetTaskRunner(TTaskRunner runner);
+
+// The number of threads of the runner in use (1 without one).
+std::size_t TaskThreads();
+
+// Runs body(task) for every task through the runner in use.
+void RunTasks(std::size_t tasks, const std::function<void(std::size_t task)>& body);
+
+// How many ranges RunInRanges splits count entries into: none shorter than
+// minimum entries (a range costs a little to hand out), and up to a few per
+// thread, so that the threads that start first take more of them.
+std::size_t RangeCount(std::size_t count, std::size_t minimum);
+
+// How many threads RunInRanges uses for that many ranges.
+std::size_t RangeWorkers(std::size_t ranges);
+
+// Splits [0, count) into RangeCount(count, minimum) contiguous ranges of
+// nearly equal length and runs body(worker, range, begin, end) for each. The
+// ranges go in order to whichever of RangeWorkers(ranges) workers is free;
+// worker counts from 0 and is the same for every range one worker runs, so it
+// may index state of the worker's own.
+void RunInRanges(std::size_t count, std::size_t minimum,
+                 const std::function<void(std::size_t worker, std::size_t range, std::size_t begin,
+                                          std::size_t end)>& body);
