@@ -1022,47 +1022,22 @@ TViewFit TFigurePainter::Fit(int width, int height)
         return FitView(CurrentVertices, SourceVertices, VertexCount, width, height);
 
     // Each range's box, as FitView builds it: the current entry, then the
-    // loaded one, each side moved only by a value strictly beyond it.
-    struct TBox {
-        double X0 = std::numeric_limits<double>::infinity();
-        double X1 = -std::numeric_limits<double>::infinity();
-        double Y0 = std::numeric_limits<double>::infinity();
-        double Y1 = -std::numeric_limits<double>::infinity();
-
-        void Take(double x0, double x1, double y0, double y1)
-        {
-            if (x0 < X0)
-                X0 = x0;
-            if (x1 > X1)
-                X1 = x1;
-            if (y0 < Y0)
-                Y0 = y0;
-            if (y1 > Y1)
-                Y1 = y1;
-        }
-    };
-    std::vector<TBox> boxes(ranges);
+    // loaded one. Joined in order after the first current entry, the ranges
+    // give the box of one pass over the tables, so the fit is FitView's.
+    std::vector<TBox> boxes(ranges, TBox::Empty());
     RunInRanges(count, tuning_.VerticesPerTask,
                 [&](std::size_t, std::size_t range, std::size_t begin, std::size_t end) {
-                    TBox box;
+                    TBox box = TBox::Empty();
                     for (std::size_t i = begin; i < end; ++i) {
-                        const TVertex& c = CurrentVertices[i];
-                        box.Take(c.X, c.X, c.Y, c.Y);
-                        const TVertex& s = SourceVertices[i];
-                        box.Take(s.X, s.X, s.Y, s.Y);
+                        box.Take(CurrentVertices[i]);
+                        box.Take(SourceVertices[i]);
                     }
                     boxes[range] = box;
                 });
-    // Joined in order from the first current entry, the ranges give the box of
-    // one pass over the tables, and FitView over its two corners fits exactly
-    // as over the whole figure.
-    const TVertex& first = CurrentVertices.front();
-    TBox whole;
-    whole.Take(first.X, first.X, first.Y, first.Y);
+    TBox whole = TBox::Around(CurrentVertices.front());
     for (const TBox& box : boxes)
-        whole.Take(box.X0, box.X1, box.Y0, box.Y1);
-    boxCorners_.assign({{whole.X0, whole.Y0, 1.0}, {whole.X1, whole.Y1, 1.0}});
-    return FitView(boxCorners_, boxCorners_, 2, width, height);
+        whole.Take(box);
+    return FitBox(whole, width, height);
 }
 
 void TFigurePainter::DrawEdgesOneByOne(QPainter& painter, const TViewFit& fit, std::size_t vertexCount,

@@ -93,7 +93,6 @@ private:
     // Kept between paints, so that a repaint of the same figure allocates nothing.
     std::vector<TPixel> loadedPixels_;
     std::vector<TPixel> transformedPixels_;
-    std::vector<TVertex> boxCorners_;
     std::unique_ptr<TLineFilter> straightFilter_;
     std::vector<QLineF> straightLines_;
     QImage picture_;

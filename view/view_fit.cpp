@@ -82,31 +82,32 @@ double TViewFit::PixelY(double y) const
     return CheckedSub(H, CheckedMul(CheckedSub(y, Y0), K));
 }
 
+TBox TBox::Empty()
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return {infinity, -infinity, infinity, -infinity};
+}
+
 TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>& source,
                  std::int32_t vertexCount, int width, int height)
 {
     // The model keeps at least one entry in current; an empty table counts as
     // one zero vertex rather than being read past.
-    const TVertex first = current.empty() ? TVertex{} : current.front();
-    double x0 = first.X;
-    double x1 = first.X;
-    double y0 = first.Y;
-    double y1 = first.Y;
-    const auto take = [&](const TVertex& v) {
-        if (v.X < x0)
-            x0 = v.X;
-        if (v.X > x1)
-            x1 = v.X;
-        if (v.Y < y0)
-            y0 = v.Y;
-        if (v.Y > y1)
-            y1 = v.Y;
-    };
+    TBox box = TBox::Around(current.empty() ? TVertex{} : current.front());
     const std::size_t count = UsedEntries(vertexCount, current, source);
     for (std::size_t i = 0; i < count; ++i) {
-        take(current[i]);
-        take(source[i]);
+        box.Take(current[i]);
+        box.Take(source[i]);
     }
+    return FitBox(box, width, height);
+}
+
+TViewFit FitBox(const TBox& box, int width, int height)
+{
+    const double x0 = box.X0;
+    const double x1 = box.X1;
+    const double y0 = box.Y0;
+    const double y1 = box.Y1;
 
     TViewFit fit;
     const double dx = CheckedDiv(CheckedSub(x1, x0), 10.0);

@@ -30,6 +30,34 @@ struct TViewFit {
     double PixelY(double y) const;
 };
 
+// The box around vertices, as the fit builds it: a side moves only to a value
+// strictly beyond it, so a NaN is never taken. Empty() takes anything.
+struct TBox {
+    double X0 = 0.0;
+    double X1 = 0.0;
+    double Y0 = 0.0;
+    double Y1 = 0.0;
+
+    static TBox Empty();
+    static TBox Around(const TVertex& v) { return {v.X, v.X, v.Y, v.Y}; }
+    void Take(const TVertex& v) { Take(Around(v)); }
+    void Take(const TBox& box)
+    {
+        if (box.X0 < X0)
+            X0 = box.X0;
+        if (box.X1 > X1)
+            X1 = box.X1;
+        if (box.Y0 < Y0)
+            Y0 = box.Y0;
+        if (box.Y1 > Y1)
+            Y1 = box.Y1;
+    }
+};
+
+// Fits a box around both figures into the surface: the margin, the widening
+// and the scale of FitView below.
+TViewFit FitBox(const TBox& box, int width, int height);
+
 // Fits the first vertexCount entries of both tables into a surface of width ×
 // height pixels. The box starts from the first entry of current, whatever the
 // count, and then takes, for each vertex in turn, the current entry and the
