@@ -38,12 +38,16 @@ if [[ -f "$manual" ]]; then
   if ! page=$(gzip -dc "$manual"); then
     fail "$manual is not gzip data"
   else
-    grep -q -F -- "$prefix/$figuresdir/" <<<"$page" || fail "$manual does not name the figures folder $prefix/$figuresdir/"
+    # "\:" marks where groff may break the folder's name across lines.
+    grep -q -F -- "$prefix/$figuresdir/" <<<"${page//\\:/}" || fail "$manual does not name the figures folder $prefix/$figuresdir/"
     grep -q '@[A-Z_]*@' <<<"$page" && fail "$manual holds a placeholder that was not filled in"
-    # As Debian's lintian formats it: every complaint of groff counts.
+    # As Debian's lintian formats it (80 columns), and in a narrow terminal,
+    # whatever the prefix's length: every complaint of groff counts.
     if command -v man >/dev/null; then
-      complaints=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
-      [[ -z "$complaints" ]] || fail "man complains about $manual: $complaints"
+      for width in 80 60; do
+        complaints=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=$width man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+        [[ -z "$complaints" ]] || fail "man complains about $manual at $width columns: $complaints"
+      done
     fi
   fi
 fi

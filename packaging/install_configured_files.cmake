@@ -30,6 +30,9 @@ file(INSTALL DESTINATION "${affinelab_full_applicationsdir}" TYPE FILE FILES "${
 
 # Manual pages are installed compressed at gzip's best, without the name and
 # time stamp of the uncompressed file, so that the same sources give the same bytes.
+# In the manual's running text the figures folder may break after any "/":
+# an install prefix of any length then fits the terminal's width.
+string(REPLACE "/" "/\\:" AFFINELAB_FULL_FIGURESDIR_BREAKABLE "${AFFINELAB_FULL_FIGURESDIR}")
 set(manual "${AFFINELAB_OUT_DIR}/affinelab.1")
 configure_file("${AFFINELAB_MANUAL_IN}" "${manual}" @ONLY)
 execute_process(COMMAND "${AFFINELAB_GZIP}" -9 -n -c "${manual}" OUTPUT_FILE "${manual}.gz"
