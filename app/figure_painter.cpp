@@ -62,6 +62,14 @@ void DrawLine(QPainter& painter, std::int64_t x1, std::int64_t y1, std::int64_t 
         painter.drawLine(QLineF(line.X1, line.Y1, line.X2, line.Y2));
 }
 
+// Whether both ends of the edge are among the first count vertices: an edge
+// naming any other vertex is not drawn.
+inline bool EdgeInFigure(const TEdge& edge, std::size_t count)
+{
+    return edge.A >= 1 && static_cast<std::size_t>(edge.A) <= count && edge.B >= 1 &&
+           static_cast<std::size_t>(edge.B) <= count;
+}
+
 // Fills the first count entries of ScreenVertices with the pixel positions of
 // the same entries of world.
 void PlaceVertices(const std::vector<TVertex>& world, const TViewFit& fit, std::size_t count)
@@ -766,22 +774,18 @@ private:
         painter.setPen(*run.Pen);
         filter_.Start();
         const std::vector<TPixel>& pixels = *run.Pixels;
-        const auto count = static_cast<std::int64_t>(pixels.size());
-        const auto inFigure = [count](const TEdge& edge) {
-            return edge.A >= 1 && edge.A <= count && edge.B >= 1 && edge.B <= count;
-        };
         bool havePrevious = false;
         TSegment previous;
         for (std::size_t e = begin; e < end; ++e) {
             // Edges in no order reach their vertices all over the tables:
             // those a few edges ahead are fetched while this one is drawn.
-            if (e + PrefetchAhead < end && inFigure(Edges[e + PrefetchAhead])) {
+            if (e + PrefetchAhead < end && EdgeInFigure(Edges[e + PrefetchAhead], pixels.size())) {
                 const TEdge& ahead = Edges[e + PrefetchAhead];
                 __builtin_prefetch(&pixels[static_cast<std::size_t>(ahead.A) - 1]);
                 __builtin_prefetch(&pixels[static_cast<std::size_t>(ahead.B) - 1]);
             }
             const TEdge& edge = Edges[e];
-            if (!inFigure(edge))
+            if (!EdgeInFigure(edge, pixels.size()))
                 continue;
             const TPixel& a = pixels[static_cast<std::size_t>(edge.A) - 1];
             const TPixel& b = pixels[static_cast<std::size_t>(edge.B) - 1];
@@ -1043,22 +1047,18 @@ TViewFit TFigurePainter::Fit(int width, int height)
 void TFigurePainter::DrawEdgesOneByOne(QPainter& painter, const TViewFit& fit, std::size_t vertexCount,
                                        std::size_t edgeCount, int currentEdge, QSize size)
 {
-    const auto inFigure = [vertexCount](std::int32_t number) {
-        return number >= 1 && static_cast<std::size_t>(number) <= vertexCount;
-    };
     const auto drawEdge = [&](std::size_t e) {
         const TEdge& edge = Edges[e];
-        if (!inFigure(edge.A) || !inFigure(edge.B))
+        if (!EdgeInFigure(edge, vertexCount))
             return;
         const TVertex& a = ScreenVertices[static_cast<std::size_t>(edge.A) - 1];
         const TVertex& b = ScreenVertices[static_cast<std::size_t>(edge.B) - 1];
+        // Rounded in this order, so that the error of a position is always the same one.
         const std::int64_t ax = RoundHalfEven(a.X);
         const std::int64_t ay = RoundHalfEven(a.Y);
         const std::int64_t bx = RoundHalfEven(b.X);
         const std::int64_t by = RoundHalfEven(b.Y);
-        TPixelLine line;
-        if (LineToDraw(ax, ay, bx, by, size.width(), size.height(), line))
-            painter.drawLine(QLineF(line.X1, line.Y1, line.X2, line.Y2));
+        DrawLine(painter, ax, ay, bx, by, size);
     };
 
     painter.setPen(loadedPen_);
@@ -1086,11 +1086,6 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
     std::atomic<std::size_t> loadedFailure{vertexCount};
     std::atomic<std::size_t> transformedFailure{vertexCount};
     std::atomic<bool> far{false};
-    const auto noteFailure = [](std::atomic<std::size_t>& failure, std::size_t i) {
-        std::size_t lowest = failure.load(std::memory_order_relaxed);
-        while (i < lowest && !failure.compare_exchange_weak(lowest, i, std::memory_order_relaxed)) {
-        }
-    };
     const auto round = [&far](double x, double y) {
         if (!(std::abs(x) < Far && std::abs(y) < Far)) {
             far.store(true, std::memory_order_relaxed);
@@ -1098,13 +1093,13 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
         }
         return TPixel{static_cast<std::int16_t>(RoundSmall(x)), static_cast<std::int16_t>(RoundSmall(y))};
     };
-    // TViewFit::PixelX and PixelY, the same sums in the same order, unchecked:
-    // true when both are finite, which is when none of their checked steps
-    // would have failed (an infinity or a NaN on the way reaches the result).
-    // fit.PixelX and fit.PixelY then raise the error of a vertex that failed.
+    // The pixel position unchecked: true when both coordinates are finite,
+    // which is when none of the checked steps would have failed (an infinity
+    // or a NaN on the way reaches the result). fit.PixelX and fit.PixelY then
+    // raise the error of a vertex that failed.
     const auto place = [&fit](const TVertex& world, double& x, double& y) {
-        x = (world.X - fit.X0) * fit.K;
-        y = fit.H - (world.Y - fit.Y0) * fit.K;
+        x = fit.UncheckedPixelX(world.X);
+        y = fit.UncheckedPixelY(world.Y);
         return std::isfinite(x) && std::isfinite(y);
     };
     // Ranges of vertices on several threads; an error is the lowest vertex's,
@@ -1115,7 +1110,7 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
                         double x = 0.0;
                         double y = 0.0;
                         if (!place(SourceVertices[i], x, y)) {
-                            noteFailure(loadedFailure, i);
+                            NoteLowest(loadedFailure, i);
                             break;
                         }
                         loadedPixels_[i] = round(x, y);
@@ -1123,7 +1118,7 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
                     for (std::size_t i = begin; i < end; ++i) {
                         TVertex& screen = ScreenVertices[i];
                         if (!place(CurrentVertices[i], screen.X, screen.Y)) {
-                            noteFailure(transformedFailure, i);
+                            NoteLowest(transformedFailure, i);
                             break;
                         }
                         transformedPixels_[i] = round(screen.X, screen.Y);
@@ -1159,8 +1154,7 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& picture, const TVi
         if (!hasCurrent)
             return;
         const TEdge& edge = Edges[current];
-        if (edge.A < 1 || static_cast<std::size_t>(edge.A) > vertexCount || edge.B < 1 ||
-            static_cast<std::size_t>(edge.B) > vertexCount)
+        if (!EdgeInFigure(edge, vertexCount))
             return;
         const TPixel& a = transformedPixels_[static_cast<std::size_t>(edge.A) - 1];
         const TPixel& b = transformedPixels_[static_cast<std::size_t>(edge.B) - 1];
@@ -1206,10 +1200,9 @@ void TFigurePainter::DrawRunsStraight(QPainter& painter, const std::vector<TRun>
         painter.setPen(*run.Pen);
         straightFilter_->Start();
         const QRect zone = ReversibleZone(reach);
-        const auto count = static_cast<std::int64_t>(run.Pixels->size());
         for (std::size_t e = run.Begin; e < run.End; ++e) {
             const TEdge& edge = Edges[e];
-            if (edge.A < 1 || edge.A > count || edge.B < 1 || edge.B > count)
+            if (!EdgeInFigure(edge, run.Pixels->size()))
                 continue;
             const TPixel& a = (*run.Pixels)[static_cast<std::size_t>(edge.A) - 1];
             const TPixel& b = (*run.Pixels)[static_cast<std::size_t>(edge.B) - 1];

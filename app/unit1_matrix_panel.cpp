@@ -10,9 +10,21 @@
 #include "geometry/model.h"
 #include "geometry/number_text.h"
 
+namespace {
+
+// Whether the table's row shows a vertex: rows 1 to the used count, never
+// beyond either vertex table.
+bool IsVertexRow(int row)
+{
+    return row >= 1 &&
+           static_cast<std::size_t>(row) <= UsedEntries(VertexCount, SourceVertices, CurrentVertices);
+}
+
+}  // namespace
+
 bool TForm1::CoordinateOf(int column, int row, double& value) const
 {
-    if (row < 1 || static_cast<std::size_t>(row) > UsedEntries(VertexCount, SourceVertices, CurrentVertices))
+    if (!IsVertexRow(row))
         return false;
     const std::size_t i = static_cast<std::size_t>(row) - 1;
     switch (column) {
@@ -36,10 +48,7 @@ bool TForm1::CoordinateOf(int column, int row, double& value) const
 QString TForm1::CoordinateCell(int column, int row) const
 {
     if (column == 0)
-        return row >= 1 && static_cast<std::size_t>(row) <=
-                               UsedEntries(VertexCount, SourceVertices, CurrentVertices)
-                   ? QString::number(row)
-                   : QString();
+        return IsVertexRow(row) ? QString::number(row) : QString();
     double value = 0.0;
     return CoordinateOf(column, row, value) ? QString::fromStdString(FormatNumber(value)) : QString();
 }

@@ -286,16 +286,23 @@ std::string TooLargeMessage(std::int32_t count, const char* what, std::int32_t l
            " can be loaded";
 }
 
+// The statement of a count, which must be one the model can hold.
+std::int32_t ReadCount(FigureReader& reader, const char* what, std::int32_t limit)
+{
+    const std::int32_t count = reader.ReadInteger();
+    reader.SkipLine();
+    reader.Check();
+    if (count > limit)
+        throw InOutError(TooLargeMessage(count, what, limit));
+    return count;
+}
+
 TFigure ReadCheckedFigure(TByteSource& source)
 {
     FigureReader reader(source);
     TFigure figure;
 
-    figure.VertexCount = reader.ReadInteger();
-    reader.SkipLine();
-    reader.Check();
-    if (figure.VertexCount > MaxVertices)
-        throw InOutError(TooLargeMessage(figure.VertexCount, "vertices", MaxVertices));
+    figure.VertexCount = ReadCount(reader, "vertices", MaxVertices);
     figure.Vertices.resize(static_cast<std::size_t>(UsedCount(figure.VertexCount)));
     for (TVertex& vertex : figure.Vertices) {
         vertex.X = reader.ReadReal();
@@ -305,11 +312,7 @@ TFigure ReadCheckedFigure(TByteSource& source)
         vertex.W = 1.0;
     }
 
-    figure.EdgeCount = reader.ReadInteger();
-    reader.SkipLine();
-    reader.Check();
-    if (figure.EdgeCount > MaxEdges)
-        throw InOutError(TooLargeMessage(figure.EdgeCount, "edges", MaxEdges));
+    figure.EdgeCount = ReadCount(reader, "edges", MaxEdges);
     figure.Edges.resize(static_cast<std::size_t>(UsedCount(figure.EdgeCount)));
     for (TEdge& edge : figure.Edges) {
         edge.A = reader.ReadInteger();

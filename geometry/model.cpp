@@ -110,10 +110,7 @@ void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vect
     RunInRanges(count, ApplyRangeVertices, [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             if (!TryTransform(Source[i], m, results[i])) {
-                std::size_t lowest = firstFailure.load(std::memory_order_relaxed);
-                while (i < lowest &&
-                       !firstFailure.compare_exchange_weak(lowest, i, std::memory_order_relaxed)) {
-                }
+                NoteLowest(firstFailure, i);
                 return;
             }
         }

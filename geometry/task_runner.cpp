@@ -25,13 +25,14 @@ std::size_t TaskThreads()
 
 void RunTasks(std::size_t tasks, const std::function<void(std::size_t task)>& body)
 {
-    if (tasks == 1 || (tasks > 1 && !Runner.Run)) {
+    if (tasks == 0)
+        return;
+    if (tasks == 1 || !Runner.Run) {
         for (std::size_t task = 0; task < tasks; ++task)
             body(task);
         return;
     }
-    if (tasks > 1)
-        Runner.Run(tasks, body);
+    Runner.Run(tasks, body);
 }
 
 std::size_t RangeCount(std::size_t count, std::size_t minimum)

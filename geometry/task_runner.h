@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 
@@ -40,3 +41,13 @@ std::size_t RangeWorkers(std::size_t ranges);
 void RunInRanges(std::size_t count, std::size_t minimum,
                  const std::function<void(std::size_t worker, std::size_t range, std::size_t begin,
                                           std::size_t end)>& body);
+
+// Notes a failure at index from one of the ranges running at once: lowest
+// keeps the lowest index noted, so that the error reported is the one that a
+// single pass in order meets first.
+inline void NoteLowest(std::atomic<std::size_t>& lowest, std::size_t index)
+{
+    std::size_t held = lowest.load(std::memory_order_relaxed);
+    while (index < held && !lowest.compare_exchange_weak(held, index, std::memory_order_relaxed)) {
+    }
+}

@@ -144,14 +144,13 @@ TViewFit FitBox(const TBox& box, int width, int height)
 
 std::optional<std::int64_t> AxisRow(const TViewFit& fit)
 {
-    // PixelY(0), unchecked: a row too far to be formed is beyond reach.
-    return AxisPosition(fit.H - (0.0 - fit.Y0) * fit.K, fit.H);
+    // Unchecked: a row too far to be formed is beyond reach.
+    return AxisPosition(fit.UncheckedPixelY(0.0), fit.H);
 }
 
 std::optional<std::int64_t> AxisColumn(const TViewFit& fit, int width)
 {
-    // PixelX(0), unchecked.
-    return AxisPosition((0.0 - fit.X0) * fit.K, static_cast<double>(width));
+    return AxisPosition(fit.UncheckedPixelX(0.0), static_cast<double>(width));
 }
 
 bool WithinReach(double x, double y, int width, int height)

@@ -28,6 +28,11 @@ struct TViewFit {
     // (x − X0)·K and H − (y − Y0)·K; an overflow is the floating-point error.
     double PixelX(double x) const;
     double PixelY(double y) const;
+
+    // The same sums in the same order, unchecked: the same bits where PixelX
+    // and PixelY succeed, and an infinity or a NaN where they would fail.
+    double UncheckedPixelX(double x) const { return (x - X0) * K; }
+    double UncheckedPixelY(double y) const { return H - (y - Y0) * K; }
 };
 
 // The box around vertices, as the fit builds it: a side moves only to a value
