@@ -150,7 +150,7 @@ inline TCommandPlan PlanOf(const Press& p)
     case Command::Reflect:
         return ReflectionPlan(p.mode, in);
     case Command::Rotate:
-        return RotationPlan(p.mode, RotationAngle(p.degrees, p.side), in);
+        return RotationPlan(p.mode, RotationDegrees(p.degrees, p.side), in);
     }
     return {};
 }
@@ -158,7 +158,10 @@ inline TCommandPlan PlanOf(const Press& p)
 // The matrices a plan composes, in order.
 inline std::vector<TMatrix> MatricesOf(const TCommandPlan& plan)
 {
-    return std::vector<TMatrix>(plan.Matrices.begin(), plan.Matrices.end());
+    std::vector<TMatrix> matrices;
+    for (const TFactor& f : plan.Factors)
+        matrices.push_back(FactorMatrix(f));
+    return matrices;
 }
 
 inline std::string MatrixText(const TMatrix& m)
