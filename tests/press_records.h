@@ -13,21 +13,19 @@
 #include <system_error>
 #include <vector>
 
+#include "button_press.h"
 #include "figure_builder.h"
 #include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "transforms/commands.h"
 #include "transforms/matrix_tooltip.h"
+#include "transforms_support.h"
 
 namespace press_records {
 
-enum class Command { Translate, Scale, Shear, Reflect, Rotate };
-
-struct Press {
-    Command command;
-    int mode;
-    TButtonSide side;
-    std::int32_t degrees;  // rotation only
+// A press and the inputs the window gives it.
+struct Case {
+    Press press;
     TPoint P;
     std::int32_t vertex;
     std::int32_t edge;
@@ -54,23 +52,6 @@ inline TMatrix Start()
     return TMatrix{{{0.7, 0.3, 0.0}, {-1.1, 1.9, 0.0}, {0.0, 0.0, 1.0}}};
 }
 
-inline const char* NameOf(Command c)
-{
-    switch (c) {
-    case Command::Translate:
-        return "translate";
-    case Command::Scale:
-        return "scale";
-    case Command::Shear:
-        return "shear";
-    case Command::Reflect:
-        return "reflect";
-    case Command::Rotate:
-        return "rotate";
-    }
-    return "?";
-}
-
 inline std::string Number(double v)
 {
     char text[64];
@@ -83,39 +64,39 @@ inline std::string PointText(TPoint p)
     return "(" + Number(p.X) + ", " + Number(p.Y) + ")";
 }
 
-inline std::string NameOf(const Press& p)
+inline std::string NameOf(const Case& c)
 {
-    std::string name = std::string(NameOf(p.command)) + " mode " + std::to_string(p.mode) +
+    const Press& p = c.press;
+    std::string name = std::string(::NameOf(p.command)) + " mode " + std::to_string(p.mode) +
                        (p.side == TButtonSide::Left ? " left" : " right");
     if (p.command == Command::Rotate)
         name += " " + std::to_string(p.degrees) + "°";
-    name +=
-        " P " + PointText(p.P) + " vertex " + std::to_string(p.vertex) + " edge " + std::to_string(p.edge);
-    return name;
+    return name + " P " + PointText(c.P) + " vertex " + std::to_string(c.vertex) + " edge " +
+           std::to_string(c.edge);
 }
 
 // Each command with each button, each mode (and two outside its group), and for
 // the modes that read an input, several of its values.
-inline std::vector<Press> AllPresses()
+inline std::vector<Case> AllCases()
 {
     const TPoint points[] = {{3, 4}, {0, 0}, {1e-320, 0}, {-2, 0.7}, {1, 2}};
     const TPoint startP{1, 2};
     const TButtonSide sides[] = {TButtonSide::Left, TButtonSide::Right};
-    std::vector<Press> presses;
+    std::vector<Case> cases;
     for (Command c : {Command::Translate, Command::Scale, Command::Shear, Command::Reflect})
         for (TButtonSide side : sides)
             for (int mode : {-1, 0, 1, 2, 3, 4}) {
                 if (mode == 2) {
                     for (TPoint P : points)
-                        presses.push_back({c, mode, side, 0, P, 1, 1});
+                        cases.push_back({{c, mode, side, 0}, P, 1, 1});
                 } else if (mode == 3) {
                     for (std::int32_t e = 1; e <= 4; ++e)
-                        presses.push_back({c, mode, side, 0, startP, 1, e});
+                        cases.push_back({{c, mode, side, 0}, startP, 1, e});
                 } else if (mode == 1 && c == Command::Reflect) {
                     for (std::int32_t k : {1, 2, 6, 7})
-                        presses.push_back({c, mode, side, 0, startP, k, 1});
+                        cases.push_back({{c, mode, side, 0}, startP, k, 1});
                 } else {
-                    presses.push_back({c, mode, side, 0, startP, 1, 1});
+                    cases.push_back({{c, mode, side, 0}, startP, 1, 1});
                 }
             }
     for (std::int32_t degrees : {-95, 0, 15, 90, 120})
@@ -123,45 +104,23 @@ inline std::vector<Press> AllPresses()
             for (int mode : {-1, 0, 1, 2, 3}) {
                 if (mode == 1) {
                     for (TPoint P : {TPoint{3, 4}, TPoint{-2, 0.7}, TPoint{0, 0}})
-                        presses.push_back({Command::Rotate, mode, side, degrees, P, 1, 1});
+                        cases.push_back({{Command::Rotate, mode, side, degrees}, P, 1, 1});
                 } else if (mode == 2) {
                     for (std::int32_t k : {2, 7})
-                        presses.push_back({Command::Rotate, mode, side, degrees, startP, k, 1});
+                        cases.push_back({{Command::Rotate, mode, side, degrees}, startP, k, 1});
                 } else {
-                    presses.push_back({Command::Rotate, mode, side, degrees, startP, 1, 1});
+                    cases.push_back({{Command::Rotate, mode, side, degrees}, startP, 1, 1});
                 }
             }
-    return presses;
+    return cases;
 }
 
-inline TCommandPlan PlanOf(const Press& p)
+inline TCommandPlan PlanOf(const Case& c)
 {
-    const TPoint P = p.P;
-    const std::int32_t vertex = p.vertex;
-    const std::int32_t edge = p.edge;
-    const TCommandInputs in{[P] { return P; }, [vertex] { return vertex; }, [edge] { return edge; }};
-    switch (p.command) {
-    case Command::Translate:
-        return TranslationPlan(p.mode, TranslationStep(p.side), in);
-    case Command::Scale:
-        return ScalingPlan(p.mode, ScaleFactor(p.side), in);
-    case Command::Shear:
-        return ShearPlan(p.mode, ShearStep(p.side), in);
-    case Command::Reflect:
-        return ReflectionPlan(p.mode, in);
-    case Command::Rotate:
-        return RotationPlan(p.mode, RotationDegrees(p.degrees, p.side), in);
-    }
-    return {};
-}
-
-// The matrices a plan composes, in order.
-inline std::vector<TMatrix> MatricesOf(const TCommandPlan& plan)
-{
-    std::vector<TMatrix> matrices;
-    for (const TFactor& f : plan.Factors)
-        matrices.push_back(FactorMatrix(f));
-    return matrices;
+    const TPoint P = c.P;
+    const std::int32_t vertex = c.vertex;
+    const std::int32_t edge = c.edge;
+    return ::PlanOf(c.press, {[P] { return P; }, [vertex] { return vertex; }, [edge] { return edge; }});
 }
 
 inline std::string MatrixText(const TMatrix& m)
@@ -174,15 +133,15 @@ inline std::string MatrixText(const TMatrix& m)
 }
 
 // The record of one press from the start model; leaves the model moved.
-inline std::string Record(const Press& p)
+inline std::string Record(const Case& c)
 {
     CurrentMatrix = IdentityMatrix;
     ReplaceFigure(FigureOf(Figure(), Edges()));
     CurrentMatrix = Start();
     UpdateAll();
-    const TCommandPlan plan = PlanOf(p);
-    std::string record = "press " + NameOf(p) + "\n";
-    for (const TMatrix& m : MatricesOf(plan))
+    const TCommandPlan plan = PlanOf(c);
+    std::string record = "press " + NameOf(c) + "\n";
+    for (const TMatrix& m : MatricesOf(plan.Factors))
         record += "factor " + MatrixText(m) + "\n";
     const bool refresh = ExecutePlan(plan);
     record += "result " + MatrixText(CurrentMatrix) + "\n";

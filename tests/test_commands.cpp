@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "button_press.h"
 #include "geometry/fp_checks.h"
 #include "geometry/number_text.h"
 #include "transforms/commands.h"
@@ -17,53 +18,8 @@
 
 namespace {
 
-enum class Command { Translate, Scale, Shear, Reflect, Rotate };
-
-const char* NameOf(Command c)
-{
-    switch (c) {
-    case Command::Translate:
-        return "translate";
-    case Command::Scale:
-        return "scale";
-    case Command::Shear:
-        return "shear";
-    case Command::Reflect:
-        return "reflect";
-    case Command::Rotate:
-        return "rotate";
-    }
-    return "?";
-}
-
 constexpr TButtonSide Left = TButtonSide::Left;
 constexpr TButtonSide Right = TButtonSide::Right;
-
-// One button press as the window makes it: the command, its group's
-// ItemIndex, the button and, for rotation, the degrees of SE3.
-struct Press {
-    Command command;
-    int mode;
-    TButtonSide side = Right;
-    std::int32_t degrees = 0;
-};
-
-TCommandPlan PlanOf(const Press& p, const TCommandInputs& in)
-{
-    switch (p.command) {
-    case Command::Translate:
-        return TranslationPlan(p.mode, TranslationStep(p.side), in);
-    case Command::Scale:
-        return ScalingPlan(p.mode, ScaleFactor(p.side), in);
-    case Command::Shear:
-        return ShearPlan(p.mode, ShearStep(p.side), in);
-    case Command::Reflect:
-        return ReflectionPlan(p.mode, in);
-    case Command::Rotate:
-        return RotationPlan(p.mode, RotationDegrees(p.degrees, p.side), in);
-    }
-    return {};
-}
 
 // The press as the window runs it: the plan, then ExecutePlan.
 bool Execute(const Press& p, const TCommandInputs& in)

@@ -28,11 +28,11 @@ std::vector<std::string> StoredRecords()
 TEST(PressRecords, EveryPressComposesAndSaysWhatItDidBefore)
 {
     const std::vector<std::string> stored = StoredRecords();
-    const std::vector<press_records::Press> presses = press_records::AllPresses();
-    ASSERT_EQ(stored.size(), presses.size());
-    for (std::size_t i = 0; i < presses.size(); ++i) {
-        SCOPED_TRACE(press_records::NameOf(presses[i]));
-        EXPECT_EQ(press_records::Record(presses[i]), stored[i]);
+    const std::vector<press_records::Case> cases = press_records::AllCases();
+    ASSERT_EQ(stored.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(press_records::NameOf(cases[i]));
+        EXPECT_EQ(press_records::Record(cases[i]), stored[i]);
     }
     ResetModelToProgramStart();
 }
