@@ -18,7 +18,7 @@
 // it carry the command's reference (P, the vertex, the edge) into standard
 // position and those after it carry it back. A motion of the step grows the
 // core factor from nothing to its full amount and keeps the frame factors
-// whole; the full amount of each kind is named beside it.
+// whole; each kind below says what its amount is.
 
 enum class TAxis { X, Y };
 
@@ -60,7 +60,8 @@ struct TShearFactor {
 };
 
 // The mirror in standard position: the Y axis, x → −x (NegateXMatrix), or the
-// origin, (x, y) → (−x, −y), a half turn (NegateXYMatrix).
+// origin, (x, y) → (−x, −y), a half turn (NegateXYMatrix). A mirror has no
+// amount: it is there whole or not at all.
 enum class TMirror { YAxis, Origin };
 struct TReflectionFactor {
     TMirror Mirror = TMirror::YAxis;
@@ -106,12 +107,12 @@ struct TFactor {
     friend bool operator==(const TFactor&, const TFactor&) = default;
 };
 
-// (Degrees / 180) × π, dividing first. For a whole number of degrees d,
-// RotationRadians of −d is exactly the negation of RotationRadians of d, as
-// both the quotient and the product round alike on either side of 0.
+// (Degrees / 180) × π, dividing first. RotationRadians of −d is exactly the
+// negation of RotationRadians of d: the quotient and the product round alike
+// on either side of 0.
 double RotationRadians(const TRotationFactor& rotation);
 
-// The factor's matrix, built exactly as the commands have always built it.
+// The factor's matrix, from the builders of elementary_matrices.h.
 TMatrix FactorMatrix(const TFactorKind& kind);
 TMatrix FactorMatrix(const TFactor& factor);
 
