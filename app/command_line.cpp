@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "app/version.h"
+
 namespace {
 
 constexpr std::string_view ProgramName = "affinelab";
@@ -110,7 +112,7 @@ std::string HelpText()
 
 std::string VersionText()
 {
-    return std::string(ProgramName) + " " AFFINELAB_VERSION "\n";
+    return std::string(ProgramName) + " " + std::string(AffinelabVersion) + "\n";
 }
 
 std::string UsageErrorText(const std::string& error)

@@ -1,5 +1,5 @@
 // The five transformation commands: each reads its mode and amount from the
-// window, lets the core compose the mode's matrices, and refreshes.
+// window, lets the core compose the factors of the mode's plan, and refreshes.
 #include <QLineEdit>
 
 #include "app/controls/glyph_button.h"
@@ -71,7 +71,7 @@ void TForm1::BitBtn10Click(QObject*)
 void TForm1::BitBtn12Click(QObject* Sender)
 {
     // BitBtn13 turns the other way.
-    const double angle =
-        RotationAngle(SE3->Value(), Sender == BitBtn13 ? TButtonSide::Right : TButtonSide::Left);
-    RunPlan(RotationPlan(RadioGroup5->ItemIndex(), angle, CommandInputs()));
+    const double degrees =
+        RotationDegrees(SE3->Value(), Sender == BitBtn13 ? TButtonSide::Right : TButtonSide::Left);
+    RunPlan(RotationPlan(RadioGroup5->ItemIndex(), degrees, CommandInputs()));
 }

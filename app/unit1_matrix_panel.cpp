@@ -9,6 +9,7 @@
 #include "geometry/format_number.h"
 #include "geometry/model.h"
 #include "geometry/number_text.h"
+#include "transforms/factors.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void TForm1::BitBtn3Click(QObject*)
     // transformed figure only when every vertex succeeded, and the fields,
     // rewritten after it, keep what was typed.
     const TMatrix previous = CurrentMatrix;
-    CurrentMatrix = typed;
+    ApplyFactors(TypedMatrixReplacement(typed));
     try {
         UpdateAll();
     } catch (...) {
@@ -94,7 +95,7 @@ void TForm1::BitBtn3Click(QObject*)
 
 void TForm1::BitBtn2Click(QObject*)
 {
-    CurrentMatrix = IdentityMatrix;
+    ApplyFactors(IdentityReplacement());
     LastAction = TLastAction::IdentityReset();
     UpdateAll();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/version.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefused, ::testing::ValuesIn(RefusedC
 
 TEST(CommandLineTexts, NameTheProgramItsVersionAndTheWayToHelp)
 {
-    EXPECT_EQ(VersionText(), "affinelab " AFFINELAB_VERSION "\n");
+    EXPECT_EQ(VersionText(), "affinelab " + std::string(AffinelabVersion) + "\n");
     EXPECT_EQ(UsageErrorText("unknown option '-x'"),
               "affinelab: unknown option '-x'\nTry 'affinelab --help' for more information.\n");
     const std::string help = HelpText();

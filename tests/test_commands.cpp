@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "button_press.h"
 #include "geometry/fp_checks.h"
 #include "geometry/number_text.h"
 #include "transforms/commands.h"
@@ -17,53 +18,8 @@
 
 namespace {
 
-enum class Command { Translate, Scale, Shear, Reflect, Rotate };
-
-const char* NameOf(Command c)
-{
-    switch (c) {
-    case Command::Translate:
-        return "translate";
-    case Command::Scale:
-        return "scale";
-    case Command::Shear:
-        return "shear";
-    case Command::Reflect:
-        return "reflect";
-    case Command::Rotate:
-        return "rotate";
-    }
-    return "?";
-}
-
 constexpr TButtonSide Left = TButtonSide::Left;
 constexpr TButtonSide Right = TButtonSide::Right;
-
-// One button press as the window makes it: the command, its group's
-// ItemIndex, the button and, for rotation, the degrees of SE3.
-struct Press {
-    Command command;
-    int mode;
-    TButtonSide side = Right;
-    std::int32_t degrees = 0;
-};
-
-TCommandPlan PlanOf(const Press& p, const TCommandInputs& in)
-{
-    switch (p.command) {
-    case Command::Translate:
-        return TranslationPlan(p.mode, TranslationStep(p.side), in);
-    case Command::Scale:
-        return ScalingPlan(p.mode, ScaleFactor(p.side), in);
-    case Command::Shear:
-        return ShearPlan(p.mode, ShearStep(p.side), in);
-    case Command::Reflect:
-        return ReflectionPlan(p.mode, in);
-    case Command::Rotate:
-        return RotationPlan(p.mode, RotationAngle(p.degrees, p.side), in);
-    }
-    return {};
-}
 
 // The press as the window runs it: the plan, then ExecutePlan.
 bool Execute(const Press& p, const TCommandInputs& in)
@@ -113,27 +69,32 @@ private:
     }
 };
 
-// The factors that a plan's description names are its matrices, one by one.
-::testing::AssertionResult FactorsNameTheMatrices(const TCommandPlan& plan)
+// A plan's list is empty or holds exactly one core factor, every other factor
+// being a factor of the frame it names, in the frame's order.
+::testing::AssertionResult CoreInItsFrame(const TCommandPlan& plan)
 {
-    const TFactorList factors = Factors(plan.Description);
-    if (factors.Size() != plan.Matrices.Size())
+    const TFactorList& list = plan.Factors;
+    if (list.Empty())
+        return list.Core() == nullptr ? ::testing::AssertionSuccess()
+                                      : ::testing::AssertionFailure() << "an empty list with a core";
+    int cores = 0;
+    for (const TFactor& f : list)
+        cores += f.Role == TFactorRole::Core ? 1 : 0;
+    if (cores != 1 || list.Core() == nullptr)
         return ::testing::AssertionFailure()
-               << factors.Size() << " factors for " << plan.Matrices.Size() << " matrices";
-    for (std::size_t i = 0; i < factors.Size(); ++i)
-        if (FactorMatrix(factors[i]) != plan.Matrices[i])
-            return ::testing::AssertionFailure()
-                   << "factor " << i << " is " << FactorText(factors[i]) << ", "
-                   << ::testing::PrintToString(FactorMatrix(factors[i])) << ", the matrix "
-                   << ::testing::PrintToString(plan.Matrices[i]);
+               << cores << " core factors in " << ::testing::PrintToString(list);
+    if (list != PlacedFactors(list.Core()->Kind, list.Frame()))
+        return ::testing::AssertionFailure()
+               << ::testing::PrintToString(list) << " is not its core in its frame";
     return ::testing::AssertionSuccess();
 }
 
 using CommandsTest = TransformsTest;
 
-// Each mode's matrices, in order, from the pieces of the frames; the current
-// vertex is (5, 5), the current edge runs from (2, 1) to (5, 5), P = (3, 4).
-TEST_F(CommandsTest, EachModeComposesItsSequenceOneMatrixAtATime)
+// Each mode's factors: its core, the frame it is placed in, and the matrices
+// they compose, in order, from the elementary builders; the current vertex is
+// (5, 5), the current edge runs from (2, 1) to (5, 5), P = (3, 4).
+TEST_F(CommandsTest, EachModeComposesItsCoreInItsFrameOneMatrixAtATime)
 {
     SetFigure({{2, 1}, {5, 5}}, {{1, 2}});
     const TPoint U{0.6, 0.8};
@@ -143,36 +104,97 @@ TEST_F(CommandsTest, EachModeComposesItsSequenceOneMatrixAtATime)
     const TMatrix AF = AlignFromYMatrix(U);
     const double quarter = RotationAngle(90, Left);
     const TMatrix R = RotationMatrix(std::cos(quarter), std::sin(quarter));
+    const TFrame standard = StandardFrame();
+    const TFrame alongOP = AlongDirectionFrame(U);
+    const TFrame alongEdge = AlongEdgeFrame({2, 1}, U);
+    const TFrame aboutVertex = AboutPointFrame({5, 5});
+    const TRotationFactor turn{90};
     struct Case {
         const char* name;
         Press press;
-        TMatrixSequence expected;
+        TFactorKind core;
+        TFrame frame;
+        std::vector<TMatrix> expected;
     };
     const Case cases[] = {
-        {"translate X left", {Command::Translate, 0, Left}, {TranslationMatrix(-0.2, 0)}},
-        {"translate Y right", {Command::Translate, 1, Right}, {TranslationMatrix(0, 0.2)}},
-        {"translate OP", {Command::Translate, 2, Right}, {AT, TranslationMatrix(0, 0.2), AF}},
-        {"translate edge", {Command::Translate, 3, Left}, {toA, AT, TranslationMatrix(0, -0.2), AF, fromA}},
-        {"scale X", {Command::Scale, 0, Left}, {ScaleXMatrix(0.8)}},
-        {"scale Y", {Command::Scale, 1, Right}, {ScaleYMatrix(1.25)}},
-        {"scale OP", {Command::Scale, 2, Right}, {AT, ScaleYMatrix(1.25), AF}},
-        {"scale edge", {Command::Scale, 3, Left}, {toA, AT, ScaleYMatrix(0.8), AF, fromA}},
-        {"shear X", {Command::Shear, 0, Right}, {ShearXMatrix(0.1)}},
-        {"shear Y", {Command::Shear, 1, Left}, {ShearYMatrix(-0.1)}},
-        {"shear OP", {Command::Shear, 2, Right}, {AT, ShearYMatrix(0.1), AF}},
-        {"shear edge", {Command::Shear, 3, Left}, {toA, AT, ShearYMatrix(-0.1), AF, fromA}},
-        {"reflect in the Y axis", {Command::Reflect, 0}, {NegateXMatrix()}},
+        {"translate X left",
+         {Command::Translate, 0, Left},
+         TTranslationFactor{{-0.2, 0}},
+         standard,
+         {TranslationMatrix(-0.2, 0)}},
+        {"translate Y right",
+         {Command::Translate, 1, Right},
+         TTranslationFactor{{0, 0.2}},
+         standard,
+         {TranslationMatrix(0, 0.2)}},
+        {"translate OP",
+         {Command::Translate, 2, Right},
+         TTranslationFactor{{0, 0.2}},
+         alongOP,
+         {AT, TranslationMatrix(0, 0.2), AF}},
+        {"translate edge",
+         {Command::Translate, 3, Left},
+         TTranslationFactor{{0, -0.2}},
+         alongEdge,
+         {toA, AT, TranslationMatrix(0, -0.2), AF, fromA}},
+        {"scale X", {Command::Scale, 0, Left}, TScalingFactor{TAxis::X, 0.8}, standard, {ScaleXMatrix(0.8)}},
+        {"scale Y",
+         {Command::Scale, 1, Right},
+         TScalingFactor{TAxis::Y, 1.25},
+         standard,
+         {ScaleYMatrix(1.25)}},
+        {"scale OP",
+         {Command::Scale, 2, Right},
+         TScalingFactor{TAxis::Y, 1.25},
+         alongOP,
+         {AT, ScaleYMatrix(1.25), AF}},
+        {"scale edge",
+         {Command::Scale, 3, Left},
+         TScalingFactor{TAxis::Y, 0.8},
+         alongEdge,
+         {toA, AT, ScaleYMatrix(0.8), AF, fromA}},
+        {"shear X", {Command::Shear, 0, Right}, TShearFactor{TAxis::X, 0.1}, standard, {ShearXMatrix(0.1)}},
+        {"shear Y", {Command::Shear, 1, Left}, TShearFactor{TAxis::Y, -0.1}, standard, {ShearYMatrix(-0.1)}},
+        {"shear OP",
+         {Command::Shear, 2, Right},
+         TShearFactor{TAxis::Y, 0.1},
+         alongOP,
+         {AT, ShearYMatrix(0.1), AF}},
+        {"shear edge",
+         {Command::Shear, 3, Left},
+         TShearFactor{TAxis::Y, -0.1},
+         alongEdge,
+         {toA, AT, ShearYMatrix(-0.1), AF, fromA}},
+        {"reflect in the Y axis",
+         {Command::Reflect, 0},
+         TReflectionFactor{TMirror::YAxis},
+         standard,
+         {NegateXMatrix()}},
         {"reflect in the vertex",
          {Command::Reflect, 1},
+         TReflectionFactor{TMirror::Origin},
+         aboutVertex,
          {TranslationMatrix(-5, -5), NegateXYMatrix(), TranslationMatrix(5, 5)}},
-        {"reflect in OP", {Command::Reflect, 2}, {AT, NegateXMatrix(), AF}},
-        {"reflect in the edge", {Command::Reflect, 3}, {toA, AT, NegateXMatrix(), AF, fromA}},
-        {"rotate about the origin", {Command::Rotate, 0, Left, 90}, {R}},
+        {"reflect in OP",
+         {Command::Reflect, 2},
+         TReflectionFactor{TMirror::YAxis},
+         alongOP,
+         {AT, NegateXMatrix(), AF}},
+        {"reflect in the edge",
+         {Command::Reflect, 3},
+         TReflectionFactor{TMirror::YAxis},
+         alongEdge,
+         {toA, AT, NegateXMatrix(), AF, fromA}},
+        {"rotate about the origin", {Command::Rotate, 0, Left, 90}, turn, standard, {R}},
         {"rotate about P",
          {Command::Rotate, 1, Left, 90},
+         turn,
+         AboutPointFrame({3, 4}),
          {TranslationMatrix(-3, -4), R, TranslationMatrix(3, 4)}},
         {"rotate about the vertex",
          {Command::Rotate, 2, Left, 90},
+         turn,
+         aboutVertex,
          {TranslationMatrix(-5, -5), R, TranslationMatrix(5, 5)}},
     };
     for (const Case& c : cases) {
@@ -181,9 +203,12 @@ TEST_F(CommandsTest, EachModeComposesItsSequenceOneMatrixAtATime)
         window.P = {3.0, 4.0};
         window.vertex = 2;
         const TCommandPlan plan = PlanOf(c.press, window.Inputs());
-        EXPECT_EQ(plan.Matrices, c.expected);
+        ASSERT_NE(plan.Factors.Core(), nullptr);
+        EXPECT_EQ(plan.Factors.Core()->Kind, c.core);
+        EXPECT_EQ(plan.Factors.Frame(), c.frame);
+        EXPECT_TRUE(CoreInItsFrame(plan));
+        EXPECT_EQ(MatricesOf(plan.Factors), c.expected);
         EXPECT_TRUE(plan.EndsWithUpdateAll);
-        EXPECT_TRUE(FactorsNameTheMatrices(plan));
 
         // Pressed onto a matrix whose products round differently in another
         // order, the result is exactly the chain of single products.
@@ -517,7 +542,7 @@ TEST_F(CommandsTest, RotationAboutTheCurrentVertexKeepsItInPlace)
     window.vertex = 3;
     // Six turns of 15°, each refreshed, make a quarter turn about (3, 2).
     for (int i = 0; i < 6; ++i) {
-        ASSERT_TRUE(ExecutePlan(RotationPlan(2, RotationAngle(15, Left), window.Inputs())));
+        ASSERT_TRUE(ExecutePlan(RotationPlan(2, RotationDegrees(15, Left), window.Inputs())));
         UpdateAll();
         EXPECT_TRUE(PointNear(CurrentPoint(3), {3, 2}, RoundingTolerance));
     }
@@ -567,11 +592,11 @@ TEST_F(CommandsTest, EachModeReadsOnlyTheInputsItNeeds)
 
             const int items = command == Command::Rotate ? 3 : 4;
             const TCommandPlan plan = PlanOf(press, window.Inputs());
-            EXPECT_TRUE(FactorsNameTheMatrices(plan));
-            EXPECT_EQ(plan.Description.Mode, mode);
+            EXPECT_TRUE(CoreInItsFrame(plan));
+            EXPECT_EQ(plan.Press.Mode, mode);
             if (mode < 0 || mode >= items) {
                 EXPECT_EQ(CurrentMatrix, Irregular());
-                EXPECT_TRUE(plan.Matrices.Empty());
+                EXPECT_TRUE(plan.Factors.Empty());
             } else {
                 EXPECT_NE(CurrentMatrix, Irregular());
             }
@@ -586,8 +611,8 @@ TEST_F(CommandsTest, ReflectionInOPWithPAtTheOriginEndsSilently)
         FakeWindow window;
         window.P = P;
         const TCommandPlan plan = ReflectionPlan(2, window.Inputs());
-        EXPECT_TRUE(plan.Matrices.Empty());
-        EXPECT_TRUE(FactorsNameTheMatrices(plan));
+        EXPECT_TRUE(plan.Factors.Empty());
+        EXPECT_EQ(plan.Factors.Core(), nullptr);
         EXPECT_FALSE(plan.EndsWithUpdateAll);
         EXPECT_FALSE(ExecutePlan(ReflectionPlan(2, window.Inputs())));
         EXPECT_EQ(CurrentMatrix, Irregular());
@@ -729,19 +754,19 @@ TEST_F(CommandsTest, APressThatOverflowsPartWayIsUndone)
         FakeWindow window;
         window.P = c.P;
         CurrentMatrix = c.start;
-        const TMatrixSequence sequence = PlanOf(c.press, window.Inputs()).Matrices;
+        const std::vector<TMatrix> sequence = MatricesOf(PlanOf(c.press, window.Inputs()).Factors);
 
         // The case is only worth its name if some products succeed and change
         // the matrix before one of them overflows.
         TMatrix partial = c.start;
         std::size_t done = 0;
         try {
-            for (; done < sequence.Size(); ++done)
+            for (; done < sequence.size(); ++done)
                 MultMatrix(partial, sequence[done], partial);
         } catch (const FloatingPointError&) {
         }
         ASSERT_GT(done, 0u);
-        ASSERT_LT(done, sequence.Size());
+        ASSERT_LT(done, sequence.size());
 
         CurrentMatrix = c.start;
         try {

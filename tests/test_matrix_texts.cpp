@@ -182,11 +182,11 @@ TEST_F(MatrixTextsTest, PlainNameOfEachKind)
          "Тождественное преобразование"},
         {"24 turns of 15°",
          press(
-             any, [] { return RotationPlan(0, RotationAngle(15, Left), Inputs({})); }, 24),
+             any, [] { return RotationPlan(0, RotationDegrees(15, Left), Inputs({})); }, 24),
          "Тождественное преобразование (с точностью до округления)"},
         {"3 turns of 120°",
          press(
-             any, [] { return RotationPlan(0, RotationAngle(120, Right), Inputs({})); }, 3),
+             any, [] { return RotationPlan(0, RotationDegrees(120, Right), Inputs({})); }, 3),
          "Тождественное преобразование (с точностью до округления)"},
         {"translation", typed(TranslationMatrix(0.2, 0)), "Перенос на (0.2, 0)"},
         {"translation along an edge",
@@ -198,17 +198,17 @@ TEST_F(MatrixTextsTest, PlainNameOfEachKind)
          "Поворот на −90° вокруг (0, 0)"},
         {"23 turns of 15°",
          press(
-             any, [] { return RotationPlan(0, RotationAngle(15, Left), Inputs({})); }, 23),
+             any, [] { return RotationPlan(0, RotationDegrees(15, Left), Inputs({})); }, 23),
          "Поворот на −15° вокруг (0, 0)"},
         {"rotation about P",
          press(any,
                [] {
-                   return RotationPlan(1, RotationAngle(90, Left), Inputs({1, 2}));
+                   return RotationPlan(1, RotationDegrees(90, Left), Inputs({1, 2}));
                }),
          "Поворот на 90° вокруг (1, 2)"},
         {"six turns of 15° about a vertex",
          press(
-             {{100, -50}, {0, 0}}, [] { return RotationPlan(2, RotationAngle(15, Left), Inputs({})); }, 6),
+             {{100, -50}, {0, 0}}, [] { return RotationPlan(2, RotationDegrees(15, Left), Inputs({})); }, 6),
          "Поворот на 90° вокруг (100, −50)"},
         {"uniform scale about a point", typed(Rows(2, 0, 0, 0, 2, 0, -1, -1, 1)),
          "Масштаб ×2 относительно (1, 1)"},
@@ -282,7 +282,7 @@ TEST_F(MatrixTextsTest, PlainNameOfEachKind)
     // A press of each command, one after the other, makes no single kind.
     SetFigure({{2, 1}, {5, 5}, {1, 3}}, {{1, 2}});
     const TCommandPlan plans[] = {
-        TranslationPlan(0, 0.2, Inputs({})), RotationPlan(1, RotationAngle(15, Left), Inputs({1, 2})),
+        TranslationPlan(0, 0.2, Inputs({})), RotationPlan(1, RotationDegrees(15, Left), Inputs({1, 2})),
         ScalingPlan(3, 1.25, Inputs({})),    ShearPlan(2, 0.1, Inputs({3, 4})),
         ReflectionPlan(1, Inputs({}, 3)),    ReflectionPlan(3, Inputs({})),
     };
@@ -296,7 +296,7 @@ TEST_F(MatrixTextsTest, NamesAllowForRoundingButNoMore)
 {
     // The rounding of composed presses is what the names allow for.
     SetFigure({{0, 0}, {1, 0}}, {{1, 2}});
-    const TMatrix turned = Pressed(RotationPlan(0, RotationAngle(15, Left), Inputs({})), 24);
+    const TMatrix turned = Pressed(RotationPlan(0, RotationDegrees(15, Left), Inputs({})), 24);
     ASSERT_NE(turned, IdentityMatrix);
     ASSERT_TRUE(MatrixNear(turned, IdentityMatrix, 1e-14));
 
@@ -467,14 +467,15 @@ TEST_F(MatrixTextsTest, LastPressNamesItsFactorsInOrder)
          "Последняя команда: отражение относительно ОP = поворот U к оси Y · отражение x → −x · "
          "поворот от оси Y к U, P = (0, −2), U = (0, −1)"},
         {"rotation about the origin", any,
-         [] { return RotationPlan(0, RotationAngle(90, Right), Inputs({})); },
+         [] { return RotationPlan(0, RotationDegrees(90, Right), Inputs({})); },
          "Последняя команда: поворот вокруг (0,0) на −90° = поворот на −90°"},
         {"rotation about P", any,
          [] {
-             return RotationPlan(1, RotationAngle(15, Left), Inputs({1, 2}));
+             return RotationPlan(1, RotationDegrees(15, Left), Inputs({1, 2}));
          },
          "Последняя команда: поворот вокруг т. P на +15° = T(−1, −2) · поворот на 15° · T(1, 2), P = (1, 2)"},
-        {"rotation about vertex 1", any, [] { return RotationPlan(2, RotationAngle(-95, Left), Inputs({})); },
+        {"rotation about vertex 1", any,
+         [] { return RotationPlan(2, RotationDegrees(-95, Left), Inputs({})); },
          "Последняя команда: поворот вокруг вершины 1 на −95° = T(−2, −1) · поворот на −95° · T(2, 1)"},
         {"an item outside the group", any, [] { return TranslationPlan(-1, 0.2, Inputs({})); },
          "Последняя команда: перенос: в группе не выбран пункт, матрицы не умножались"},
@@ -504,7 +505,7 @@ TEST_F(MatrixTextsTest, OtherActionsReplaceTheLastPress)
 
     // The press is kept as a value: what changes later does not change its text.
     SetFigure({{2, 1}, {5, 5}}, {{1, 2}});
-    const TLastAction press = TLastAction::Command(RotationPlan(2, RotationAngle(15, Left), Inputs({})));
+    const TLastAction press = TLastAction::Command(RotationPlan(2, RotationDegrees(15, Left), Inputs({})));
     const std::string before = press.Text();
     Pressed(TranslationPlan(0, 1.0, Inputs({})));
     SetFigure({{7, 7}}, {});
@@ -516,7 +517,7 @@ TEST_F(MatrixTextsTest, OtherActionsReplaceTheLastPress)
 TEST_F(MatrixTextsTest, FieldTooltipPutsTheExactValueFirst)
 {
     SetFigure({{2, 1}, {5, 5}}, {{1, 2}});
-    const TCommandPlan plan = RotationPlan(0, RotationAngle(15, Left), Inputs({}));
+    const TCommandPlan plan = RotationPlan(0, RotationDegrees(15, Left), Inputs({}));
     const TMatrix M = Pressed(plan);
     const TLastAction last = TLastAction::Command(plan);
     EXPECT_EQ(MatrixFieldTooltipText(M, 0, 0, last),

@@ -1,5 +1,5 @@
 // The frame pieces and the elementary matrices: builders, directions, the
-// current vertex and edge, and the composition sequences.
+// current vertex and edge, and the order of composing.
 
 #include <algorithm>
 #include <cmath>
@@ -297,92 +297,6 @@ TEST_F(FramesTest, EdgeBeyondTheRangeOfADoubleOverflows)
         SCOPED_TRACE(e);
         EXPECT_THROW(EdgeDirection(e), FloatingPointError);
     }
-}
-
-TEST_F(FramesTest, SequencesComposeEachMatrixInOrder)
-{
-    const TMatrix X = Rows(1.3, 0.2, 0, -0.7, 0.9, 0, 0.4, -2.1, 1);
-    const TPoint C{1.5, -2.25};
-    const TPoint U = OPDirection({1.0, 2.0});
-    struct Case {
-        const char* name;
-        std::function<void()> compose;
-        TMatrixSequence expected;
-    };
-    const Case cases[] = {
-        {"about a point",
-         [&] { ComposeSequence(AboutPointSequence(C, X)); },
-         {TranslationMatrix(-1.5, 2.25), X, TranslationMatrix(1.5, -2.25)}},
-        {"along a direction",
-         [&] { ComposeSequence(AlongDirectionSequence(U, X)); },
-         {AlignToYMatrix(U), X, AlignFromYMatrix(U)}},
-        {"along an edge",
-         [&] { ComposeSequence(AlongEdgeSequence(C, U, X)); },
-         {TranslationMatrix(-1.5, 2.25), AlignToYMatrix(U), X, AlignFromYMatrix(U),
-          TranslationMatrix(1.5, -2.25)}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // One Compose per matrix, never their product first.
-        TMatrix chain = Irregular();
-        for (const TMatrix& m : c.expected)
-            MultMatrix(chain, m, chain);
-        CurrentMatrix = Irregular();
-        c.compose();
-        EXPECT_EQ(CurrentMatrix, chain);
-    }
-    EXPECT_EQ(AboutPointSequence(C, X), cases[0].expected);
-    EXPECT_EQ(AlongDirectionSequence(U, X), cases[1].expected);
-    EXPECT_EQ(AlongEdgeSequence(C, U, X), cases[2].expected);
-}
-
-TEST_F(FramesTest, FramesOfTheDefaultDirectionAndOfTheIdentity)
-{
-    const TMatrix X = Rows(1.3, 0.2, 0, -0.7, 0.9, 0, 0.4, -2.1, 1);
-    // With U = (0, 1) both alignments are the identity: the sequence is X alone.
-    CurrentMatrix = Irregular();
-    ComposeSequence(AlongDirectionSequence(OPDirection({0.0, 0.0}), X));
-    TMatrix alone;
-    MultMatrix(Irregular(), X, alone);
-    EXPECT_EQ(CurrentMatrix, alone);
-
-    // The identity along an edge leaves the matrix where it was, up to rounding.
-    CurrentMatrix = Irregular();
-    ComposeSequence(AlongEdgeSequence({2.0, 1.0}, OPDirection({3.0, 4.0}), IdentityMatrix));
-    EXPECT_TRUE(MatrixNear(CurrentMatrix, Irregular(), RoundingTolerance));
-}
-
-TEST_F(FramesTest, ASequenceThatFailsPartWayLeavesTheMatrixAsItWas)
-{
-    // The first two products fit in a double; the third overflows.
-    const TMatrix start = Rows(1.7e308, 0, 0, 0, 1.7e308, 0, 0, 0, 1);
-    const TPoint U = OPDirection({1.0, 1.0});
-    const TMatrixSequence sequence = AlongDirectionSequence(U, ScaleYMatrix(1.25));
-    TMatrix partial = start;
-    MultMatrix(partial, sequence[0], partial);
-    MultMatrix(partial, sequence[1], partial);
-    ASSERT_NE(partial, start);
-    ASSERT_THROW(MultMatrix(partial, sequence[2], partial), FloatingPointError);
-
-    CurrentMatrix = start;
-    EXPECT_THROW(ComposeSequence(sequence), FloatingPointError);
-    EXPECT_EQ(CurrentMatrix, start);
-}
-
-TEST_F(FramesTest, SequencesHoldAtMostFiveMatrices)
-{
-    TMatrixSequence s;
-    EXPECT_TRUE(s.Empty());
-    for (std::size_t i = 0; i < TMatrixSequence::Capacity; ++i)
-        s.Append(TranslationMatrix(static_cast<double>(i), 0.0));
-    EXPECT_EQ(s.Size(), 5u);
-    EXPECT_EQ(s[4], TranslationMatrix(4.0, 0.0));
-    EXPECT_THROW(s.Append(IdentityMatrix), std::length_error);
-    EXPECT_EQ(s.Size(), 5u);
-    // Equal sequences have the same matrices in the same order.
-    EXPECT_NE((TMatrixSequence{IdentityMatrix, NegateXMatrix()}),
-              (TMatrixSequence{NegateXMatrix(), IdentityMatrix}));
-    EXPECT_NE((TMatrixSequence{IdentityMatrix}), (TMatrixSequence{IdentityMatrix, IdentityMatrix}));
 }
 
 TEST_F(FramesTest, ComposingActsAfterWhatCameBefore)

@@ -17,6 +17,9 @@
 #include "figure_builder.h"
 #include "geometry/matrix.h"
 #include "geometry/model.h"
+#include "transforms/elementary_matrices.h"
+#include "transforms/factor_text.h"
+#include "transforms/factors.h"
 #include "transforms/frames.h"
 
 inline void PrintTo(const TMatrix& m, std::ostream* os)
@@ -36,14 +39,21 @@ inline void PrintTo(const TPoint& p, std::ostream* os)
     *os << "(" << p.X << ", " << p.Y << ")";
 }
 
-inline void PrintTo(const TMatrixSequence& s, std::ostream* os)
+inline void PrintTo(const TFactorList& list, std::ostream* os)
 {
     *os << "{";
-    for (std::size_t i = 0; i < s.Size(); ++i) {
-        *os << (i ? ", " : "");
-        PrintTo(s[i], os);
-    }
+    for (std::size_t i = 0; i < list.Size(); ++i)
+        *os << (i ? ", " : "") << FactorText(list[i]);
     *os << "}";
+}
+
+// The matrices a list of factors composes, in order.
+inline std::vector<TMatrix> MatricesOf(const TFactorList& list)
+{
+    std::vector<TMatrix> matrices;
+    for (const TFactor& f : list)
+        matrices.push_back(FactorMatrix(f));
+    return matrices;
 }
 
 inline TMatrix Rows(double a, double b, double c, double d, double e, double f, double g, double h, double i)

@@ -19,6 +19,7 @@
 #include "geometry/format_number.h"
 #include "geometry/model.h"
 #include "transforms/commands.h"
+#include "transforms/elementary_matrices.h"
 #include "transforms/frames.h"
 
 class TestForm1Commands : public QObject {
@@ -48,7 +49,9 @@ private slots:
         f.SE2->SetValue(3);
         const TEdgeFrame edge = EdgeDirection(3);
         TMatrix expected = IdentityMatrix;
-        for (const TMatrix& m : AlongEdgeSequence(edge.A, edge.U, TranslationMatrix(0, 0.2)))
+        for (const TMatrix& m :
+             {TranslationMatrix(-edge.A.X, -edge.A.Y), AlignToYMatrix(edge.U), TranslationMatrix(0, 0.2),
+              AlignFromYMatrix(edge.U), TranslationMatrix(edge.A.X, edge.A.Y)})
             MultMatrix(expected, m, expected);
 
         Press(f.BitBtn5);

@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "geometry/matrix.h"
-#include "transforms/command_description.h"
+#include "transforms/factors.h"
 #include "transforms/frames.h"
 
-// The matrix work of the five commands (translation, scaling, shear, reflection,
-// rotation), apart from the window. A window handler compares the sender, reads
-// the mode of its radio group, asks for the command's plan, executes it and
-// then calls UpdateAll() when the plan says so:
+// The five commands (translation, scaling, shear, reflection, rotation), apart
+// from the window. A window handler compares the sender, reads the mode of its
+// radio group, asks for the command's plan, executes it and then calls
+// UpdateAll() when the plan says so:
 //
 //   if (ExecutePlan(TranslationPlan(RadioGroup1->ItemIndex(),
 //                                   TranslationStep(sender == BitBtn4 ? TButtonSide::Left
@@ -27,22 +26,11 @@ enum class TButtonSide { Left, Right };
 double TranslationStep(TButtonSide side);  // −0.2 left, +0.2 right
 double ScaleFactor(TButtonSide side);      // 0.8 left, 1.25 right
 double ShearStep(TButtonSide side);        // −0.1 left, +0.1 right
+// The degrees of SE3 as the press turns: as they are for the left button,
+// negated for the right.
+double RotationDegrees(std::int32_t degrees, TButtonSide side);
 // (degrees / 180) × π, dividing first; negated for the right button.
 double RotationAngle(std::int32_t degrees, TButtonSide side);
-
-// Elementary matrices in standard position: each starts from IdentityMatrix and
-// overwrites only the cells named.
-TMatrix ScaleXMatrix(double k);  // (0,0) = k
-TMatrix ScaleYMatrix(double k);  // (1,1) = k
-TMatrix ShearXMatrix(double S);  // (1,0) = S: x' = x + S·y
-TMatrix ShearYMatrix(double S);  // (0,1) = S: y' = y + S·x
-TMatrix NegateXMatrix();         // (0,0) = −1
-TMatrix NegateXYMatrix();        // (0,0) = −1, (1,1) = −1
-// [[c, s, 0], [−s, c, 0], [0, 0, 1]]: counter-clockwise by the angle whose
-// cosine and sine are c and s.
-TMatrix RotationMatrix(double c, double s);
-// The same, with c = cos(angle) and s = sin(angle), each computed once.
-TMatrix RotationMatrix(double angle);
 
 // The inputs a mode may need, read from the window only when the mode needs
 // them. PointP converts Edit1 and only then reads and converts Edit2; the
@@ -53,15 +41,28 @@ struct TCommandInputs {
     std::function<std::int32_t()> CurrentEdgeNumber;
 };
 
-// What one press does: the matrices to compose, in order, whether the press
-// ends with UpdateAll, and what the press was (for the window's texts; its
-// Factors name Matrices one by one). Every mode ends with UpdateAll, an unknown
-// mode (which composes nothing) included; only reflection in OP with P at the
-// origin ends silently.
+enum class TCommandKind { Translation, Scaling, Shear, Reflection, Rotation };
+
+// What was pressed and what the press read, for its words.
+struct TPress {
+    TCommandKind Command = TCommandKind::Translation;
+    int Mode = 0;             // the ItemIndex of the command's group
+    double Amount = 0.0;      // the step, the factor or the signed degrees; 0 for reflection
+    std::int32_t Number = 0;  // the vertex or edge number the mode read; 0 when it read none
+    bool ReadP = false;       // whether the mode read point P
+    TPoint P;                 // its value, when it did
+
+    friend bool operator==(const TPress&, const TPress&) = default;
+};
+
+// What one press does: the factors to compose, in order, and whether the press
+// ends with UpdateAll. Every mode ends with UpdateAll, an unknown mode (whose
+// list is empty) included; only reflection in OP with P at the origin, which
+// composes nothing either, ends silently.
 struct TCommandPlan {
-    TMatrixSequence Matrices;
+    TPress Press;
+    TFactorList Factors;
     bool EndsWithUpdateAll = true;
-    TCommandDescription Description;
 
     friend bool operator==(const TCommandPlan&, const TCommandPlan&) = default;
 };
@@ -72,15 +73,17 @@ struct TCommandPlan {
 // reading ends the press before anything is composed.
 //
 // Modes of translation, scaling and shear: 0 along X, 1 along Y, 2 along OP,
-// 3 along the current edge. Reflection: 0 in the Y axis (the sign of X
-// changes), 1 in the current vertex, 2 in the line OP, 3 in the current edge's
-// line. Rotation: 0 about the origin, 1 about P, 2 about the current vertex.
+// 3 along the current edge; along OP and along an edge the direction is
+// turned onto the Y axis and the Y case applied there. Reflection: 0 in the Y
+// axis (the sign of X changes), 1 in the current vertex, 2 in the line OP, 3
+// in the current edge's line. Rotation, by RotationDegrees: 0 about the
+// origin, 1 about P, 2 about the current vertex.
 TCommandPlan TranslationPlan(int mode, double step, const TCommandInputs& inputs);
 TCommandPlan ScalingPlan(int mode, double factor, const TCommandInputs& inputs);
 TCommandPlan ShearPlan(int mode, double step, const TCommandInputs& inputs);
 TCommandPlan ReflectionPlan(int mode, const TCommandInputs& inputs);
-TCommandPlan RotationPlan(int mode, double angle, const TCommandInputs& inputs);
+TCommandPlan RotationPlan(int mode, double degrees, const TCommandInputs& inputs);
 
-// Composes the plan's matrices with ComposeSequence (all or nothing) and gives
+// Composes the plan's factors with ApplyFactors (all or nothing) and gives
 // whether UpdateAll should follow.
 bool ExecutePlan(const TCommandPlan& plan);

@@ -1,6 +1,5 @@
 #include "transforms/frames.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -42,52 +41,6 @@ bool IsVertexInFigure(std::int32_t k)
 
 }  // namespace
 
-TMatrixSequence::TMatrixSequence(std::initializer_list<TMatrix> matrices)
-{
-    for (const TMatrix& m : matrices)
-        Append(m);
-}
-
-void TMatrixSequence::Append(const TMatrix& matrix)
-{
-    if (size_ == Capacity)
-        throw std::length_error("A command composes at most five matrices");
-    items_[size_++] = matrix;
-}
-
-bool operator==(const TMatrixSequence& a, const TMatrixSequence& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end());
-}
-
-TMatrix TranslationMatrix(double Dx, double Dy)
-{
-    TMatrix m = IdentityMatrix;
-    m(2, 0) = Dx;
-    m(2, 1) = Dy;
-    return m;
-}
-
-TMatrix AlignToYMatrix(TPoint U)
-{
-    TMatrix m = IdentityMatrix;
-    m(0, 0) = U.Y;
-    m(0, 1) = U.X;
-    m(1, 0) = -U.X;
-    m(1, 1) = U.Y;
-    return m;
-}
-
-TMatrix AlignFromYMatrix(TPoint U)
-{
-    TMatrix m = IdentityMatrix;
-    m(0, 0) = U.Y;
-    m(0, 1) = -U.X;
-    m(1, 0) = U.X;
-    m(1, 1) = U.Y;
-    return m;
-}
-
 TPoint OPDirection(TPoint P)
 {
     return UnitDirection(P.X, P.Y);
@@ -109,34 +62,4 @@ TEdgeFrame EdgeDirection(std::int32_t e)
     const TPoint a = VertexPoint(edge.A);
     const TPoint b = VertexPoint(edge.B);
     return TEdgeFrame{a, UnitDirection(CheckedSub(b.X, a.X), CheckedSub(b.Y, a.Y))};
-}
-
-TMatrixSequence AboutPointSequence(TPoint C, const TMatrix& X)
-{
-    return {TranslationMatrix(-C.X, -C.Y), X, TranslationMatrix(C.X, C.Y)};
-}
-
-TMatrixSequence AlongDirectionSequence(TPoint U, const TMatrix& X)
-{
-    return {AlignToYMatrix(U), X, AlignFromYMatrix(U)};
-}
-
-TMatrixSequence AlongEdgeSequence(TPoint A, TPoint U, const TMatrix& X)
-{
-    return {TranslationMatrix(-A.X, -A.Y), AlignToYMatrix(U), X, AlignFromYMatrix(U),
-            TranslationMatrix(A.X, A.Y)};
-}
-
-void ComposeSequence(const TMatrixSequence& matrices)
-{
-    const TMatrix before = CurrentMatrix;
-    try {
-        for (const TMatrix& m : matrices)
-            Compose(m);
-    } catch (...) {
-        // A press changes the matrix as a whole or not at all, so the picture
-        // never shows a half-done change of frame.
-        CurrentMatrix = before;
-        throw;
-    }
 }

@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "geometry/format_number.h"
+#include "transforms/command_description.h"
 #include "transforms/matrix_description.h"
 
 TLastAction TLastAction::Command(const TCommandPlan& plan)
 {
     TLastAction action;
     action.kind_ = TKind::Command;
-    action.command_ = plan.Description;
+    action.command_ = plan;
     return action;
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "geometry/matrix.h"
-#include "transforms/command_description.h"
 #include "transforms/commands.h"
 
 // The texts behind the window's numbers: the tooltips of the nine matrix
@@ -44,7 +43,7 @@ private:
     enum class TKind { None, Command, FigureLoaded, IdentityReset, MatrixTyped };
 
     TKind kind_ = TKind::None;
-    TCommandDescription command_;
+    TCommandPlan command_;
     std::string fileName_;
 };
 
