@@ -7,15 +7,15 @@ namespace {
 // LaTeX has no "E": "1E-320" is written 1 \cdot 10^{-320}.
 std::string LatexNumber(double v)
 {
-    const std::string text = ExactNumberText(v);
+    std::string text = ExactNumberText(v);
     const std::size_t e = text.find('E');
     if (e == std::string::npos)
         return text;
     return text.substr(0, e) + " \\cdot 10^{" + text.substr(e + 1) + "}";
 }
 
-std::string Rows(const TMatrix& m, std::string (*cellText)(double), const char* cellSeparator, const char* rowEnd,
-                 const char* lastRowEnd)
+std::string Rows(const TMatrix& m, std::string (*cellText)(double), const char* cellSeparator,
+                 const char* rowEnd, const char* lastRowEnd)
 {
     std::string text;
     for (int r = 0; r < 3; ++r) {

@@ -151,7 +151,9 @@ LatexReading ReadLatexMatrix(const std::string& text)
                     reading.Error = "a bad power of ten at " + std::to_string(at);
                     return reading;
                 }
-                number += "e" + exponent + power;
+                number += "e";
+                number += exponent;
+                number += power;
             }
             double value = 0.0;
             const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -191,7 +193,8 @@ TEST(MatrixAsLatexText, WritesPowersOfTenAsLatexDoes)
         ASSERT_EQ(reading.Error, "");
         ASSERT_EQ(reading.Cells.size(), 9U);
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(reading.Cells[i]), std::bit_cast<std::uint64_t>(values[i] + 0.0))
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(reading.Cells[i]),
+                      std::bit_cast<std::uint64_t>(values[i] + 0.0))
                 << "cell " << i;
     }
 

@@ -304,7 +304,8 @@ TEST_F(MatrixTextsTest, NamesAllowForRoundingButNoMore)
     // scale it names shows its exact value.
     TMatrix almost = IdentityMatrix;
     almost(0, 0) = 1.0 + 1e-8;
-    EXPECT_EQ(FirstLine(MatrixDescriptionText(almost)), "Масштаб ×1.00000001 вдоль X, неподвижна прямая x = 0");
+    EXPECT_EQ(FirstLine(MatrixDescriptionText(almost)),
+              "Масштаб ×1.00000001 вдоль X, неподвижна прямая x = 0");
     almost = RotationMatrix(RotationAngle(90, Left));
     almost(2, 0) = 1e-8;
     EXPECT_EQ(FirstLine(MatrixDescriptionText(almost)), "Поворот на 90° вокруг (5E−9, 5E−9)");

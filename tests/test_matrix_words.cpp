@@ -74,7 +74,8 @@ TEST_F(MatrixWordsTest, NamesDeterminantsAndFactorsAgreeWithTheMatrix)
     const Case cases[] = {
         {"47 × 1.25 along X and 47 × 0.8 along Y", pressed,
          "Масштаб ×35873.2 вдоль X и ×2.78759E−5 вдоль Y относительно (0, 0)\n"},
-        {"a shear of 40000 typed into M21", Rows(1, 0, 0, 40000, 1, 0, 0, 0, 1), "Сдвиг вдоль X: x' = x + 40000·y\n"},
+        {"a shear of 40000 typed into M21", Rows(1, 0, 0, 40000, 1, 0, 0, 0, 1),
+         "Сдвиг вдоль X: x' = x + 40000·y\n"},
         {"diag(1E5, 1E−5)", Rows(1e5, 0, 0, 0, 1e-5, 0, 0, 0, 1),
          "Масштаб ×100000 вдоль X и ×1E−5 вдоль Y относительно (0, 0)\n"},
         {"diag(1E300, 1E−300)", Rows(1e300, 0, 0, 0, 1e-300, 0, 0, 0, 1),
@@ -110,7 +111,8 @@ TEST_F(MatrixWordsTest, NamesDeterminantsAndFactorsAgreeWithTheMatrix)
     };
     const Full full[] = {
         {"47 × 1.25 along X and 47 × 0.8 along Y", pressed,
-         origin + one + parts + "0·y · масштаб ×35873.2 вдоль X и ×2.78759E−5 вдоль Y · поворот на 0°" + order},
+         origin + one + parts + "0·y · масштаб ×35873.2 вдоль X и ×2.78759E−5 вдоль Y · поворот на 0°" +
+             order},
         {"a shear of 40000 typed into M21", Rows(1, 0, 0, 40000, 1, 0, 0, 0, 1),
          origin + one + parts + "40000·y · масштаб ×1 вдоль X и ×1 вдоль Y · поворот на 0°" + order},
         {"diag(1E5, 1E−5)", Rows(1e5, 0, 0, 0, 1e-5, 0, 0, 0, 1),
@@ -119,7 +121,8 @@ TEST_F(MatrixWordsTest, NamesDeterminantsAndFactorsAgreeWithTheMatrix)
          origin + one + parts + "0·y · масштаб ×1E−5 вдоль X и ×100000 вдоль Y · поворот на 0°" + order},
         {"diag(1E300, 1E−300)", Rows(1e300, 0, 0, 0, 1e-300, 0, 0, 0, 1),
          origin + one + parts + "0·y · масштаб ×1E300 вдоль X и ×1E−300 вдоль Y · поворот на 0°" + order},
-        {"a shear small beside its first row, large beside its second", Rows(1e5, 0, 0, 1e-5, 1e-5, 0, 0, 0, 1),
+        {"a shear small beside its first row, large beside its second",
+         Rows(1e5, 0, 0, 1e-5, 1e-5, 0, 0, 0, 1),
          origin + "Определитель 1: площади умножаются на 1, ориентация сохраняется\n" + parts +
              "1E−10·y · масштаб ×100000 вдоль X и ×1E−5 вдоль Y · поворот на 0°" + order},
         {"(0, 0, 0, −0)", Rows(0, 0, 0, 0, -0.0, 0, 0, 0, 1),
@@ -224,6 +227,9 @@ private:
     std::size_t at_ = 0;
 };
 
+// What a statement predicts of the matrix, from the numbers it states.
+using Prediction = std::function<std::vector<Real>(const std::vector<Real>&)>;
+
 // The numbers a statement makes, and what they predict of the matrix. A
 // prediction is recomputed with each number moved by its rounding either way;
 // the largest changes, summed, are how far the words may be from the matrix.
@@ -235,8 +241,6 @@ public:
         numbers_.push_back(s);
         return numbers_.size() - 1;
     }
-
-    using Prediction = std::function<std::vector<Real>(const std::vector<Real>&)>;
 
     // Each predicted value against the actual one, within its allowance and
     // the rounding of the numbers.
@@ -382,30 +386,26 @@ struct StatedLine {
     }
 };
 
-StatedLine Axis(Statement& statement, bool vertical, Real zeroOffset)
+// "x = c" or "y = c": a line along an axis, within NoiseShare of it.
+StatedLine AxisLine(Statement& statement, bool vertical, Stated offset)
 {
-    return {vertical, statement.Add({0.0L, NoiseShare}), statement.Add({0.0L, zeroOffset})};
+    return {vertical, statement.Add({0.0L, NoiseShare}), statement.Add(offset)};
 }
 
 std::optional<StatedLine> ReadLine(Reader& in, Statement& statement, Real zeroOffset)
 {
-    StatedLine line;
     if (in.Take("x = ")) {
         const auto offset = in.Number(zeroOffset);
         if (!offset)
             return std::nullopt;
-        line = Axis(statement, true, zeroOffset);
-        line.Offset = statement.Add(*offset);
-        return line;
+        return AxisLine(statement, true, *offset);
     }
     if (!in.Take("y = "))
         return std::nullopt;
     const auto number = in.Number(zeroOffset);
-    if (number && !in.Take("·x")) {  // y = c
-        line = Axis(statement, false, zeroOffset);
-        line.Offset = statement.Add(*number);
-        return line;
-    }
+    if (number && !in.Take("·x"))
+        return AxisLine(statement, false, *number);
+    StatedLine line;
     Stated slope{1.0L, 0.5e-5L};  // "x" is a slope of 1 in six digits
     if (number)
         slope = *number;
@@ -435,9 +435,6 @@ std::optional<std::pair<std::size_t, std::size_t>> ReadDirection(Reader& in, Sta
         return std::pair{statement.Add({0.0L, NoiseShare}), statement.Add({1.0L, 0.0L})};
     return ReadPoint(in, statement, NoiseShare);
 }
-
-// A prediction of the six cells, then of further values of the matrix.
-using Prediction = std::function<std::vector<Real>(const std::vector<Real>&)>;
 
 struct Expected {
     std::vector<Real> Actual;
@@ -480,7 +477,8 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
         reading.Result = ::testing::AssertionFailure() << "cannot read the name at \"" << in.Rest() << "\"";
         return reading;
     };
-    const auto check = [&](const char* kind, const Prediction& predict, std::vector<Expected> more = {}) {
+    const auto check = [&](const char* kind, const Prediction& predict,
+                           const std::vector<Expected>& more = {}) {
         reading.Kind = kind;
         if (!in.AtEnd())
             return unread();
@@ -544,9 +542,9 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
     if (in.Take("Отражение относительно ")) {
         std::optional<StatedLine> line;
         if (in.Take("оси X"))
-            line = Axis(statement, false, translation);
+            line = AxisLine(statement, false, {0.0L, translation});
         else if (in.Take("оси Y"))
-            line = Axis(statement, true, translation);
+            line = AxisLine(statement, true, {0.0L, translation});
         else if (in.Take("прямой "))
             line = ReadLine(in, statement, translation);
         if (!line)
@@ -587,18 +585,17 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
             if (!line)
                 return unread();
             // L = I + (k − 1)·uᵀu, its determinant k, keeping a line across u.
-            return check(
-                "scale keeping a line",
-                [first, u, line, keepingLine](const std::vector<Real>& x) {
-                    const Real ux = UnitX(x[u->first], x[u->second]);
-                    const Real uy = UnitY(x[u->first], x[u->second]);
-                    const Real k = x[first] - 1;
-                    const Affine m{1 + k * ux * ux, k * ux * uy, k * ux * uy, 1 + k * uy * uy};
-                    std::vector<Real> result = keepingLine(m, *line, x);
-                    result.push_back(Det(m));
-                    return result;
-                },
-                {secondPoint, det});
+            return check("scale keeping a line",
+                         [first, u, line, keepingLine](const std::vector<Real>& x) {
+                             const Real ux = UnitX(x[u->first], x[u->second]);
+                             const Real uy = UnitY(x[u->first], x[u->second]);
+                             const Real k = x[first] - 1;
+                             const Affine m{1 + k * ux * ux, k * ux * uy, k * ux * uy, 1 + k * uy * uy};
+                             std::vector<Real> result = keepingLine(m, *line, x);
+                             result.push_back(Det(m));
+                             return result;
+                         },
+                         {secondPoint, det});
         }
         if (!in.Take(" и ×"))
             return unread();
@@ -666,13 +663,13 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
             const std::size_t lean = statement.Add({0.0L, NoiseShare});
             const std::size_t o = statement.Add(offset);
             // x' = x + k·(y − o) keeps (0, o); y' = y + k·(x − o) keeps (o, 0).
-            return check(
-                alongX ? "shear along X" : "shear along Y",
-                [alongX, shear, withTraceAndDet, k, lean, o](const std::vector<Real>& x) {
-                    const Affine m = alongX ? shear(1, x[lean], -x[k]) : shear(x[lean], 1, x[k]);
-                    return withTraceAndDet(m, CellsOf(alongX ? Keeping(m, 0, x[o]) : Keeping(m, x[o], 0)));
-                },
-                {trace, det});
+            return check(alongX ? "shear along X" : "shear along Y",
+                         [alongX, shear, withTraceAndDet, k, lean, o](const std::vector<Real>& x) {
+                             const Affine m = alongX ? shear(1, x[lean], -x[k]) : shear(x[lean], 1, x[k]);
+                             return withTraceAndDet(
+                                 m, CellsOf(alongX ? Keeping(m, 0, x[o]) : Keeping(m, x[o], 0)));
+                         },
+                         {trace, det});
         }
         const auto u = ReadPoint(in, statement, NoiseShare);
         if (!u || !in.Take(" с коэффициентом "))
@@ -684,13 +681,12 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
         const auto line = ReadLine(in, statement, translation);
         if (!line)
             return unread();
-        return check(
-            "shear along a direction",
-            [shear, withTraceAndDet, keepingLine, u, k, line](const std::vector<Real>& x) {
-                const Affine m = shear(x[u->first], x[u->second], x[k]);
-                return withTraceAndDet(m, keepingLine(m, *line, x));
-            },
-            {secondPoint, trace, det});
+        return check("shear along a direction",
+                     [shear, withTraceAndDet, keepingLine, u, k, line](const std::vector<Real>& x) {
+                         const Affine m = shear(x[u->first], x[u->second], x[k]);
+                         return withTraceAndDet(m, keepingLine(m, *line, x));
+                     },
+                     {secondPoint, trace, det});
     }
     return unread();
 }
@@ -704,8 +700,11 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
     const auto t = in.Take("Перенос: ") ? ReadPoint(in, statement, zero) : std::nullopt;
     if (!t || !in.AtEnd())
         return ::testing::AssertionFailure() << "cannot read the translation at \"" << in.Rest() << "\"";
-    return statement.Predicts([t](const std::vector<Real>& x) { return std::vector{x[t->first], x[t->second]}; },
-                              {M(2, 0), M(2, 1)}, {0, 0});
+    return statement.Predicts(
+        [t](const std::vector<Real>& x) {
+            return std::vector{x[t->first], x[t->second]};
+        },
+        {M(2, 0), M(2, 1)}, {0, 0});
 }
 
 // "Определитель 0: …" exactly when the determinant is within its rounding;
@@ -718,9 +717,9 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
     const bool within = DeterminantWithinRounding(M);
     if (in.Take("Определитель 0: плоскость сжимается в ")) {
         if (!within)
-            return ::testing::AssertionFailure() << "a determinant of " << static_cast<double>(size.Det)
-                                                 << " above its rounding bound "
-                                                 << static_cast<double>(DeterminantRoundingBound(M)) << " said to be 0";
+            return ::testing::AssertionFailure()
+                   << "a determinant of " << static_cast<double>(size.Det) << " above its rounding bound "
+                   << static_cast<double>(DeterminantRoundingBound(M)) << " said to be 0";
         const Real tx = M(2, 0);
         const Real ty = M(2, 1);
         const Real zero = NoiseShare * size.Translation;
@@ -729,8 +728,10 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
             if (!p || !in.AtEnd() || size.Linear != 0)
                 return ::testing::AssertionFailure() << "not a collapse onto a point: " << text;
             return statement.Predicts(
-                [p](const std::vector<Real>& x) { return std::vector{x[p->first], x[p->second]}; }, {tx, ty},
-                {0, 0});
+                [p](const std::vector<Real>& x) {
+                    return std::vector{x[p->first], x[p->second]};
+                },
+                {tx, ty}, {0, 0});
         }
         const auto line = in.Take("прямую ") ? ReadLine(in, statement, zero) : std::nullopt;
         if (!line || !in.AtEnd())
@@ -744,14 +745,16 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
             [&](const std::vector<Real>& x) {
                 std::vector<Real> off{line->Off(x, tx, ty)};
                 for (int r = 0; r < 2; ++r)
-                    off.push_back(lengths[r] == 0 ? 0.0L
-                                                  : line->Turn(x, rows[r][0] / lengths[r], rows[r][1] / lengths[r]));
+                    off.push_back(lengths[r] == 0
+                                      ? 0.0L
+                                      : line->Turn(x, rows[r][0] / lengths[r], rows[r][1] / lengths[r]));
                 return off;
             },
             {0, 0, 0}, {0, turn, turn});
     }
     if (within)
-        return ::testing::AssertionFailure() << "a determinant within its rounding not said to be 0: " << text;
+        return ::testing::AssertionFailure()
+               << "a determinant within its rounding not said to be 0: " << text;
     if (!in.Take("Определитель "))
         return ::testing::AssertionFailure() << "no determinant: " << text;
     const auto d = in.Number(0);
@@ -762,7 +765,8 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
     if (!area || !(kept || in.Take(", ориентация меняется на зеркальную")) || !in.AtEnd())
         return ::testing::AssertionFailure() << "cannot read the area at \"" << in.Rest() << "\"";
     if (area->Value != std::fabs(d->Value) || kept != (d->Value > 0) || kept != (size.Det > 0))
-        return ::testing::AssertionFailure() << "the area or the orientation is not the determinant's: " << text;
+        return ::testing::AssertionFailure()
+               << "the area or the orientation is not the determinant's: " << text;
     const std::size_t i = statement.Add(*d);
     return statement.Predicts([i](const std::vector<Real>& x) { return std::vector{x[i]}; }, {size.Det}, {0});
 }
@@ -785,9 +789,11 @@ NameReading CheckName(const std::string& name, const TMatrix& M)
                            ? in.Number(sx == 0 ? 0.0L : NoiseShare * std::hypot(c, d) / sx)
                            : std::nullopt;
     const auto scaleX = shear && in.Take("·y · масштаб ×") ? in.Number(0) : std::nullopt;
-    const auto scaleY =
-        scaleX && in.Take(" вдоль X и ×") ? in.Number(sx == 0 ? 0.0L : DeterminantRoundingBound(M) / sx) : std::nullopt;
-    const auto degrees = scaleY && in.Take(" вдоль Y · поворот на ") ? in.Number(NoiseShare * 180) : std::nullopt;
+    const auto scaleY = scaleX && in.Take(" вдоль X и ×")
+                            ? in.Number(sx == 0 ? 0.0L : DeterminantRoundingBound(M) / sx)
+                            : std::nullopt;
+    const auto degrees =
+        scaleY && in.Take(" вдоль Y · поворот на ") ? in.Number(NoiseShare * 180) : std::nullopt;
     if (!degrees || !in.Take("° (слева направо: p' = p × M)") || !in.AtEnd())
         return ::testing::AssertionFailure() << "cannot read the decomposition at \"" << in.Rest() << "\"";
     statement.Add(*shear);
@@ -815,7 +821,10 @@ public:
 
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
     int Index(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    double Power(double low, double high) { return std::pow(10.0, std::uniform_real_distribution(low, high)(random_)); }
+    double Power(double low, double high)
+    {
+        return std::pow(10.0, std::uniform_real_distribution(low, high)(random_));
+    }
     double Signed(double v) { return Chance(0.5) ? v : -v; }
 
     TPoint Point()
@@ -845,9 +854,9 @@ public:
         case 3:
             return ReflectionPlan(mode, inputs);
         default: {
-            const double angles[] = {RotationAngle(15 * (1 + Index(12)), Chance(0.5) ? TButtonSide::Left
-                                                                                      : TButtonSide::Right),
-                                     std::uniform_real_distribution(-3.14, 3.14)(random_), Signed(Power(-8, -1))};
+            const double angles[] = {
+                RotationAngle(15 * (1 + Index(12)), Chance(0.5) ? TButtonSide::Left : TButtonSide::Right),
+                std::uniform_real_distribution(-3.14, 3.14)(random_), Signed(Power(-8, -1))};
             return RotationPlan(mode % 3, angles[Index(3)], inputs);
         }
         }
@@ -864,26 +873,37 @@ TEST_F(MatrixWordsTest, EveryStatedNumberRecomposesToTheMatrix)
     int collapses = 0;
     int hiddenByTheLargestCell = 0;
     int checked = 0;
-    for (int n = 0; n < 4000; ++n) {
+    for (int n = 0; n < 6000; ++n) {
         std::vector<TPoint> figure;
+        figure.reserve(3);
         for (int i = 0; i < 3; ++i)
             figure.push_back(random.Point());
         SetFigure(figure, {{1, 2}, {2, 3}});
-        // Half the products repeat one command about one reference, so that
-        // they are of one kind; the rest mix them.
-        const bool oneKind = random.Chance(0.5);
-        int command = random.Index(5);
-        int mode = random.Index(4);
-        TCommandInputs inputs = Inputs(random.Point(), 1 + random.Index(3), 1 + random.Index(2));
+        // A product repeats one command about one reference, so that it is
+        // of one kind; or one command in two modes; or scalings and shears
+        // along the axes, whose cells lie far apart; or any presses at all.
+        const int theme = random.Index(4);
+        const int command = random.Index(5);
+        const int modes[2] = {random.Index(4), random.Index(4)};
+        const TCommandInputs inputs = Inputs(random.Point(), 1 + random.Index(3), 1 + random.Index(2));
         const int presses = random.Chance(0.1) ? 47 : 1 + random.Index(6);
         try {
             for (int p = 0; p < presses; ++p) {
-                if (!oneKind) {
-                    command = random.Index(5);
-                    mode = random.Index(4);
-                    inputs = Inputs(random.Point(), 1 + random.Index(3), 1 + random.Index(2));
+                switch (theme) {
+                case 0:
+                    ExecutePlan(random.Plan(command, modes[0], inputs));
+                    break;
+                case 1:
+                    ExecutePlan(random.Plan(command, modes[random.Index(2)], inputs));
+                    break;
+                case 2:
+                    ExecutePlan(random.Plan(1 + random.Index(2), random.Index(2), inputs));
+                    break;
+                default:
+                    ExecutePlan(
+                        random.Plan(random.Index(5), random.Index(4),
+                                    Inputs(random.Point(), 1 + random.Index(3), 1 + random.Index(2))));
                 }
-                ExecutePlan(random.Plan(command, mode, inputs));
             }
         } catch (const std::exception&) {
             continue;  // beyond the range of a double: the press is refused
@@ -908,22 +928,20 @@ TEST_F(MatrixWordsTest, EveryStatedNumberRecomposesToTheMatrix)
         const Sizes size = SizesOf(M);
         collapses += DeterminantWithinRounding(M) ? 1 : 0;
         hiddenByTheLargestCell +=
-            !DeterminantWithinRounding(M) && std::fabs(size.Det) <= NoiseShare * size.Linear * size.Linear ? 1 : 0;
+            !DeterminantWithinRounding(M) && std::fabs(size.Det) <= NoiseShare * size.Linear * size.Linear
+                ? 1
+                : 0;
     }
     // The products reach every kind of name, collapses as far as the cells
     // can tell, and many determinants that are small beside the largest cell.
-    EXPECT_GT(checked, 3000);
-    for (const char* kind : {"identity within rounding", "translation", "reflection in a point", "rotation",
-                             "reflection in a line", "uniform scale", "scale keeping a line", "scales along the axes",
-                             "scales along two directions", "shear along X", "shear along Y",
-                             "shear along a direction"})
+    EXPECT_GT(checked, 5000);
+    for (const char* kind :
+         {"identity within rounding", "translation", "reflection in a point", "rotation",
+          "reflection in a line", "uniform scale", "scale keeping a line", "scales along the axes",
+          "scales along two directions", "shear along X", "shear along Y", "shear along a direction"})
         EXPECT_GT(kinds[kind], 0) << kind;
     EXPECT_GT(collapses, 0);
     EXPECT_GT(hiddenByTheLargestCell, 100);
-    for (const auto& [kind, count] : kinds)
-        std::printf("%s: %d\n", kind.c_str(), count);
-    std::printf("collapses %d, hidden by the largest cell %d, checked %d\n", collapses, hiddenByTheLargestCell,
-                checked);
 }
 
 }  // namespace
