@@ -1,5 +1,8 @@
 #include "geometry/matrix.h"
 
+#include <cmath>
+#include <limits>
+
 #include "geometry/fp_checks.h"
 
 void MultMatrix(const TMatrix& A, const TMatrix& B, TMatrix& C)
@@ -14,4 +17,28 @@ void MultMatrix(const TMatrix& A, const TMatrix& B, TMatrix& C)
             C(i, j) = sum;
         }
     }
+}
+
+namespace {
+
+// Units in the last place of a double that DeterminantRoundingBound allows.
+constexpr long double DeterminantUlps = 4.0L;
+
+}  // namespace
+
+long double LinearDeterminant(const TMatrix& M)
+{
+    return static_cast<long double>(M(0, 0)) * M(1, 1) - static_cast<long double>(M(0, 1)) * M(1, 0);
+}
+
+long double DeterminantRoundingBound(const TMatrix& M)
+{
+    const long double terms = std::fabs(static_cast<long double>(M(0, 0)) * M(1, 1)) +
+                              std::fabs(static_cast<long double>(M(0, 1)) * M(1, 0));
+    return DeterminantUlps * std::numeric_limits<double>::epsilon() * terms;
+}
+
+bool DeterminantWithinRounding(const TMatrix& M)
+{
+    return std::fabs(LinearDeterminant(M)) <= DeterminantRoundingBound(M);
 }

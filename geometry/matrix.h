@@ -22,3 +22,18 @@ inline constexpr TMatrix IdentityMatrix{{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0,
 // Each cell is summed from 0 as A(i,0)·B(0,j) + A(i,1)·B(1,j) + A(i,2)·B(2,j),
 // in that order; an overflow is the floating-point error, not an infinity.
 void MultMatrix(const TMatrix& A, const TMatrix& B, TMatrix& C);
+
+// The determinant of the linear part (the upper-left 2×2 block, rows (a, b) and
+// (c, d)), a·d − b·c, in long double, where no product of two cells overflows
+// or underflows.
+long double LinearDeterminant(const TMatrix& M);
+
+// What rounding alone can leave in that determinant: a few units in the last
+// place of a double of |a·d| + |b·c|, as much as cells rounded once or twice
+// carry into it.
+long double DeterminantRoundingBound(const TMatrix& M);
+
+// |LinearDeterminant(M)| ≤ DeterminantRoundingBound(M): as far as its cells can
+// tell, the matrix collapses the plane, and its determinant reads as 0. A
+// determinant above the bound is never taken for 0, however large the cells.
+bool DeterminantWithinRounding(const TMatrix& M);

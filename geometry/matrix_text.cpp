@@ -4,14 +4,25 @@
 
 namespace {
 
-std::string Rows(const TMatrix& m, const char* cellSeparator, const char* rowEnd, const char* lastRowEnd)
+// LaTeX has no "E": "1E-320" is written 1 \cdot 10^{-320}.
+std::string LatexNumber(double v)
+{
+    std::string text = ExactNumberText(v);
+    const std::size_t e = text.find('E');
+    if (e == std::string::npos)
+        return text;
+    return text.substr(0, e) + " \\cdot 10^{" + text.substr(e + 1) + "}";
+}
+
+std::string Rows(const TMatrix& m, std::string (*cellText)(double), const char* cellSeparator,
+                 const char* rowEnd, const char* lastRowEnd)
 {
     std::string text;
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             if (c > 0)
                 text += cellSeparator;
-            text += ExactNumberText(m(r, c));
+            text += cellText(m(r, c));
         }
         text += r < 2 ? rowEnd : lastRowEnd;
     }
@@ -22,10 +33,10 @@ std::string Rows(const TMatrix& m, const char* cellSeparator, const char* rowEnd
 
 std::string MatrixAsTabSeparatedText(const TMatrix& m)
 {
-    return Rows(m, "\t", "\n", "\n");
+    return Rows(m, ExactNumberText, "\t", "\n", "\n");
 }
 
 std::string MatrixAsLatexText(const TMatrix& m)
 {
-    return "\\begin{pmatrix}\n" + Rows(m, " & ", " \\\\\n", "\n") + "\\end{pmatrix}\n";
+    return "\\begin{pmatrix}\n" + Rows(m, LatexNumber, " & ", " \\\\\n", "\n") + "\\end{pmatrix}\n";
 }

@@ -11,5 +11,7 @@
 std::string MatrixAsTabSeparatedText(const TMatrix& m);
 
 // A LaTeX pmatrix: "\begin{pmatrix}", the rows with " & " between cells and
-// " \\" between rows, "\end{pmatrix}".
+// " \\" between rows, "\end{pmatrix}". A cell whose exact text has a power of
+// ten is written in LaTeX's own terms: "1E-320" as "1 \cdot 10^{-320}",
+// "6.123233995736766E-17" as "6.123233995736766 \cdot 10^{-17}".
 std::string MatrixAsLatexText(const TMatrix& m);

@@ -300,10 +300,12 @@ TEST_F(MatrixTextsTest, NamesAllowForRoundingButNoMore)
     ASSERT_NE(turned, IdentityMatrix);
     ASSERT_TRUE(MatrixNear(turned, IdentityMatrix, 1e-14));
 
-    // A difference that six digits would still hide is no rounding.
+    // A difference that six digits would still hide is no rounding: the
+    // scale it names shows its exact value.
     TMatrix almost = IdentityMatrix;
     almost(0, 0) = 1.0 + 1e-8;
-    EXPECT_EQ(FirstLine(MatrixDescriptionText(almost)), "Масштаб ×1 вдоль X, неподвижна прямая x = 0");
+    EXPECT_EQ(FirstLine(MatrixDescriptionText(almost)),
+              "Масштаб ×1.00000001 вдоль X, неподвижна прямая x = 0");
     almost = RotationMatrix(RotationAngle(90, Left));
     almost(2, 0) = 1e-8;
     EXPECT_EQ(FirstLine(MatrixDescriptionText(almost)), "Поворот на 90° вокруг (5E−9, 5E−9)");

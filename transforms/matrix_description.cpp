@@ -24,14 +24,31 @@ struct Affine {
     Real LinearScale;       // the largest |cell| of L
     Real TranslationScale;  // the largest of that and of |Tx|, |Ty|
     Real Det;
+    Real DetTerms;  // |A·D| + |B·C|, the size of what the determinant is computed from
+    bool Singular;  // the determinant is within its own rounding
 };
+
+// −0 counts as 0: no word depends on the sign of a zero cell.
+Real Unsigned(double v)
+{
+    return v == 0.0 ? 0.0L : v;
+}
 
 Affine ReadAffine(const TMatrix& M)
 {
-    Affine m{M(0, 0), M(0, 1), M(1, 0), M(1, 1), {M(2, 0), M(2, 1)}, 0.0L, 0.0L, 0.0L};
+    Affine m{Unsigned(M(0, 0)),
+             Unsigned(M(0, 1)),
+             Unsigned(M(1, 0)),
+             Unsigned(M(1, 1)),
+             {Unsigned(M(2, 0)), Unsigned(M(2, 1))},
+             0.0L,
+             0.0L,
+             LinearDeterminant(M),
+             0.0L,
+             DeterminantWithinRounding(M)};
     m.LinearScale = std::max({std::fabs(m.A), std::fabs(m.B), std::fabs(m.C), std::fabs(m.D)});
     m.TranslationScale = std::max({m.LinearScale, std::fabs(m.T.X), std::fabs(m.T.Y)});
-    m.Det = m.A * m.D - m.B * m.C;
+    m.DetTerms = std::fabs(m.A * m.D) + std::fabs(m.B * m.C);
     return m;
 }
 
@@ -68,6 +85,17 @@ Vector Oriented(Vector u)
 {
     const bool flip = std::fabs(u.X) <= NoiseShare ? u.Y < 0 : u.X < 0;
     return flip ? Vector{-u.X, -u.Y} : u;
+}
+
+// A scale that six digits would show as ×1 (or ×−1) reads as no scale (or a
+// mirror); one that the text names but that is not exactly that shows its
+// exact value instead.
+std::string ScaleText(Real k)
+{
+    std::string text = ProseNumber(k);
+    if ((text == "1" || text == "−1") && std::fabs(k) != 1.0L)
+        return ExactProseNumber(k);
+    return text;
 }
 
 std::string Point(Vector p, Real scale)
@@ -177,12 +205,20 @@ std::string ScaleName(const Affine& m)
     const Real psi = std::atan2(s, (m.A - m.D) / 2) / 2;
     const Vector first{std::cos(psi), std::sin(psi)};
     const Vector second{-first.Y, first.X};
-    const Real k1 = mean + radius;
-    const Real k2 = mean - radius;
+    // The larger eigenvalue is mean ± radius, where nothing cancels; the other
+    // is the determinant over it, so that a small scale beside a large one is
+    // not lost in the rounding of the large one. Each is kept (equal to 1)
+    // within the rounding of what it is computed from.
+    const bool firstLarger = mean >= 0;
+    const Real larger = firstLarger ? mean + radius : mean - radius;
+    const Real smaller = m.Det / larger;
+    const bool largerKept = Near(larger, 1.0L, std::fabs(larger));
+    const bool smallerKept = Near(smaller, 1.0L, m.DetTerms / std::fabs(larger));
+    const Real k1 = firstLarger ? larger : smaller;
+    const Real k2 = firstLarger ? smaller : larger;
+    const bool firstKept = firstLarger ? largerKept : smallerKept;
+    const bool secondKept = firstLarger ? smallerKept : largerKept;
     const Real scale = m.TranslationScale;
-
-    const bool firstKept = Near(k1, 1.0L, m.LinearScale);
-    const bool secondKept = Near(k2, 1.0L, m.LinearScale);
     if (firstKept && secondKept)
         return {};  // within rounding of the identity, yet not near enough to be named it
     if (firstKept || secondKept) {
@@ -193,13 +229,13 @@ std::string ScaleName(const Affine& m)
         if (!Near(Dot(m.T, kept), 0.0L, scale))
             return {};  // and a move along the fixed line
         const Line line = MakeLine(along.X, along.Y, -Dot(m.T, along) / (1.0L - k), scale);
-        return "Масштаб ×" + ProseNumber(k) + " " + DirectionWords(along) + ", неподвижна прямая " +
+        return "Масштаб ×" + ScaleText(k) + " " + DirectionWords(along) + ", неподвижна прямая " +
                LineText(line);
     }
     const std::string centre = " относительно " + Point(FixedPoint(m), scale);
     if (std::fabs(first.X) <= NoiseShare || std::fabs(first.Y) <= NoiseShare)
-        return "Масштаб ×" + ProseNumber(m.A) + " вдоль X и ×" + ProseNumber(m.D) + " вдоль Y" + centre;
-    return "Масштаб ×" + ProseNumber(k1) + " " + DirectionWords(first) + " и ×" + ProseNumber(k2) + " " +
+        return "Масштаб ×" + ScaleText(m.A) + " вдоль X и ×" + ScaleText(m.D) + " вдоль Y" + centre;
+    return "Масштаб ×" + ScaleText(k1) + " " + DirectionWords(first) + " и ×" + ScaleText(k2) + " " +
            DirectionWords(second) + centre;
 }
 
@@ -218,13 +254,15 @@ std::string AxisShearText(const char* moved, const char* other, Real coefficient
 // L = I + k·n ⊗ u: each point moves along u by k times its signed distance
 // n·p from a line along u, n being u turned by −90° (the sense of the window's
 // shear along OP). T must lie along u, or the shear comes with a move across.
+// N = L − I has trace 0 and L determinant 1, each within the rounding of the
+// terms it is computed from.
 std::string ShearName(const Affine& m)
 {
     const Real n00 = m.A - 1.0L;
     const Real n01 = m.B;
     const Real n10 = m.C;
     const Real n11 = m.D - 1.0L;
-    if (!Near(n00 + n11, 0.0L, m.LinearScale) || !Near(m.Det, 1.0L, m.LinearScale * m.LinearScale))
+    if (!Near(n00 + n11, 0.0L, std::fabs(m.A) + std::fabs(m.D) + 2.0L) || !Near(m.Det, 1.0L, m.DetTerms))
         return {};
     const bool firstRow = std::hypot(n00, n01) >= std::hypot(n10, n11);
     const Vector u = Oriented(Unit(firstRow ? Vector{n00, n01} : Vector{n10, n11}));
@@ -254,7 +292,7 @@ std::string PlainName(const Affine& m, bool identity)
             return "Тождественное преобразование (с точностью до округления)";
         return "Перенос на " + Point(m.T, m.TranslationScale);
     }
-    if (Near(m.Det, 0.0L, m.LinearScale * m.LinearScale))
+    if (m.Singular)
         return {};
     if (LinearIs(m, -1.0L, 0.0L, 0.0L, -1.0L))
         return "Отражение относительно точки " + Point({m.T.X / 2, m.T.Y / 2}, m.TranslationScale);
@@ -266,7 +304,7 @@ std::string PlainName(const Affine& m, bool identity)
         return "Поворот на " + Degrees(theta) + " вокруг " + Point(FixedPoint(m), m.TranslationScale);
     const Real k = (m.A + m.D) / 2;
     if (!Near(k, 1.0L, m.LinearScale) && LinearIs(m, k, 0.0L, 0.0L, k))
-        return "Масштаб ×" + ProseNumber(k) + " относительно " + Point(FixedPoint(m), m.TranslationScale);
+        return "Масштаб ×" + ScaleText(k) + " относительно " + Point(FixedPoint(m), m.TranslationScale);
     for (std::string (*name)(const Affine&) : {LineReflectionName, ScaleName, ShearName}) {
         std::string text = name(m);
         if (!text.empty())
@@ -277,8 +315,8 @@ std::string PlainName(const Affine& m, bool identity)
 
 std::string DeterminantLine(const Affine& m)
 {
-    const Real det = WithoutNoise(m.Det, m.LinearScale * m.LinearScale);
-    if (det != 0.0L) {
+    if (!m.Singular) {
+        const Real det = m.Det;
         const std::string orientation =
             det > 0 ? "ориентация сохраняется" : "ориентация меняется на зеркальную";
         return "Определитель " + ProseNumber(det) + ": площади умножаются на " + ProseNumber(std::fabs(det)) +
@@ -294,13 +332,20 @@ std::string DeterminantLine(const Affine& m)
 }
 
 // In the words of FactorText, but in long double: a shear of a nearly
-// collapsed first row can lie beyond the range of a double.
+// collapsed first row can lie beyond the range of a double. Each factor is
+// noise against what it is computed from, never against the largest cell.
 std::string DecompositionLine(const TMatrix& M, const Affine& m)
 {
     const TLinearParts parts = DecomposeLinear(M);
-    return "Линейная часть = сдвиг вдоль X на " + ProseNumber(WithoutNoise(parts.Shear, 1.0L)) +
-           "·y · масштаб ×" + ProseNumber(WithoutNoise(parts.ScaleX, m.LinearScale)) + " вдоль X и ×" +
-           ProseNumber(WithoutNoise(parts.ScaleY, m.LinearScale)) + " вдоль Y · поворот на " +
+    Real shear = 0.0L;
+    Real scaleY = parts.ScaleY;
+    if (parts.ScaleX != 0.0L) {
+        shear = WithoutNoise(parts.Shear, std::hypot(m.C, m.D) / parts.ScaleX);
+        if (m.Singular)
+            scaleY = 0.0L;
+    }
+    return "Линейная часть = сдвиг вдоль X на " + ProseNumber(shear) + "·y · масштаб ×" +
+           ProseNumber(parts.ScaleX) + " вдоль X и ×" + ProseNumber(scaleY) + " вдоль Y · поворот на " +
            Degrees(WithoutNoise(parts.Angle, std::numbers::pi_v<Real>)) + " (слева направо: p' = p × M)";
 }
 
@@ -324,15 +369,15 @@ std::string ProjectiveText(const TMatrix& M)
 
 TLinearParts DecomposeLinear(const TMatrix& M)
 {
-    const Real a = M(0, 0);
-    const Real b = M(0, 1);
-    const Real c = M(1, 0);
-    const Real d = M(1, 1);
+    const Real a = Unsigned(M(0, 0));
+    const Real b = Unsigned(M(0, 1));
+    const Real c = Unsigned(M(1, 0));
+    const Real d = Unsigned(M(1, 1));
     TLinearParts parts;
     if (a == 0.0L && b == 0.0L) {
         // The first row is (0, 0) = ScaleX·(cos, sin): the second row is ScaleY·(−sin, cos).
         parts.ScaleY = std::hypot(c, d);
-        parts.Angle = std::atan2(-c, d);
+        parts.Angle = std::atan2(0.0L - c, d);  // −c, but never −0
         return parts;
     }
     // Row 0 = ScaleX·(cos, sin); row 1 = Shear·row 0 + ScaleY·(−sin, cos).

@@ -19,7 +19,8 @@
 // of L gives ScaleX ≥ 0 and Angle in (−π, π]; ScaleY = det L / ScaleX has the
 // sign of the determinant, so a mirroring shows as a negative ScaleY. When the
 // first row is zero, ScaleX and Shear are 0 and the second row gives Angle and
-// ScaleY. In long double, so that no cell of a double overflows on the way.
+// ScaleY. A cell of −0 counts as 0. In long double, so that no cell of a
+// double overflows on the way.
 struct TLinearParts {
     long double Shear = 0.0L;
     long double ScaleX = 0.0L;
@@ -30,7 +31,7 @@ struct TLinearParts {
 TLinearParts DecomposeLinear(const TMatrix& M);
 
 // UTF-8 lines separated by "\n", numbers with up to six significant digits,
-// angles in degrees.
+// angles in degrees; a cell of −0 counts as 0.
 //
 // An affine matrix (third column exactly 0, 0, 1): its plain name when it is
 // exactly one kind ("Тождественное преобразование", "Перенос на (0.2, 0)",
@@ -43,11 +44,24 @@ TLinearParts DecomposeLinear(const TMatrix& M);
 // "Exactly one kind" allows for rounding: each cell of the linear part may
 // differ from the kind's by NoiseShare (prose_number.h) of the largest cell of
 // the linear part, and each cell of the translation by NoiseShare of the
-// largest of that and of the translation's cells. A matrix within that of the
-// identity but not equal to it is named "Тождественное преобразование (с
-// точностью до округления)", so that the exact values behind it make sense.
-// A singular matrix has no plain name: the determinant line says onto what
-// the plane collapses.
+// largest of that and of the translation's cells. What a kind keeps, it keeps
+// within the rounding of its own terms, whatever the largest cell: a shear
+// has N = L − I of trace 0 within NoiseShare of |a| + |d| + 2 and determinant
+// 1 within NoiseShare of |a·d| + |b·c|; a scale that keeps a direction has the
+// determinant of its other scale within that same share. A matrix within the
+// allowance of the identity but not equal to it is named "Тождественное
+// преобразование (с точностью до округления)", so that the exact values behind
+// it make sense. A scale that a name states and that six digits would show as
+// ×1 or ×−1 without being exactly that is written with its exact text
+// ("Масштаб ×1.00000001 вдоль X, …").
+//
+// The determinant is 0 exactly when it is within its own rounding
+// (DeterminantWithinRounding, geometry/matrix.h); a singular matrix has no
+// plain name, and the determinant line says onto what the plane collapses.
+// In the decomposition each factor reads as 0 only within the rounding of
+// what it is computed from: ScaleY when the determinant does (and ScaleX is
+// not 0), Shear within NoiseShare of |second row| / ScaleX, Angle within
+// NoiseShare of π; ScaleX only when the first row is zero.
 //
 // Any other matrix is projective: the text says so and gives the horizon, the
 // line of the points whose W becomes 0, when there is one.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "geometry/format_number.h"
+
 std::string ProseNumber(long double v)
 {
     if (v == 0.0L)
@@ -28,6 +30,18 @@ std::string ProseNumber(long double v)
         digits += std::to_string(std::abs(exponent));
     }
     return v < 0 ? "−" + digits : digits;
+}
+
+std::string ExactProseNumber(long double v)
+{
+    std::string text;
+    for (char c : ExactNumberText(static_cast<double>(v))) {
+        if (c == '-')
+            text += "−";
+        else
+            text += c;
+    }
+    return text;
 }
 
 std::string SignedProseNumber(long double v)

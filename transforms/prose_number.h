@@ -10,6 +10,11 @@
 // product or quotient of finite cells overflows on the way.
 std::string ProseNumber(long double v);
 
+// The shortest text that reads back to the double nearest v (ExactNumberText),
+// with the typographic minus: for the rare number whose six digits would say
+// something else than its value ("1.00000001", not "1").
+std::string ExactProseNumber(long double v);
+
 // The same with an explicit sign: "+0.2", "−0.2", "0".
 std::string SignedProseNumber(long double v);
 
