@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/unit1.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     // One look on every desktop, so the caption colours and the designed
     // sizes hold whatever theme the user runs.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SetUpApplication(application);
     TForm1 Form1(nullptr, line.FigureFile.value_or(TForm1::DefaultFigureFile));
     Form1.show();
     return application.exec();
