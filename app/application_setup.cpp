@@ -1,10 +1,27 @@
 #include "app/application_setup.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QString>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const QString FusionStyle = QStringLiteral("Fusion");
+
+}  // namespace
+
+QPalette DesignedPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(FusionStyle));
+    return fusion->standardPalette();
+}
 
 bool LoadToolkitTranslations(QCoreApplication& application)
 {
@@ -21,7 +38,12 @@ bool LoadToolkitTranslations(QCoreApplication& application)
     return true;
 }
 
-void SetUpApplication(QCoreApplication& application)
+void SetUpApplication(QApplication& application)
 {
+    // One look on every desktop, so the caption colours and the designed
+    // sizes hold whatever theme the user runs. The palette is set explicitly:
+    // the style's own is only a fallback for roles the desktop leaves out.
+    QApplication::setStyle(QStyleFactory::create(FusionStyle));
+    QApplication::setPalette(DesignedPalette());
     LoadToolkitTranslations(application);
 }

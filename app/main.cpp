@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <string>
@@ -39,9 +38,6 @@ int main(int argc, char* argv[])
     QApplication application(toolkitArgc, toolkitArgv.data());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.affinelab.Affinelab"));
-    // One look on every desktop, so the caption colours and the designed
-    // sizes hold whatever theme the user runs.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     SetUpApplication(application);
     TForm1 Form1(nullptr, line.FigureFile.value_or(TForm1::DefaultFigureFile));
     Form1.show();

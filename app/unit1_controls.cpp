@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include "app/application_setup.h"
 #include "app/controls/error_report.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/open_dialog.h"
@@ -117,6 +118,9 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
       startFigure_(std::move(startFigure))
 {
     setWindowTitle(QString::fromUtf8(Texts::FormCaption));
+    // Set on the window too, so that a desktop's palettes for single kinds
+    // of control (buttons, fields) cannot reach the designed colours.
+    setPalette(DesignedPalette());
     setFont(WindowFont());
     CreateControls();
     WireEvents();
