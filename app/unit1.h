@@ -22,7 +22,9 @@ class QImage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMargins;
 class QPainter;
+class QScrollArea;
 class GlyphButton;
 class OptionGroup;
 class OpenDialog;
@@ -46,6 +48,10 @@ public:
     QFrame* Panel1 = nullptr;
     QFrame* V = nullptr;
     TPaintBox* PaintBox1 = nullptr;
+    // The two panels sit in scroll areas of their own size, which scroll only
+    // where the screen leaves the window smaller than its designed size.
+    QScrollArea* Panel1Scroll = nullptr;
+    QScrollArea* VScroll = nullptr;
 
     QLabel* Label1 = nullptr;
     StringGrid* SG = nullptr;
@@ -136,6 +142,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // The matrix fields' tooltips, built only when one is asked for.
@@ -143,6 +150,11 @@ protected:
 
 private:
     void CreateControls();
+    // The designed size and place, within the screen's available area less
+    // the window's frame.
+    void FitToScreen(const QMargins& frame);
+    // Scrolls a panel so that the control with the focus is whole.
+    void ShowFocusedControl(QWidget* control);
     void WireEvents();
     void SetTabOrder();
     void CreateDesktopActions();
@@ -163,5 +175,6 @@ private:
     std::string startFigure_;
     TFigurePainter painter_;
     TFailureMemory failures_;
-    std::uint64_t figureLoads_ = 0;  // tells one loaded figure from the next
+    std::uint64_t figureLoads_ = 0;
+    bool frameFitted_ = false;  // tells one loaded figure from the next
 };

@@ -133,7 +133,7 @@ int main(int argc, char** argv)
         return Usage();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", AFFINELAB_BENCH_PLATFORM);
     const Clock::time_point start = Clock::now();
     QApplication application(argc, argv);
     // As the program's entry sets it up: style, palette, Qt's Russian texts.

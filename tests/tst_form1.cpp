@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -110,8 +111,12 @@ private slots:
             QTest::newRow(name) << control << parent << geometry;
         };
         row("PaintBox1", f.PaintBox1, &f, {0, 0, 679, 488});
-        row("Panel1", f.Panel1, &f, {679, 0, 182, 488});
-        row("V", f.V, &f, {0, 488, 861, 125});
+        // Each panel fills a scroll area at its designed place, which scrolls
+        // only on a screen smaller than the window.
+        row("Panel1Scroll", f.Panel1Scroll, &f, {679, 0, 182, 488});
+        row("Panel1", f.Panel1, f.Panel1Scroll->viewport(), {0, 0, 182, 488});
+        row("VScroll", f.VScroll, &f, {0, 488, 861, 125});
+        row("V", f.V, f.VScroll->viewport(), {0, 0, 861, 125});
         row("SG", f.SG, f.Panel1, {0, 32, 180, 289});
         row("BitBtn1", f.BitBtn1, f.Panel1, {8, 328, 81, 25});
         row("BitBtn2", f.BitBtn2, f.Panel1, {96, 328, 81, 25});
@@ -161,8 +166,10 @@ private slots:
         form.resize(1000, 700);
         QCoreApplication::processEvents();
         QCOMPARE(form.PaintBox1->geometry(), QRect(0, 0, 818, 575));
-        QCOMPARE(form.Panel1->geometry(), QRect(818, 0, 182, 575));
-        QCOMPARE(form.V->geometry(), QRect(0, 575, 1000, 125));
+        QCOMPARE(form.Panel1Scroll->geometry(), QRect(818, 0, 182, 575));
+        QCOMPARE(form.Panel1->geometry(), QRect(0, 0, 182, 575));
+        QCOMPARE(form.VScroll->geometry(), QRect(0, 575, 1000, 125));
+        QCOMPARE(form.V->geometry(), QRect(0, 0, 1000, 125));
         QCOMPARE(form.SE3->geometry(), QRect(809, 80, 48, 26));
         QCOMPARE(form.BitBtn3->geometry(), QRect(22, 448, 145, 33));
     }
