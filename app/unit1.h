@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/failure_memory.h"
 #include "app/figure_painter.h"
@@ -30,7 +31,15 @@ class OptionGroup;
 class OpenDialog;
 class SpinField;
 class StringGrid;
+class TextWindow;
 class TPaintBox;
+
+// One shortcut or menu item as "Справка" lists it: the action gives its
+// caption and shortcut, Place says where it is found.
+struct THelpItem {
+    const QAction* Action = nullptr;
+    const char* Place = nullptr;
+};
 
 // The main window: the controls, their wiring, start-up, and the handlers that
 // read the controls, call the core and refresh.
@@ -95,6 +104,12 @@ public:
     QAction* CopyMatrixAction = nullptr;
     QAction* CopyMatrixLatexAction = nullptr;
     QAction* OpenAction = nullptr;
+    // "Справка" (F1) and "О программе", and the windows they open, which
+    // belong to the window and close with it.
+    QAction* HelpAction = nullptr;
+    QAction* AboutAction = nullptr;
+    TextWindow* HelpWindow = nullptr;
+    TextWindow* AboutWindow = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -135,6 +150,14 @@ public:
     void CopyMatrixClick();
     void CopyMatrixLatexClick();
     void OpenClick();
+    void HelpClick();
+    void AboutClick();
+
+    // Every shortcut and menu item of the window, in the order "Справка"
+    // lists them; an item added to the window is one more line there.
+    std::vector<THelpItem> HelpItems() const;
+    QString HelpText() const;
+    QString AboutText() const;
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -143,6 +166,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // The matrix fields' tooltips, built only when one is asked for.
@@ -158,6 +182,7 @@ private:
     void WireEvents();
     void SetTabOrder();
     void CreateDesktopActions();
+    void CreateHelpActions();
     void AddMatrixFieldMenus();
     QString CoordinateCell(int column, int row) const;
     QString CoordinateHint(int column, int row) const;

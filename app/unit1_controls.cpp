@@ -180,6 +180,7 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     WireEvents();
     FitToScreen(QMargins());
     CreateDesktopActions();
+    CreateHelpActions();
     Handle([this] { FormCreate(); });
     AddMatrixFieldMenus();
 }
