@@ -65,6 +65,10 @@ inline constexpr char SE2DownName[] = "Предыдущее ребро";
 inline constexpr char SE3UpName[] = "Угол больше на 5";
 inline constexpr char SE3DownName[] = "Угол меньше на 5";
 
+// The accessible description of a matrix field that "Применить матрицу"
+// could not read, shown with a red frame until the field is edited.
+inline constexpr char NotANumber[] = "не число";
+
 // The context menus of the picture and the matrix fields, and the save dialog.
 inline constexpr char SavePictureCaption[] = "Сохранить рисунок…";
 inline constexpr char CopyPictureCaption[] = "Копировать рисунок";

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/controls/error_report.h"
+#include "app/controls/field_mark.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
@@ -321,6 +322,54 @@ private slots:
         QVERIFY(CurrentMatrix == IdentityMatrix);
         QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("3"));
         QCOMPARE(f.MatrixEdits[8]->text(), text);
+    }
+
+    void aBadFieldIsMarkedUntilEdited()
+    {
+        TForm1& f = Start();
+        const auto grab = [](QLineEdit* field) { return field->grab().toImage(); };
+        const auto red = [&grab](QLineEdit* field) {
+            const QImage image = grab(field);
+            return image.pixelColor(1, image.height() / 2) == QColor(255, 0, 0) &&
+                   image.pixelColor(image.width() / 2, 1) == QColor(255, 0, 0);
+        };
+        f.MatrixEdits[4]->setText(QStringLiteral("1,5"));
+        const QImage unmarked = grab(f.MatrixEdits[4]);
+        const QString description = f.MatrixEdits[4]->accessibleDescription();
+        f.MatrixEdits[0]->setText(QStringLiteral("abc"));
+        f.MatrixEdits[8]->clear();
+        f.MatrixEdits[6]->setText(QStringLiteral("2"));
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+
+        // Nothing is applied and nothing is said, as before; but every field
+        // that is no number is marked, the others not.
+        QVERIFY(reports_.isEmpty());
+        QVERIFY(CurrentMatrix == IdentityMatrix);
+        for (int i = 0; i < 9; ++i) {
+            const bool bad = i == 0 || i == 4 || i == 8;
+            QCOMPARE(IsFieldMarked(*f.MatrixEdits[i]), bad);
+            QCOMPARE(red(f.MatrixEdits[i]), bad);
+            QCOMPARE(f.MatrixEdits[i]->accessibleDescription() == QStringLiteral("не число"), bad);
+        }
+        QCOMPARE(f.MatrixEdits[6]->text(), QStringLiteral("2"));
+
+        // Pressing again marks nothing twice; editing a field unmarks it alone.
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        QTest::keyClick(f.MatrixEdits[4], Qt::Key_End);
+        QTest::keyClick(f.MatrixEdits[4], Qt::Key_Backspace);
+        QVERIFY(!IsFieldMarked(*f.MatrixEdits[4]));
+        QCOMPARE(f.MatrixEdits[4]->accessibleDescription(), description);
+        QVERIFY(!red(f.MatrixEdits[4]));
+        f.MatrixEdits[4]->setText(QStringLiteral("1,5"));
+        f.MatrixEdits[4]->clearFocus();
+        QCOMPARE(grab(f.MatrixEdits[4]), unmarked);
+        QVERIFY(IsFieldMarked(*f.MatrixEdits[0]));
+
+        // "Начальная" rewrites every field, which unmarks them.
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        for (QLineEdit* field : f.MatrixEdits)
+            QVERIFY(!IsFieldMarked(*field));
+        QVERIFY(reports_.isEmpty());
     }
 
     void spinChangeRedrawsButLeavesTypedTexts()
