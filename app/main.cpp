@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 
 #include <cstdio>
@@ -36,6 +38,14 @@ int main(int argc, char* argv[])
     int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
 
     QApplication application(toolkitArgc, toolkitArgv.data());
+    // The main window as a window for screen readers: Qt gives a plain
+    // top-level widget the role of a client area.
+    QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget != nullptr && widget->isWindow() && className == QLatin1String("TForm1"))
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        return nullptr;
+    });
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.affinelab.Affinelab"));
     SetUpApplication(application);
