@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "app/controls/accessible_fields.h"
+
 namespace {
 
 const QString FusionStyle = QStringLiteral("Fusion");
@@ -46,4 +48,5 @@ void SetUpApplication(QApplication& application)
     QApplication::setStyle(QStyleFactory::create(FusionStyle));
     QApplication::setPalette(DesignedPalette());
     LoadToolkitTranslations(application);
+    InstallAccessibleFields();
 }

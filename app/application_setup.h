@@ -6,7 +6,8 @@ class QPalette;
 
 // What the application object needs before the window is made; the program's
 // entry and the window tests both run it: the Fusion style with its light
-// palette, and Qt's own texts in Russian.
+// palette, Qt's own texts in Russian, and what screen readers read of the
+// fields.
 void SetUpApplication(QApplication& application);
 
 // Fusion's light palette. The window and Qt's dialogs use it whatever the

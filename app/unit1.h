@@ -186,6 +186,8 @@ private:
     void AddMatrixFieldMenus();
     QString CoordinateCell(int column, int row) const;
     QString CoordinateHint(int column, int row) const;
+    QString CoordinateDescription(int column, int row) const;
+    QString CoordinateName(int column, int row) const;
     void ShowMatrixCell(int r, int c);
     // Composes a command's plan and, unless it ends silently, refreshes.
     void RunPlan(const TCommandPlan& plan);

@@ -238,8 +238,8 @@ void TForm1::CreateControls()
     Edit1 = MakeEdit(GroupBox1, 23, 17, 50, 21, QString::fromUtf8(Texts::Edit1Name));
     Label4 = MakeLabel(GroupBox1, Texts::Label4Caption, 80, 19);
     Edit2 = MakeEdit(GroupBox1, 95, 17, 50, 21, QString::fromUtf8(Texts::Edit2Name));
-    Label2->setBuddy(Edit1);
-    Label4->setBuddy(Edit2);
+    // No buddies: a screen reader would name each field by its label, "X="
+    // or "Y=", instead of by its accessible name.
 
     Label3 = MakeLabel(V, Texts::Label3Caption, 683, 61);
     SE1 = MakeSpin(V, QRect(681, 80, 48, 30), 16, Texts::Label3Caption, Texts::SE1UpName, Texts::SE1DownName);
@@ -262,6 +262,8 @@ void TForm1::CreateControls()
                                   V);
     RadioGroup4->setGeometry(385, 9, 121, 81);
     arrowPair(BitBtn10, BitBtn11, 389, 453, 95, Texts::BitBtn10Name, Texts::BitBtn11Name);
+    BitBtn10->setAccessibleDescription(QString::fromUtf8(Texts::BitBtn10Description));
+    BitBtn11->setAccessibleDescription(QString::fromUtf8(Texts::BitBtn11Description));
 
     SE3 = MakeSpin(V, QRect(809, 80, 48, 26), 13, Texts::Label6Caption, Texts::SE3UpName, Texts::SE3DownName);
     Label6 = MakeLabel(V, Texts::Label6Caption, 809, 61);

@@ -61,6 +61,21 @@ QString TForm1::CoordinateHint(int column, int row) const
     return CoordinateOf(column, row, value) ? QString::fromStdString(ExactNumberText(value)) : QString();
 }
 
+QString TForm1::CoordinateDescription(int column, int row) const
+{
+    const QString exact = CoordinateHint(column, row);
+    return exact.isEmpty() ? QString() : QString::fromUtf8(Texts::ExactValue).arg(exact);
+}
+
+QString TForm1::CoordinateName(int column, int row) const
+{
+    if (!IsVertexRow(row) || column < 1)
+        return {};
+    return QString::fromUtf8(Texts::CellName)
+        .arg(row)
+        .arg(SG->Cell(column, 0).trimmed(), CoordinateCell(column, row));
+}
+
 void TForm1::ShowMatrixAndTable()
 {
     for (int r = 0; r < 3; ++r)
@@ -112,7 +127,8 @@ void TForm1::ShowMatrixCell(int r, int c)
     QLineEdit* field = MatrixEdits[3 * r + c];
     field->setText(QString::fromStdString(FormatNumber(CurrentMatrix(r, c))));
     // The exact value, for screen readers; the tooltip says the same and more.
-    field->setAccessibleDescription(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c))));
+    field->setAccessibleDescription(
+        QString::fromUtf8(Texts::ExactValue).arg(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c)))));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -580,8 +580,8 @@ private slots:
         f.MatrixEdits[0]->setText(QStringLiteral("1.25"));
         QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
         QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("1.30"));
-        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("1.25"));
-        QCOMPARE(f.MatrixEdits[4]->accessibleDescription(), QStringLiteral("1"));
+        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("точное значение 1.25"));
+        QCOMPARE(f.MatrixEdits[4]->accessibleDescription(), QStringLiteral("точное значение 1"));
         const QStringList lines = tooltip(f.MatrixEdits[0]).split(u'\n');
         QCOMPARE(lines.first(), QStringLiteral("1.25"));
         QVERIFY2(lines.join(u'|').contains(QStringLiteral("Масштаб")), qPrintable(lines.join(u'|')));
@@ -589,7 +589,9 @@ private slots:
         const QModelIndex cell = f.SG->model()->index(1, 2);  // vertex 2, " Xнов"
         QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("1.30"));
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(), QStringLiteral("1.25"));
-        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("1.25"));
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("точное значение 1.25"));
+        // A screen reader names a cell with its vertex and its column.
+        QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Вершина 2, Xнов: 1.30"));
         QCOMPARE(f.SG->model()->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("1"));  // " Xст"
         QCOMPARE(f.SG->model()->index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("1.00"));
 
@@ -598,7 +600,7 @@ private slots:
         QCOMPARE(lastLine(f.MatrixEdits[8]), QStringLiteral("Единичная матрица"));
         QVERIFY(tooltip(f.MatrixEdits[8]).contains(QStringLiteral("Тождественное преобразование")));
         QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
-        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("0.9659258262890683"));
+        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("точное значение 0.9659258262890683"));
         const QString turned = tooltip(f.MatrixEdits[1]);
         QVERIFY2(turned.contains(QStringLiteral("Поворот на 15° вокруг (0, 0)")), qPrintable(turned));
         QVERIFY2(turned.split(u'\n').last().startsWith(QStringLiteral("Последняя команда: поворот")),
