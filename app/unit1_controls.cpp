@@ -11,11 +11,11 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShowEvent>
-#include <QWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +104,8 @@ QScrollArea* MakeScroller(QWidget* parent, QWidget* panel, Qt::Orientation direc
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(direction == Qt::Horizontal ? Qt::ScrollBarAsNeeded
                                                                    : Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(direction == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(direction == Qt::Vertical ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
     area->setWidget(panel);
     return area;
 }
@@ -317,7 +318,8 @@ void TForm1::WireEvents()
     for (SpinField* field : {SE1, SE2, SE3})
         connect(field, &SpinField::Changed, this, [this, field] { Handle([&] { SE1Change(field); }); });
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusedControl(now); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { ShowFocusedControl(now); });
 
     PaintBox1->SetPaintHandler(
         [this](QPainter& painter, bool fullRefresh) { PaintBox1Paint(painter, fullRefresh); });

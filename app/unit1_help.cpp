@@ -68,7 +68,8 @@ QString TForm1::HelpText() const
         Utf8(Texts::HelpCommands),
         Utf8(Texts::HelpMatrix),
         Utf8(Texts::HelpFigureFile),
-        QStringList{Utf8(Texts::HelpKeysTitle), Utf8(Texts::HelpKeys), items.join(u'\n'), Utf8(Texts::HelpFieldMenu)}
+        QStringList{Utf8(Texts::HelpKeysTitle), Utf8(Texts::HelpKeys), items.join(u'\n'),
+                    Utf8(Texts::HelpFieldMenu)}
             .join(u'\n'),
         Utf8(Texts::HelpFiles),
     };

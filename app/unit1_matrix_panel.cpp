@@ -127,8 +127,8 @@ void TForm1::ShowMatrixCell(int r, int c)
     QLineEdit* field = MatrixEdits[3 * r + c];
     field->setText(QString::fromStdString(FormatNumber(CurrentMatrix(r, c))));
     // The exact value, for screen readers; the tooltip says the same and more.
-    field->setAccessibleDescription(
-        QString::fromUtf8(Texts::ExactValue).arg(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c)))));
+    field->setAccessibleDescription(QString::fromUtf8(Texts::ExactValue)
+                                        .arg(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c)))));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -600,7 +600,8 @@ private slots:
         QCOMPARE(lastLine(f.MatrixEdits[8]), QStringLiteral("Единичная матрица"));
         QVERIFY(tooltip(f.MatrixEdits[8]).contains(QStringLiteral("Тождественное преобразование")));
         QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
-        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("точное значение 0.9659258262890683"));
+        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(),
+                 QStringLiteral("точное значение 0.9659258262890683"));
         const QString turned = tooltip(f.MatrixEdits[1]);
         QVERIFY2(turned.contains(QStringLiteral("Поворот на 15° вокруг (0, 0)")), qPrintable(turned));
         QVERIFY2(turned.split(u'\n').last().startsWith(QStringLiteral("Последняя команда: поворот")),

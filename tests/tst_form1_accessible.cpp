@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(table->cellAt(4, 0)->text(QAccessible::Name), QStringLiteral("Вершина 5, Xст: 1.00"));
         // The table shows the rounded text; the tooltip the bare exact value.
         QCOMPARE(f.SG->model()->index(1, 2).data(Qt::DisplayRole).toString(), QStringLiteral("1.90"));
-        QCOMPARE(f.SG->model()->index(1, 2).data(Qt::ToolTipRole).toString(), QStringLiteral("1.9318516525781366"));
+        QCOMPARE(f.SG->model()->index(1, 2).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("1.9318516525781366"));
     }
 
     void theNumberFieldsAreSpinButtons()

@@ -92,9 +92,9 @@ QSize ScreenPixels()
 QString NameOf(QWidget* control)
 {
     return QStringLiteral("%1 \"%2\"")
-        .arg(QString::fromUtf8(control->metaObject()->className()),
-             control->accessibleName().isEmpty() ? control->property("text").toString()
-                                                 : control->accessibleName());
+        .arg(QString::fromUtf8(control->metaObject()->className()), control->accessibleName().isEmpty()
+                                                                        ? control->property("text").toString()
+                                                                        : control->accessibleName());
 }
 
 }  // namespace
@@ -124,12 +124,11 @@ private slots:
     void theWindowLiesWithinTheScreen()
     {
         TForm1& f = window_.Start();
-        QVERIFY2(Available().contains(f.frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(f.frameGeometry().x())
-                                .arg(f.frameGeometry().y())
-                                .arg(f.frameGeometry().width())
-                                .arg(f.frameGeometry().height())));
+        QVERIFY2(Available().contains(f.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(f.frameGeometry().x())
+                                                                         .arg(f.frameGeometry().y())
+                                                                         .arg(f.frameGeometry().width())
+                                                                         .arg(f.frameGeometry().height())));
         QVERIFY(f.minimumWidth() <= Available().width() && f.minimumHeight() <= Available().height());
 
         // In the screen's own pixels too: Qt rounds the screen's size at a
@@ -169,7 +168,8 @@ private slots:
         const QSize room = Available().size() - (f.frameGeometry().size() - f.size());
         // As wide as the screen, but for the part of a pixel that Qt's rounding
         // of the screen adds, and never narrower than the minimum.
-        QVERIFY2(f.width() < Designed.width() && f.width() >= room.width() - 2, qPrintable(QString::number(f.width())));
+        QVERIFY2(f.width() < Designed.width() && f.width() >= room.width() - 2,
+                 qPrintable(QString::number(f.width())));
         QCOMPARE(f.minimumSize(), Designed.boundedTo(f.size()));
         // The panels keep their designed size and scroll.
         QCOMPARE(f.V->size(), QSize(861, 125));
@@ -186,13 +186,15 @@ private slots:
         int scrolledTo = 0;
         for (QWidget* control : controls) {
             // A panel never cuts a control of its own.
-            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(NameOf(control)));
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                     qPrintable(NameOf(control)));
             if (Whole(f, control))
                 continue;
             QVERIFY2(ReachableByScrolling(f, control), qPrintable(NameOf(control)));
             ++scrolledTo;
         }
-        qInfo("%d of %lld controls reached by scrolling", scrolledTo, static_cast<long long>(controls.size()));
+        qInfo("%d of %lld controls reached by scrolling", scrolledTo,
+              static_cast<long long>(controls.size()));
         QCOMPARE(scrolledTo > 0, SmallScreen());
     }
 
@@ -200,8 +202,9 @@ private slots:
     {
         TForm1& f = window_.Start();
         // The rightmost control of the bottom panel, then back to the leftmost.
-        for (QWidget* control : {static_cast<QWidget*>(f.SE3), static_cast<QWidget*>(f.RadioGroup1->Button(0)),
-                                 static_cast<QWidget*>(f.BitBtn3), static_cast<QWidget*>(f.SG)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(f.SE3), static_cast<QWidget*>(f.RadioGroup1->Button(0)),
+              static_cast<QWidget*>(f.BitBtn3), static_cast<QWidget*>(f.SG)}) {
             control->setFocus(Qt::TabFocusReason);
             QCoreApplication::processEvents();
             QVERIFY2(Whole(f, control), qPrintable(NameOf(control)));

@@ -26,15 +26,17 @@ QPalette DarkPalette()
     const QColor face(53, 53, 53);
     const QColor base(35, 35, 35);
     const QColor text(230, 230, 230);
-    QPalette palette(text, face, face.lighter(150), face.darker(150), face.darker(120), text, text, base, face);
+    QPalette palette(text, face, face.lighter(150), face.darker(150), face.darker(120), text, text, base,
+                     face);
     palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
     palette.setColor(QPalette::HighlightedText, Qt::black);
     return palette;
 }
 
 // Kinds of control for which a desktop theme may give palettes of their own.
-const char* const ThemedClasses[] = {"QPushButton", "QAbstractButton", "QLabel", "QGroupBox", "QLineEdit",
-                                     "QAbstractItemView", "QHeaderView", "QRadioButton", "QFrame"};
+const char* const ThemedClasses[] = {"QPushButton", "QAbstractButton", "QLabel",
+                                     "QGroupBox",   "QLineEdit",       "QAbstractItemView",
+                                     "QHeaderView", "QRadioButton",    "QFrame"};
 
 // A theme's palettes for single kinds of control. Qt takes them from the
 // theme again whenever the style is set, so they outlast the program's set-up.
@@ -54,7 +56,9 @@ void UseDesktopPalette(const QPalette& palette)
 double Contrast(const QColor& a, const QColor& b)
 {
     const auto luminance = [](const QColor& c) {
-        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
     };
     const double la = luminance(a);
@@ -96,7 +100,8 @@ QImage GroupTitle(QGroupBox* box)
     option.initFrom(box);
     option.text = box->title();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     return box->grab(label).toImage();
 }
 
@@ -147,7 +152,8 @@ private slots:
         QVERIFY2(CaptionContrast(&lone) < 2.0, qPrintable(QString::number(CaptionContrast(&lone))));
 
         const TLook dark = LookOf(window_->Start());
-        QCOMPARE(window_->Form().palette().color(QPalette::Button), DesignedPalette().color(QPalette::Button));
+        QCOMPARE(window_->Form().palette().color(QPalette::Button),
+                 DesignedPalette().color(QPalette::Button));
 
         // The same window on a light desktop.
         UseDesktopPalette(DesignedPalette());
@@ -163,8 +169,8 @@ private slots:
         QCOMPARE(dark.window, light.window);
 
         // Navy, green and red on the face colour, as designed.
-        qInfo("contrast: \"Открыть\" %.2f:1, \"Начальная\" %.2f:1, \"Применить матрицу\" %.2f:1", dark.contrasts[0],
-              dark.contrasts[1], dark.contrasts[2]);
+        qInfo("contrast: \"Открыть\" %.2f:1, \"Начальная\" %.2f:1, \"Применить матрицу\" %.2f:1",
+              dark.contrasts[0], dark.contrasts[1], dark.contrasts[2]);
         QVERIFY(std::abs(dark.contrasts[0] - 14.0) < 1.0);
         QVERIFY(std::abs(dark.contrasts[1] - 4.5) < 0.4);
         QVERIFY(std::abs(dark.contrasts[2] - 3.5) < 0.3);

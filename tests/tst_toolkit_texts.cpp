@@ -41,9 +41,8 @@ private slots:
     {
         // The run's locale is the one it was registered with: the checks below
         // would prove nothing under another.
-        const QLocale::Language expected = qEnvironmentVariableIsSet("AFFINELAB_COMMA_LOCALE")
-                                               ? QLocale::Russian
-                                               : QLocale::C;
+        const QLocale::Language expected =
+            qEnvironmentVariableIsSet("AFFINELAB_COMMA_LOCALE") ? QLocale::Russian : QLocale::C;
         QCOMPARE(QLocale::system().language(), expected);
         QVERIFY2(LoadToolkitTranslations(*QCoreApplication::instance()),
                  "Qt's Russian texts are missing (Debian: qt6-translations-l10n)");

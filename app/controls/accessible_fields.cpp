@@ -130,12 +130,14 @@ public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                              int* endOffset) const override
     {
-        return QAccessibleTextInterface::textBeforeOffset(AtCursor(offset), boundaryType, startOffset, endOffset);
+        return QAccessibleTextInterface::textBeforeOffset(AtCursor(offset), boundaryType, startOffset,
+                                                          endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                             int* endOffset) const override
     {
-        return QAccessibleTextInterface::textAfterOffset(AtCursor(offset), boundaryType, startOffset, endOffset);
+        return QAccessibleTextInterface::textAfterOffset(AtCursor(offset), boundaryType, startOffset,
+                                                         endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                          int* endOffset) const override
@@ -145,7 +147,10 @@ public:
 
     // QAccessibleEditableTextInterface: edits as if typed, so that the
     // field's own rules (a spin field's change event) apply.
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, QString());
+    }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
@@ -207,7 +212,8 @@ QAccessibleInterface* AccessibleFieldFactory(const QString& className, QObject* 
         if (auto* spin = qobject_cast<SpinField*>(object))
             return new AccessibleSpinField(spin);
     if (className == QLatin1String("QLineEdit"))
-        if (auto* field = qobject_cast<QLineEdit*>(object); field != nullptr && field->echoMode() == QLineEdit::Normal)
+        if (auto* field = qobject_cast<QLineEdit*>(object);
+            field != nullptr && field->echoMode() == QLineEdit::Normal)
             return new AccessibleField(field, QAccessible::EditableText);
     return nullptr;
 }
