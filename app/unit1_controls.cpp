@@ -190,6 +190,8 @@ TForm1::~TForm1()
 {
     // The model outlives the window: it must not call back into a destroyed one.
     SetDisplaySteps(nullptr, nullptr);
+    // Nor may the application: the focus moves while the controls are destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void TForm1::CreateControls()
