@@ -54,8 +54,11 @@ inline constexpr char BitBtn6Name[] = "Масштаб: множитель 0.8";
 inline constexpr char BitBtn7Name[] = "Масштаб: множитель 1.25";
 inline constexpr char BitBtn8Name[] = "Сдвиг: шаг −0.1";
 inline constexpr char BitBtn9Name[] = "Сдвиг: шаг +0.1";
-inline constexpr char BitBtn10Name[] = "Отображение";
-inline constexpr char BitBtn11Name[] = "Отображение";
+// The two reflection buttons do the same, which their descriptions say.
+inline constexpr char BitBtn10Name[] = "Отображение, левая кнопка";
+inline constexpr char BitBtn11Name[] = "Отображение, правая кнопка";
+inline constexpr char BitBtn10Description[] = "Делает то же, что и правая кнопка";
+inline constexpr char BitBtn11Description[] = "Делает то же, что и левая кнопка";
 inline constexpr char BitBtn12Name[] = "Поворот: на угол против часовой стрелки";
 inline constexpr char BitBtn13Name[] = "Поворот: на угол по часовой стрелке";
 inline constexpr char SE1UpName[] = "Следующая вершина";
@@ -64,6 +67,14 @@ inline constexpr char SE2UpName[] = "Следующее ребро";
 inline constexpr char SE2DownName[] = "Предыдущее ребро";
 inline constexpr char SE3UpName[] = "Угол больше на 5";
 inline constexpr char SE3DownName[] = "Угол меньше на 5";
+// A number's exact value, as a matrix field's or a cell's description.
+inline constexpr char ExactValue[] = "точное значение %1";
+// A table cell as a screen reader names it.
+inline constexpr char CellName[] = "Вершина %1, %2: %3";  // vertex number, column header, text shown
+
+// The accessible description of a matrix field that "Применить матрицу"
+// could not read, shown with a red frame until the field is edited.
+inline constexpr char NotANumber[] = "не число";
 
 // The context menus of the picture and the matrix fields, and the save dialog.
 inline constexpr char SavePictureCaption[] = "Сохранить рисунок…";

@@ -1,10 +1,12 @@
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/unit1.h"
 
@@ -36,11 +38,17 @@ int main(int argc, char* argv[])
     int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
 
     QApplication application(toolkitArgc, toolkitArgv.data());
+    // The main window as a window for screen readers: Qt gives a plain
+    // top-level widget the role of a client area.
+    QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget != nullptr && widget->isWindow() && className == QLatin1String("TForm1"))
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        return nullptr;
+    });
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.affinelab.Affinelab"));
-    // One look on every desktop, so the caption colours and the designed
-    // sizes hold whatever theme the user runs.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SetUpApplication(application);
     TForm1 Form1(nullptr, line.FigureFile.value_or(TForm1::DefaultFigureFile));
     Form1.show();
     return application.exec();

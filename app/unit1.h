@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/failure_memory.h"
 #include "app/figure_painter.h"
@@ -22,13 +23,23 @@ class QImage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMargins;
 class QPainter;
+class QScrollArea;
 class GlyphButton;
 class OptionGroup;
 class OpenDialog;
 class SpinField;
 class StringGrid;
+class TextWindow;
 class TPaintBox;
+
+// One shortcut or menu item as "Справка" lists it: the action gives its
+// caption and shortcut, Place says where it is found.
+struct THelpItem {
+    const QAction* Action = nullptr;
+    const char* Place = nullptr;
+};
 
 // The main window: the controls, their wiring, start-up, and the handlers that
 // read the controls, call the core and refresh.
@@ -46,6 +57,10 @@ public:
     QFrame* Panel1 = nullptr;
     QFrame* V = nullptr;
     TPaintBox* PaintBox1 = nullptr;
+    // The two panels sit in scroll areas of their own size, which scroll only
+    // where the screen leaves the window smaller than its designed size.
+    QScrollArea* Panel1Scroll = nullptr;
+    QScrollArea* VScroll = nullptr;
 
     QLabel* Label1 = nullptr;
     StringGrid* SG = nullptr;
@@ -89,6 +104,12 @@ public:
     QAction* CopyMatrixAction = nullptr;
     QAction* CopyMatrixLatexAction = nullptr;
     QAction* OpenAction = nullptr;
+    // "Справка" (F1) and "О программе", and the windows they open, which
+    // belong to the window and close with it.
+    QAction* HelpAction = nullptr;
+    QAction* AboutAction = nullptr;
+    TextWindow* HelpWindow = nullptr;
+    TextWindow* AboutWindow = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -129,6 +150,14 @@ public:
     void CopyMatrixClick();
     void CopyMatrixLatexClick();
     void OpenClick();
+    void HelpClick();
+    void AboutClick();
+
+    // Every shortcut and menu item of the window, in the order "Справка"
+    // lists them; an item added to the window is one more line there.
+    std::vector<THelpItem> HelpItems() const;
+    QString HelpText() const;
+    QString AboutText() const;
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -136,6 +165,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // The matrix fields' tooltips, built only when one is asked for.
@@ -143,12 +174,20 @@ protected:
 
 private:
     void CreateControls();
+    // The designed size and place, within the screen's available area less
+    // the window's frame.
+    void FitToScreen(const QMargins& frame);
+    // Scrolls a panel so that the control with the focus is whole.
+    void ShowFocusedControl(QWidget* control);
     void WireEvents();
     void SetTabOrder();
     void CreateDesktopActions();
+    void CreateHelpActions();
     void AddMatrixFieldMenus();
     QString CoordinateCell(int column, int row) const;
     QString CoordinateHint(int column, int row) const;
+    QString CoordinateDescription(int column, int row) const;
+    QString CoordinateName(int column, int row) const;
     void ShowMatrixCell(int r, int c);
     // Composes a command's plan and, unless it ends silently, refreshes.
     void RunPlan(const TCommandPlan& plan);
@@ -163,5 +202,6 @@ private:
     std::string startFigure_;
     TFigurePainter painter_;
     TFailureMemory failures_;
-    std::uint64_t figureLoads_ = 0;  // tells one loaded figure from the next
+    std::uint64_t figureLoads_ = 0;
+    bool frameFitted_ = false;  // tells one loaded figure from the next
 };

@@ -2,6 +2,7 @@
 // and the docking on resize.
 #include "app/unit1.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -9,9 +10,18 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "app/application_setup.h"
 #include "app/controls/error_report.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/open_dialog.h"
@@ -28,6 +38,16 @@ constexpr int DesignedClientWidth = 861;
 constexpr int DesignedClientHeight = 613;
 constexpr int BottomPanelHeight = 125;
 constexpr int RightPanelWidth = 182;
+constexpr int RightPanelHeight = DesignedClientHeight - BottomPanelHeight;
+constexpr QPoint DesignedPosition(192, 107);
+
+// The smallest client area that shows every control whole: the bottom panel
+// holds controls across the whole designed width, the right panel down its
+// whole designed height. The picture has nothing of its own to give up: its
+// width is what the bottom panel needs beside the right panel, its height the
+// right panel's.
+constexpr QSize MinimumClientSize(std::max(DesignedClientWidth, RightPanelWidth),
+                                  RightPanelHeight + BottomPanelHeight);
 
 QFont WindowFont()
 {
@@ -52,6 +72,42 @@ QFrame* MakePanel(QWidget* parent, const QString& name)
     panel->setLineWidth(1);
     panel->setAccessibleName(name);
     return panel;
+}
+
+// A screen's size in Qt's device-independent pixels is rounded to whole
+// ones; at a fractional scale that may be half a pixel more than the screen
+// has (1024 pixels at 1.5 give 683). The size here is whole screen pixels.
+QSize WithinScreenPixels(const QSize& size, qreal ratio)
+{
+    if (ratio == std::floor(ratio))
+        return size;
+    const auto whole = [ratio](int length) {
+        return static_cast<int>(std::floor(std::floor((length - 0.5) * ratio) / ratio));
+    };
+    return {whole(size.width()), whole(size.height())};
+}
+
+// The screen's available area in whole screen pixels.
+QRect AvailableArea(const QScreen& screen)
+{
+    const QRect area = screen.availableGeometry();
+    return {area.topLeft(), WithinScreenPixels(area.size(), screen.devicePixelRatio())};
+}
+
+// A scroll area exactly around a panel: no frame, no place in the keyboard
+// order, a scroll bar only in the one direction the panel may lack room in.
+QScrollArea* MakeScroller(QWidget* parent, QWidget* panel, Qt::Orientation direction)
+{
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(false);
+    area->setHorizontalScrollBarPolicy(direction == Qt::Horizontal ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(direction == Qt::Vertical ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    area->setWidget(panel);
+    return area;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* caption, int left, int top)
@@ -117,12 +173,15 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
       startFigure_(std::move(startFigure))
 {
     setWindowTitle(QString::fromUtf8(Texts::FormCaption));
+    // Set on the window too, so that a desktop's palettes for single kinds
+    // of control (buttons, fields) cannot reach the designed colours.
+    setPalette(DesignedPalette());
     setFont(WindowFont());
     CreateControls();
     WireEvents();
-    resize(DesignedClientWidth, DesignedClientHeight);
-    move(192, 107);
+    FitToScreen(QMargins());
     CreateDesktopActions();
+    CreateHelpActions();
     Handle([this] { FormCreate(); });
     AddMatrixFieldMenus();
 }
@@ -131,6 +190,8 @@ TForm1::~TForm1()
 {
     // The model outlives the window: it must not call back into a destroyed one.
     SetDisplaySteps(nullptr, nullptr);
+    // Nor may the application: the focus moves while the controls are destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void TForm1::CreateControls()
@@ -140,9 +201,13 @@ void TForm1::CreateControls()
     PaintBox1->setAccessibleName(QString::fromUtf8(Texts::PaintBox1Name));
 
     Panel1 = MakePanel(this, QString::fromUtf8(Texts::Panel1Name));
-    Panel1->setGeometry(679, 0, RightPanelWidth, 488);
+    Panel1->resize(RightPanelWidth, RightPanelHeight);
+    Panel1Scroll = MakeScroller(this, Panel1, Qt::Vertical);
+    Panel1Scroll->setGeometry(679, 0, RightPanelWidth, RightPanelHeight);
     V = MakePanel(this, QString::fromUtf8(Texts::VName));
-    V->setGeometry(0, 488, DesignedClientWidth, BottomPanelHeight);
+    V->resize(DesignedClientWidth, BottomPanelHeight);
+    VScroll = MakeScroller(this, V, Qt::Horizontal);
+    VScroll->setGeometry(0, RightPanelHeight, DesignedClientWidth, BottomPanelHeight);
 
     // Right panel.
     Label1 = MakeLabel(Panel1, Texts::Label1Caption, 8, 8);
@@ -176,8 +241,8 @@ void TForm1::CreateControls()
     Edit1 = MakeEdit(GroupBox1, 23, 17, 50, 21, QString::fromUtf8(Texts::Edit1Name));
     Label4 = MakeLabel(GroupBox1, Texts::Label4Caption, 80, 19);
     Edit2 = MakeEdit(GroupBox1, 95, 17, 50, 21, QString::fromUtf8(Texts::Edit2Name));
-    Label2->setBuddy(Edit1);
-    Label4->setBuddy(Edit2);
+    // No buddies: a screen reader would name each field by its label, "X="
+    // or "Y=", instead of by its accessible name.
 
     Label3 = MakeLabel(V, Texts::Label3Caption, 683, 61);
     SE1 = MakeSpin(V, QRect(681, 80, 48, 30), 16, Texts::Label3Caption, Texts::SE1UpName, Texts::SE1DownName);
@@ -200,6 +265,8 @@ void TForm1::CreateControls()
                                   V);
     RadioGroup4->setGeometry(385, 9, 121, 81);
     arrowPair(BitBtn10, BitBtn11, 389, 453, 95, Texts::BitBtn10Name, Texts::BitBtn11Name);
+    BitBtn10->setAccessibleDescription(QString::fromUtf8(Texts::BitBtn10Description));
+    BitBtn11->setAccessibleDescription(QString::fromUtf8(Texts::BitBtn11Description));
 
     SE3 = MakeSpin(V, QRect(809, 80, 48, 26), 13, Texts::Label6Caption, Texts::SE3UpName, Texts::SE3DownName);
     Label6 = MakeLabel(V, Texts::Label6Caption, 809, 61);
@@ -253,6 +320,9 @@ void TForm1::WireEvents()
     for (SpinField* field : {SE1, SE2, SE3})
         connect(field, &SpinField::Changed, this, [this, field] { Handle([&] { SE1Change(field); }); });
 
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { ShowFocusedControl(now); });
+
     PaintBox1->SetPaintHandler(
         [this](QPainter& painter, bool fullRefresh) { PaintBox1Paint(painter, fullRefresh); });
 }
@@ -283,16 +353,65 @@ void TForm1::SetTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
+void TForm1::FitToScreen(const QMargins& frame)
+{
+    // The client area and the window's frame within the available area.
+    const QRect available = AvailableArea(*screen());
+    const QSize room = available.size().shrunkBy(frame);
+    setMinimumSize(MinimumClientSize.boundedTo(room));
+    // Narrower than designed, the bottom panel scrolls, its scroll bar under
+    // it; the window is that much higher where the screen has room.
+    const int width = std::min(DesignedClientWidth, room.width());
+    const int bar = width < DesignedClientWidth ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    const int height = std::min(DesignedClientHeight + bar, room.height());
+    resize(width, height);
+    // The position is the frame's.
+    const QSize outer = QSize(width, height).grownBy(frame);
+    move(std::max(available.left(), std::min(DesignedPosition.x(), available.right() + 1 - outer.width())),
+         std::max(available.top(), std::min(DesignedPosition.y(), available.bottom() + 1 - outer.height())));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The frame's size is known once the window exists on the screen.
+    if (!frameFitted_ && windowHandle() != nullptr) {
+        frameFitted_ = true;
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull() && !AvailableArea(*screen()).contains(geometry().marginsAdded(frame)))
+            FitToScreen(frame);
+    }
+}
+
+void TForm1::ShowFocusedControl(QWidget* control)
+{
+    // The whole control, not only a field's text cursor, which is all that
+    // QScrollArea::ensureWidgetVisible shows of a field.
+    for (QScrollArea* area : {Panel1Scroll, VScroll}) {
+        if (control == nullptr || !area->widget()->isAncestorOf(control))
+            continue;
+        const QPoint centre = control->mapTo(area->widget(), control->rect().center());
+        area->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+    }
+}
+
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     // The bottom panel keeps its height and follows the width, the right panel
     // keeps its width and follows the height, the drawing area takes the rest.
+    // A panel never shrinks below its designed size: where the window is
+    // smaller, it scrolls, and its scroll bar takes room beside it.
     const int width = event->size().width();
     const int height = event->size().height();
-    const int top = std::max(0, height - BottomPanelHeight);
-    const int left = std::max(0, width - RightPanelWidth);
-    V->setGeometry(0, top, width, BottomPanelHeight);
-    Panel1->setGeometry(left, 0, RightPanelWidth, top);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int bottomHeight = BottomPanelHeight + (width < DesignedClientWidth ? bar : 0);
+    const int top = std::max(0, height - bottomHeight);
+    const int rightWidth = RightPanelWidth + (top < RightPanelHeight ? bar : 0);
+    const int left = std::max(0, width - rightWidth);
+    V->resize(std::max(width, DesignedClientWidth), BottomPanelHeight);
+    VScroll->setGeometry(0, top, width, bottomHeight);
+    Panel1->resize(RightPanelWidth, std::max(top, RightPanelHeight));
+    Panel1Scroll->setGeometry(left, 0, rightWidth, top);
     PaintBox1->setGeometry(0, 0, left, top);
     QWidget::resizeEvent(event);
 }

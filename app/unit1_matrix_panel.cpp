@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QToolTip>
 
+#include "app/controls/field_mark.h"
 #include "app/controls/string_grid.h"
+#include "app/form1_texts.h"
 #include "app/unit1.h"
 #include "geometry/format_number.h"
 #include "geometry/model.h"
@@ -60,6 +62,21 @@ QString TForm1::CoordinateHint(int column, int row) const
     return CoordinateOf(column, row, value) ? QString::fromStdString(ExactNumberText(value)) : QString();
 }
 
+QString TForm1::CoordinateDescription(int column, int row) const
+{
+    const QString exact = CoordinateHint(column, row);
+    return exact.isEmpty() ? QString() : QString::fromUtf8(Texts::ExactValue).arg(exact);
+}
+
+QString TForm1::CoordinateName(int column, int row) const
+{
+    if (!IsVertexRow(row) || column < 1)
+        return {};
+    return QString::fromUtf8(Texts::CellName)
+        .arg(row)
+        .arg(SG->Cell(column, 0).trimmed(), CoordinateCell(column, row));
+}
+
 void TForm1::ShowMatrixAndTable()
 {
     for (int r = 0; r < 3; ++r)
@@ -71,13 +88,19 @@ void TForm1::ShowMatrixAndTable()
 
 void TForm1::BitBtn3Click(QObject*)
 {
-    // A field that is not a number makes the button do nothing at all, silently,
-    // and keeps the typed texts.
+    // A field that is not a number makes the button do nothing at all, with
+    // no message, and keeps the typed texts; every such field is marked, so
+    // that the user sees which, until its text changes.
     TMatrix typed;
+    bool allNumbers = true;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            if (!TryTextToFloat(MatrixEdits[3 * r + c]->text().toStdString(), typed(r, c)))
-                return;
+            if (!TryTextToFloat(MatrixEdits[3 * r + c]->text().toStdString(), typed(r, c))) {
+                MarkField(*MatrixEdits[3 * r + c], QString::fromUtf8(Texts::NotANumber));
+                allNumbers = false;
+            }
+    if (!allNumbers)
+        return;
     // All or nothing, like the commands: if the figure cannot be transformed by
     // the typed matrix, the previous matrix comes back. ApplyMatrix writes the
     // transformed figure only when every vertex succeeded, and the fields,
@@ -105,7 +128,8 @@ void TForm1::ShowMatrixCell(int r, int c)
     QLineEdit* field = MatrixEdits[3 * r + c];
     field->setText(QString::fromStdString(FormatNumber(CurrentMatrix(r, c))));
     // The exact value, for screen readers; the tooltip says the same and more.
-    field->setAccessibleDescription(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c))));
+    field->setAccessibleDescription(QString::fromUtf8(Texts::ExactValue)
+                                        .arg(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c)))));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

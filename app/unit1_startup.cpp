@@ -42,6 +42,9 @@ void TForm1::FormCreate()
     SG->SetCell(4, 0, QString::fromUtf8(Texts::HeaderYCurrent));
     SG->SetCellProvider([this](int column, int row) { return CoordinateCell(column, row); });
     SG->SetCellHintProvider([this](int column, int row) { return CoordinateHint(column, row); });
+    SG->SetCellAccessibleProviders(
+        [this](int column, int row) { return CoordinateName(column, row); },
+        [this](int column, int row) { return CoordinateDescription(column, row); });
 
     // Point P starts at (1, 2).
     Edit1->setText(QStringLiteral("1.0"));

@@ -19,7 +19,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <chrono>
@@ -31,6 +30,7 @@
 #include <memory>
 #include <string>
 
+#include "app/application_setup.h"
 #include "app/controls/error_report.h"
 #include "app/paint_box.h"
 #include "app/unit1.h"
@@ -133,11 +133,11 @@ int main(int argc, char** argv)
         return Usage();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", AFFINELAB_BENCH_PLATFORM);
     const Clock::time_point start = Clock::now();
     QApplication application(argc, argv);
-    // As the program's entry sets it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // As the program's entry sets it up: style, palette, Qt's Russian texts.
+    SetUpApplication(application);
     SetErrorReporter([](const QString&, const QString& text) {
         std::fprintf(stderr, "affinelab-start: %s\n", qPrintable(text));
         std::exit(1);

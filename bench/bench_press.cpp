@@ -235,7 +235,7 @@ BENCHMARK(BM_ShowMatrixAndTable)->Apply(FigureSizes);
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", AFFINELAB_BENCH_PLATFORM);
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // An error would otherwise open a modal box and stop the run.

@@ -21,7 +21,8 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 export TMPDIR=$work
-export QT_QPA_PLATFORM=offscreen
+# A 1280 × 1024 screen: the platform's own 800 × 800 is narrower than the window.
+export QT_QPA_PLATFORM=offscreen:configfile=$root/tests/screens/1280x1024.json
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
   mkdir -m 700 "$work/runtime"
   export XDG_RUNTIME_DIR=$work/runtime

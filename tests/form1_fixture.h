@@ -8,12 +8,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QStyleFactory>
 #include <QtTest>
 
 #include <memory>
 #include <string>
 
+#include "app/application_setup.h"
 #include "app/controls/error_report.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
@@ -27,8 +27,8 @@ class Form1Fixture {
 public:
     Form1Fixture()
     {
-        // The style the program sets in its entry.
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // As the program's entry sets the application up.
+        SetUpApplication(*qApp);
         SetErrorReporter([this](const QString& title, const QString& text) {
             reports.append({title, text});
         });

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/controls/error_report.h"
+#include "app/controls/field_mark.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
@@ -110,8 +112,12 @@ private slots:
             QTest::newRow(name) << control << parent << geometry;
         };
         row("PaintBox1", f.PaintBox1, &f, {0, 0, 679, 488});
-        row("Panel1", f.Panel1, &f, {679, 0, 182, 488});
-        row("V", f.V, &f, {0, 488, 861, 125});
+        // Each panel fills a scroll area at its designed place, which scrolls
+        // only on a screen smaller than the window.
+        row("Panel1Scroll", f.Panel1Scroll, &f, {679, 0, 182, 488});
+        row("Panel1", f.Panel1, f.Panel1Scroll->viewport(), {0, 0, 182, 488});
+        row("VScroll", f.VScroll, &f, {0, 488, 861, 125});
+        row("V", f.V, f.VScroll->viewport(), {0, 0, 861, 125});
         row("SG", f.SG, f.Panel1, {0, 32, 180, 289});
         row("BitBtn1", f.BitBtn1, f.Panel1, {8, 328, 81, 25});
         row("BitBtn2", f.BitBtn2, f.Panel1, {96, 328, 81, 25});
@@ -161,8 +167,10 @@ private slots:
         form.resize(1000, 700);
         QCoreApplication::processEvents();
         QCOMPARE(form.PaintBox1->geometry(), QRect(0, 0, 818, 575));
-        QCOMPARE(form.Panel1->geometry(), QRect(818, 0, 182, 575));
-        QCOMPARE(form.V->geometry(), QRect(0, 575, 1000, 125));
+        QCOMPARE(form.Panel1Scroll->geometry(), QRect(818, 0, 182, 575));
+        QCOMPARE(form.Panel1->geometry(), QRect(0, 0, 182, 575));
+        QCOMPARE(form.VScroll->geometry(), QRect(0, 575, 1000, 125));
+        QCOMPARE(form.V->geometry(), QRect(0, 0, 1000, 125));
         QCOMPARE(form.SE3->geometry(), QRect(809, 80, 48, 26));
         QCOMPARE(form.BitBtn3->geometry(), QRect(22, 448, 145, 33));
     }
@@ -314,6 +322,54 @@ private slots:
         QVERIFY(CurrentMatrix == IdentityMatrix);
         QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("3"));
         QCOMPARE(f.MatrixEdits[8]->text(), text);
+    }
+
+    void aBadFieldIsMarkedUntilEdited()
+    {
+        TForm1& f = Start();
+        const auto grab = [](QLineEdit* field) { return field->grab().toImage(); };
+        const auto red = [&grab](QLineEdit* field) {
+            const QImage image = grab(field);
+            return image.pixelColor(1, image.height() / 2) == QColor(255, 0, 0) &&
+                   image.pixelColor(image.width() / 2, 1) == QColor(255, 0, 0);
+        };
+        f.MatrixEdits[4]->setText(QStringLiteral("1,5"));
+        const QImage unmarked = grab(f.MatrixEdits[4]);
+        const QString description = f.MatrixEdits[4]->accessibleDescription();
+        f.MatrixEdits[0]->setText(QStringLiteral("abc"));
+        f.MatrixEdits[8]->clear();
+        f.MatrixEdits[6]->setText(QStringLiteral("2"));
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+
+        // Nothing is applied and nothing is said, as before; but every field
+        // that is no number is marked, the others not.
+        QVERIFY(reports_.isEmpty());
+        QVERIFY(CurrentMatrix == IdentityMatrix);
+        for (int i = 0; i < 9; ++i) {
+            const bool bad = i == 0 || i == 4 || i == 8;
+            QCOMPARE(IsFieldMarked(*f.MatrixEdits[i]), bad);
+            QCOMPARE(red(f.MatrixEdits[i]), bad);
+            QCOMPARE(f.MatrixEdits[i]->accessibleDescription() == QStringLiteral("не число"), bad);
+        }
+        QCOMPARE(f.MatrixEdits[6]->text(), QStringLiteral("2"));
+
+        // Pressing again marks nothing twice; editing a field unmarks it alone.
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        QTest::keyClick(f.MatrixEdits[4], Qt::Key_End);
+        QTest::keyClick(f.MatrixEdits[4], Qt::Key_Backspace);
+        QVERIFY(!IsFieldMarked(*f.MatrixEdits[4]));
+        QCOMPARE(f.MatrixEdits[4]->accessibleDescription(), description);
+        QVERIFY(!red(f.MatrixEdits[4]));
+        f.MatrixEdits[4]->setText(QStringLiteral("1,5"));
+        f.MatrixEdits[4]->clearFocus();
+        QCOMPARE(grab(f.MatrixEdits[4]), unmarked);
+        QVERIFY(IsFieldMarked(*f.MatrixEdits[0]));
+
+        // "Начальная" rewrites every field, which unmarks them.
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        for (QLineEdit* field : f.MatrixEdits)
+            QVERIFY(!IsFieldMarked(*field));
+        QVERIFY(reports_.isEmpty());
     }
 
     void spinChangeRedrawsButLeavesTypedTexts()
@@ -524,8 +580,8 @@ private slots:
         f.MatrixEdits[0]->setText(QStringLiteral("1.25"));
         QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
         QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("1.30"));
-        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("1.25"));
-        QCOMPARE(f.MatrixEdits[4]->accessibleDescription(), QStringLiteral("1"));
+        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("точное значение 1.25"));
+        QCOMPARE(f.MatrixEdits[4]->accessibleDescription(), QStringLiteral("точное значение 1"));
         const QStringList lines = tooltip(f.MatrixEdits[0]).split(u'\n');
         QCOMPARE(lines.first(), QStringLiteral("1.25"));
         QVERIFY2(lines.join(u'|').contains(QStringLiteral("Масштаб")), qPrintable(lines.join(u'|')));
@@ -533,7 +589,9 @@ private slots:
         const QModelIndex cell = f.SG->model()->index(1, 2);  // vertex 2, " Xнов"
         QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("1.30"));
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(), QStringLiteral("1.25"));
-        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("1.25"));
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("точное значение 1.25"));
+        // A screen reader names a cell with its vertex and its column.
+        QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Вершина 2, Xнов: 1.30"));
         QCOMPARE(f.SG->model()->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("1"));  // " Xст"
         QCOMPARE(f.SG->model()->index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("1.00"));
 
@@ -542,7 +600,8 @@ private slots:
         QCOMPARE(lastLine(f.MatrixEdits[8]), QStringLiteral("Единичная матрица"));
         QVERIFY(tooltip(f.MatrixEdits[8]).contains(QStringLiteral("Тождественное преобразование")));
         QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
-        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(), QStringLiteral("0.9659258262890683"));
+        QCOMPARE(f.MatrixEdits[0]->accessibleDescription(),
+                 QStringLiteral("точное значение 0.9659258262890683"));
         const QString turned = tooltip(f.MatrixEdits[1]);
         QVERIFY2(turned.contains(QStringLiteral("Поворот на 15° вокруг (0, 0)")), qPrintable(turned));
         QVERIFY2(turned.split(u'\n').last().startsWith(QStringLiteral("Последняя команда: поворот")),

@@ -1,5 +1,6 @@
 #include "app/controls/spin_field.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -144,6 +145,11 @@ void SpinField::Step(std::int64_t delta)
     const std::int64_t next = std::clamp<std::int64_t>(
         Value() + delta, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     SetValue(static_cast<int>(next));
+    // A screen reader speaks the new value after a step, and only then: a
+    // value sent at every change of the text would be the minimum while the
+    // user empties the field to type another number.
+    QAccessibleValueChangeEvent changed(this, Value());
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SpinField::SetArrowAccessibleNames(const QString& up, const QString& down)

@@ -21,7 +21,8 @@ class QToolButton;
 // report is open. Setting the value keeps it within the limits; leaving the
 // field moves a value outside them to the nearer limit. Equal limits mean no
 // limit at all. Every change of the text raises Changed() once; setting the
-// text the field already holds raises nothing.
+// text the field already holds raises nothing. After each step, assistive
+// technology is told the new value.
 class SpinField : public QLineEdit {
     Q_OBJECT
 public:

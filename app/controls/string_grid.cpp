@@ -41,10 +41,12 @@ public:
             return Text(index.column() + 1, index.row() + 1);
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::Alignment(CellAlignment));
-        if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && hintProvider_) {
-            const QString hint = hintProvider_(index.column() + 1, index.row() + 1);
-            return hint.isEmpty() ? QVariant() : QVariant(hint);
-        }
+        if (role == Qt::AccessibleTextRole)
+            return Provided(nameProvider_, index);
+        if (role == Qt::AccessibleDescriptionRole && descriptionProvider_)
+            return Provided(descriptionProvider_, index);
+        if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)
+            return Provided(hintProvider_, index);
         return {};
     }
 
@@ -70,6 +72,15 @@ public:
 
     QString Text(int col, int row) const { return provider_ ? provider_(col, row) : QString(); }
 
+    // A provider's text for a cell; none for an empty text or no provider.
+    static QVariant Provided(const CellProvider& provider, const QModelIndex& index)
+    {
+        if (!provider)
+            return {};
+        const QString text = provider(index.column() + 1, index.row() + 1);
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+
     const QString& Header(int col) const { return headers_[col]; }
 
     void SetHeader(int col, const QString& text)
@@ -86,6 +97,12 @@ public:
     }
 
     void SetHintProvider(CellProvider provider) { hintProvider_ = std::move(provider); }
+
+    void SetAccessibleProviders(CellProvider name, CellProvider description)
+    {
+        nameProvider_ = std::move(name);
+        descriptionProvider_ = std::move(description);
+    }
 
     int DataRows() const { return dataRows_; }
 
@@ -117,6 +134,8 @@ private:
     std::array<QString, ColCount> headers_;
     CellProvider provider_;
     CellProvider hintProvider_;
+    CellProvider nameProvider_;
+    CellProvider descriptionProvider_;
     int dataRows_ = 0;
 };
 
@@ -247,6 +266,11 @@ QString StringGrid::Cell(int col, int row) const
 void StringGrid::SetCellHintProvider(CellProvider provider)
 {
     model_->SetHintProvider(std::move(provider));
+}
+
+void StringGrid::SetCellAccessibleProviders(CellProvider name, CellProvider description)
+{
+    model_->SetAccessibleProviders(std::move(name), std::move(description));
 }
 
 void StringGrid::SetCellProvider(CellProvider provider)

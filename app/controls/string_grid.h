@@ -61,9 +61,14 @@ public:
     QString Cell(int col, int row) const;
 
     void SetCellProvider(CellProvider provider);
-    // The tooltip of a cell, also its accessible description; asked for only
-    // when a tooltip or assistive technology wants it. Empty gives none.
+    // The tooltip of a cell, also its accessible description unless one is
+    // provided below; asked for only when a tooltip or assistive technology
+    // wants it. Empty gives none.
     void SetCellHintProvider(CellProvider provider);
+    // What assistive technology reads of a cell: its name, in place of its
+    // text, and its description, in place of the hint. Empty gives the text
+    // and the hint.
+    void SetCellAccessibleProviders(CellProvider name, CellProvider description);
     // The provider's texts have changed: redraw what is shown.
     void Refresh();
 

@@ -1,0 +1,52 @@
+#include "app/application_setup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPalette>
+#include <QString>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <memory>
+
+#include "app/controls/accessible_fields.h"
+
+namespace {
+
+const QString FusionStyle = QStringLiteral("Fusion");
+
+}  // namespace
+
+QPalette DesignedPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(FusionStyle));
+    return fusion->standardPalette();
+}
+
+bool LoadToolkitTranslations(QCoreApplication& application)
+{
+    // The window's texts are Russian whatever the locale, so Qt's are too:
+    // a Russian window with "Cancel" and "Select All" beside its own words
+    // would read as two programs.
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+void SetUpApplication(QApplication& application)
+{
+    // One look on every desktop, so the caption colours and the designed
+    // sizes hold whatever theme the user runs. The palette is set explicitly:
+    // the style's own is only a fallback for roles the desktop leaves out.
+    QApplication::setStyle(QStyleFactory::create(FusionStyle));
+    QApplication::setPalette(DesignedPalette());
+    LoadToolkitTranslations(application);
+    InstallAccessibleFields();
+}
