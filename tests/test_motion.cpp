@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -81,10 +80,13 @@ TPoint Turned(TPoint p, TPoint centre, double angle)
 
 ::testing::AssertionResult SameBits(const TMatrix& actual, const TMatrix& expected)
 {
-    if (std::memcmp(&actual, &expected, sizeof(TMatrix)) == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not bit for bit "
-                                         << ::testing::PrintToString(expected);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::bit_cast<std::uint64_t>(actual(r, c)) != std::bit_cast<std::uint64_t>(expected(r, c)))
+                return ::testing::AssertionFailure()
+                       << ::testing::PrintToString(actual) << " is not bit for bit "
+                       << ::testing::PrintToString(expected);
+    return ::testing::AssertionSuccess();
 }
 
 TMatrix Times(const TMatrix& a, const TMatrix& b)

@@ -1,8 +1,9 @@
 #include "transforms/motion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -50,7 +51,11 @@ TMatrix Product(const TMatrix& a, const TMatrix& b)
 
 bool SameBits(const TMatrix& a, const TMatrix& b)
 {
-    return std::memcmp(&a, &b, sizeof(TMatrix)) == 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (std::bit_cast<std::uint64_t>(a(i, j)) != std::bit_cast<std::uint64_t>(b(i, j)))
+                return false;
+    return true;
 }
 
 bool Finite(const TMatrix& m)
