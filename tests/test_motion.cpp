@@ -151,9 +151,11 @@ protected:
     // Where the figure's vertices are at time t of a motion.
     static std::vector<TPoint> FigureAt(const TMotion& motion, double t)
     {
+        const TMatrix m = motion.At(t);
         std::vector<TPoint> points;
+        points.reserve(Figure.size());
         for (TPoint p : Figure)
-            points.push_back(Through(motion.At(t), p));
+            points.push_back(Through(m, p));
         return points;
     }
 
@@ -545,6 +547,7 @@ TEST_F(MotionTest, EveryRoadStartsAndEndsOnItsStatesExactly)
         }
     StartAt(Irregular());
     std::vector<TStep> steps;
+    steps.reserve(presses.size() + 3);
     for (const auto& press : presses)
         steps.push_back(Press(press()));
     // A typed matrix, the identity, and several steps at once.
