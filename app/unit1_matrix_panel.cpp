@@ -90,7 +90,7 @@ void TForm1::BitBtn3Click(QObject*)
         CurrentMatrix = previous;
         throw;
     }
-    LastAction = TLastAction::MatrixTyped();
+    LastAction = TLastAction::MatrixTyped(typed);
 }
 
 void TForm1::BitBtn2Click(QObject*)
