@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/failure_memory.h"
 #include "app/figure_painter.h"
 #include "geometry/matrix.h"
+#include "history/history.h"
 #include "transforms/commands.h"
 #include "transforms/frames.h"
 #include "transforms/matrix_tooltip.h"
@@ -29,6 +31,7 @@ class OpenDialog;
 class SpinField;
 class StringGrid;
 class TPaintBox;
+class TProtocolWindow;
 
 // The main window: the controls, their wiring, start-up, and the handlers that
 // read the controls, call the core and refresh.
@@ -89,6 +92,13 @@ public:
     QAction* CopyMatrixAction = nullptr;
     QAction* CopyMatrixLatexAction = nullptr;
     QAction* OpenAction = nullptr;
+    // Undo and redo, the protocol window and its exports. Undo and redo are
+    // enabled only when there is a state to go to.
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+    QAction* ProtocolAction = nullptr;
+    QAction* CopyProtocolLatexAction = nullptr;
+    QAction* SaveProtocolAction = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -113,6 +123,11 @@ public:
     // What last changed CurrentMatrix, for the matrix fields' tooltips.
     TLastAction LastAction;
 
+    // Every state of CurrentMatrix and LastAction since the figure was loaded.
+    THistory History;
+    // The window "Протокол", made when it is first opened.
+    TProtocolWindow* ProtocolWindow = nullptr;
+
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
 
@@ -129,6 +144,15 @@ public:
     void CopyMatrixClick();
     void CopyMatrixLatexClick();
     void OpenClick();
+    void UndoClick();
+    void RedoClick();
+    void ProtocolClick();
+    void CopyProtocolLatexClick();
+    // Asks for the file in a save dialog, then calls SaveProtocolTo.
+    void SaveProtocolClick();
+    void SaveProtocolTo(const QString& fileName);
+    // Moves to a state of the history, as that many undos or redos would.
+    void ChooseState(std::size_t state);
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -136,6 +160,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // The matrix fields' tooltips, built only when one is asked for.
@@ -146,6 +171,17 @@ private:
     void WireEvents();
     void SetTabOrder();
     void CreateDesktopActions();
+    void CreateHistoryActions();
+    // Every edit field and spin field of the window keeps its own undo of
+    // typed text: the window's undo and redo keys go to it.
+    void LeaveUndoKeysToFields();
+    bool IsUndoKeyForField(QObject* watched, QEvent* event) const;
+    // After a change of CurrentMatrix: a new history (a load), or a step.
+    void StartHistory();
+    void RecordStep();
+    // Shows the state the history's cursor is on, as a press shows its result.
+    void ShowHistoryState(const THistoryChange& change);
+    void FollowHistory(const THistoryChange& change);
     void AddMatrixFieldMenus();
     QString CoordinateCell(int column, int row) const;
     QString CoordinateHint(int column, int row) const;

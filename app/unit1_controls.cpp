@@ -123,8 +123,12 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     resize(DesignedClientWidth, DesignedClientHeight);
     move(192, 107);
     CreateDesktopActions();
+    // The state the window starts in, which stays the first state when the
+    // start-up figure cannot be read.
+    StartHistory();
     Handle([this] { FormCreate(); });
     AddMatrixFieldMenus();
+    LeaveUndoKeysToFields();
 }
 
 TForm1::~TForm1()

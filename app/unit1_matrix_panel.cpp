@@ -91,12 +91,14 @@ void TForm1::BitBtn3Click(QObject*)
         throw;
     }
     LastAction = TLastAction::MatrixTyped(typed);
+    RecordStep();
 }
 
 void TForm1::BitBtn2Click(QObject*)
 {
     ApplyFactors(IdentityReplacement());
     LastAction = TLastAction::IdentityReset();
+    RecordStep();
     UpdateAll();
 }
 
@@ -110,6 +112,11 @@ void TForm1::ShowMatrixCell(int r, int c)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (IsUndoKeyForField(watched, event)) {
+        // Taken by the field: the key reaches it instead of the window's action.
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::ToolTip) {
         for (int i = 0; i < 9; ++i) {
             if (watched != MatrixEdits[i])
