@@ -20,6 +20,7 @@
 #include "app/controls/string_grid.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
+#include "app/protocol_window.h"
 #include "geometry/model.h"
 
 namespace {
@@ -135,6 +136,8 @@ TForm1::~TForm1()
 {
     // The model outlives the window: it must not call back into a destroyed one.
     SetDisplaySteps(nullptr, nullptr);
+    // The protocol's list reads History, which goes before the children do.
+    delete ProtocolWindow;
 }
 
 void TForm1::CreateControls()
