@@ -199,9 +199,11 @@ public:
     {
         const int n = Between(1, 7);
         std::vector<TPoint> points;
+        points.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
             points.push_back({Real(-5, 5), Real(-5, 5)});
         std::vector<TEdge> edges;
+        edges.reserve(static_cast<std::size_t>(n));
         for (int i = 1; i < n; ++i)
             edges.push_back({i, i + 1});
         ReplaceFigure(FigureOf(PointsOf(points), edges));
