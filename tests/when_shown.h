@@ -5,6 +5,7 @@
 // inside their event loops, as a user would.
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -38,10 +39,15 @@ inline void ChooseFile(QFileDialog& dialog, const QString& fileName)
     retry->setInterval(20);
     const auto choose = [&dialog, fileName] {
         dialog.selectFile(fileName);
+        // selectFile leaves the name field as it is while the field has the
+        // focus; the name is then typed there, as a user would.
+        if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            field->setText(fileName);
         static_cast<QDialog&>(dialog).accept();
     };
     QObject::connect(retry, &QTimer::timeout, &dialog, [&dialog, choose] {
-        if (dialog.isVisible())
+        // Not while the dialog asks a question of its own ("replace it?").
+        if (dialog.isVisible() && QApplication::activeModalWidget() == &dialog)
             choose();
     });
     retry->start();
