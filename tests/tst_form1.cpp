@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,16 @@ private:
     void Load(const char* name) { window_.Load(QStringLiteral(AFFINELAB_SAMPLE_DATA "/%1").arg(name)); }
 
     void LoadFixture(const char* name) { window_.Load(QStringLiteral(AFFINELAB_TEST_DATA "/%1").arg(name)); }
+
+    // Puts a translation by infinity into CurrentMatrix, as no road of the
+    // program can, and asks the window to repaint: every paint then fails in
+    // ApplyMatrix with "Floating point overflow", in the same model state.
+    static void SetUnpaintableMatrix(TForm1& f)
+    {
+        CurrentMatrix = IdentityMatrix;
+        CurrentMatrix(2, 0) = std::numeric_limits<double>::infinity();
+        f.PaintBox1->update();
+    }
 
     QStringList MatrixTexts() const
     {
@@ -411,9 +422,11 @@ private slots:
     void anErrorWhilePaintingIsReportedOnce()
     {
         TForm1& f = Start();
-        // A translation so large that fitting the view overflows.
-        f.MatrixEdits[6]->setText(QStringLiteral("1.7e308"));
-        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        // Every paint fails. No road of the program leads to a model that
+        // cannot be painted (the fit of any finite figure succeeds), so the
+        // model is given a translation by infinity here, which every
+        // ApplyMatrix refuses.
+        SetUnpaintableMatrix(f);
         QTRY_COMPARE(reports_.size(), 1);
         QCOMPARE(reports_[0].text, QStringLiteral("Floating point overflow."));
         for (int i = 0; i < 3; ++i) {
@@ -454,13 +467,10 @@ private slots:
 
     void aPaintFailureIsShownAgainAfterASuccessfulPaint()
     {
-        // A translation so large that fitting the view overflows: the paint
+        // A model that cannot be painted (see SetUnpaintableMatrix): the paint
         // fails, and the surface shows its white background, never stale pixels.
         TForm1& f = Start();
-        const auto applyHugeTranslation = [&f] {
-            f.MatrixEdits[6]->setText(QStringLiteral("1.7e308"));
-            QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
-        };
+        const auto applyHugeTranslation = [&f] { SetUnpaintableMatrix(f); };
         applyHugeTranslation();
         QTRY_COMPARE(reports_.size(), 1);
         QCOMPARE(reports_[0].text, QStringLiteral("Floating point overflow."));
