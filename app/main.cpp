@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/accessibility.h"
 #include "app/command_line.h"
 #include "app/unit1.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
 
     QApplication application(toolkitArgc, toolkitArgv.data());
+    InstallAccessibility();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.affinelab.Affinelab"));
     // One look on every desktop, so the caption colours and the designed

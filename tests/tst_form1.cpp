@@ -1,5 +1,6 @@
 // The main window as a user meets it: start-up, layout and texts, the matrix
 // panel and the table, the view, error reports and the keyboard order.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/accessibility.h"
 #include "app/controls/error_report.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
@@ -65,6 +67,31 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // As the program's entry does, right after the application object.
+        InstallAccessibility();
+    }
+
+    void aScreenReaderFindsTheWindowAroundEveryControl()
+    {
+        TForm1& f = Start();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f);
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Лабор. работа 4. Автор - Зенобар"));
+        QCOMPARE(window->childCount(), 3);  // the two panels and the picture
+        // From a control deep inside, the way up ends at that window.
+        QAccessibleInterface* up = QAccessible::queryAccessibleInterface(f.MatrixEdits[0]);
+        QCOMPARE(up->role(), QAccessible::EditableText);
+        while (up->parent() != nullptr && up->parent()->role() != QAccessible::Application)
+            up = up->parent();
+        QCOMPARE(up, window);
+        // The controls keep Qt's own interfaces.
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.BitBtn1)->role(), QAccessible::Button);
+        QVERIFY(QAccessible::queryAccessibleInterface(f.Panel1)->role() != QAccessible::Window);
+    }
+
     void startupShowsTheHouse()
     {
         TForm1& form = Start();
