@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,19 @@ struct Accepted {
     std::optional<std::string> figureFile;
     Args toolkitArguments;
 };
+
+// A case prints as its name and its arguments, so that a failure says which.
+void PrintArguments(const char* name, const Args& arguments, std::ostream* os)
+{
+    *os << name << ":";
+    for (const std::string& argument : arguments)
+        *os << " '" << argument << "'";
+}
+
+void PrintTo(const Accepted& c, std::ostream* os)
+{
+    PrintArguments(c.name, c.arguments, os);
+}
 
 class CommandLineAccepted : public ::testing::TestWithParam<Accepted> {};
 
@@ -69,6 +83,20 @@ const Accepted AcceptedCases[] = {
      TAction::Run,
      std::nullopt,
      {"-reverse", "-style=fusion", "--widgetcount"}},
+    {"QtJoinedValuesWithTwoDashesOrEmpty",
+     {"--style=fusion", "-stylesheet=my.qss", "-style="},
+     TAction::Run,
+     std::nullopt,
+     {"--style=fusion", "-stylesheet=my.qss", "-style="}},
+    {"QtStyleWithItsValueApart", {"-style", "fusion"}, TAction::Run, std::nullopt, {"-style", "fusion"}},
+    {"QtValueThatIsADoubleDashEndsNothing",
+     {"-qwindowtitle", "--", "--help"},
+     TAction::ShowHelp,
+     std::nullopt,
+     {"-qwindowtitle", "--"}},
+    {"FileNameBytesAsGiven", {"\xff\xfe figure.txt"}, TAction::Run, "\xff\xfe figure.txt", {}},
+    {"QtValueBytesAsGiven", {"-qwindowtitle", "\xc0\xaf"}, TAction::Run, std::nullopt, {"-qwindowtitle", "\xc0\xaf"}},
+    {"LoneDashAfterDoubleDash", {"--", "-"}, TAction::Run, "-", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineAccepted, ::testing::ValuesIn(AcceptedCases),
@@ -79,6 +107,11 @@ struct Refused {
     Args arguments;
     std::string error;
 };
+
+void PrintTo(const Refused& c, std::ostream* os)
+{
+    PrintArguments(c.name, c.arguments, os);
+}
 
 class CommandLineRefused : public ::testing::TestWithParam<Refused> {};
 
@@ -104,10 +137,44 @@ const Refused RefusedCases[] = {
     {"SecondFileAfterDoubleDash",
      {"Square.txt", "--", "-x"},
      "only one figure file can be opened, but both 'Square.txt' and '-x' were given"},
+    {"SecondFileBeforeHelp",
+     {"Square.txt", "Triangle.txt", "--help"},
+     "only one figure file can be opened, but both 'Square.txt' and 'Triangle.txt' were given"},
+    {"HelpIsNotSpelledWithOneDash", {"-help"}, "unknown option '-help'"},
+    {"HIsNotSpelledWithTwoDashes", {"--h"}, "unknown option '--h'"},
+    {"VersionIsNotSpelledWithOneDash", {"-version"}, "unknown option '-version'"},
+    {"HelpTakesNoValue", {"--help=yes"}, "unknown option '--help=yes'"},
+    {"ShortHelpTakesNoValue", {"-h=1"}, "unknown option '-h=1'"},
+    {"ShortHelpIsNotAPrefix", {"-hx"}, "unknown option '-hx'"},
+    {"QtValueIsNotJoined", {"-platform=offscreen"}, "unknown option '-platform=offscreen'"},
+    {"QtFlagTakesNoValue", {"-reverse=1"}, "unknown option '-reverse=1'"},
+    {"QtOptionsKeepTheirCase", {"-Platform", "offscreen"}, "unknown option '-Platform'"},
+    {"NoNameBeforeTheEqualsSign", {"--=x"}, "unknown option '--=x'"},
+    {"QtOptionWithTwoDashesWithoutItsValue", {"--display"}, "option '--display' needs a value"},
+    {"FaultNamedAsGiven", {"-x\xff"}, "unknown option '-x\xff'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefused, ::testing::ValuesIn(RefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineTexts, TheHelpWordForWord)
+{
+    EXPECT_EQ(HelpText(),
+              "Usage: affinelab [OPTION]... [FILE]\n"
+              "Affine transformations of a plane figure in homogeneous coordinates.\n"
+              "\n"
+              "Opens the window with the figure of FILE, or with House.txt of the current\n"
+              "folder when no FILE is given. A figure file is plain text: the vertex count,\n"
+              "X and Y of each vertex, the edge count, the two vertex numbers of each edge.\n"
+              "\n"
+              "Options:\n"
+              "  -h, --help     print this help and exit\n"
+              "  --version      print the version and exit\n"
+              "  --             take the next argument as FILE even if it begins with '-'\n"
+              "\n"
+              "Qt's own options, such as -platform NAME, are passed on to Qt.\n"
+              "See affinelab(1) for the figure format.\n");
+}
 
 TEST(CommandLineTexts, NameTheProgramItsVersionAndTheWayToHelp)
 {
