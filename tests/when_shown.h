@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 template <typename Widget>
 void WhenShown(QObject* context, std::function<void(Widget&)> action)
@@ -37,17 +38,23 @@ inline void ChooseFile(QFileDialog& dialog, const QString& fileName)
 {
     auto* retry = new QTimer(&dialog);
     retry->setInterval(20);
-    const auto choose = [&dialog, fileName] {
+    // The confirmation may ask a question of its own ("replace it?") and wait
+    // for its answer; it is not repeated meanwhile, nor while it ends.
+    auto confirming = std::make_shared<bool>(false);
+    const auto choose = [&dialog, fileName, confirming] {
+        if (*confirming)
+            return;
         dialog.selectFile(fileName);
         // selectFile leaves the name field as it is while the field has the
         // focus; the name is then typed there, as a user would.
         if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             field->setText(fileName);
+        *confirming = true;
         static_cast<QDialog&>(dialog).accept();
+        *confirming = false;
     };
     QObject::connect(retry, &QTimer::timeout, &dialog, [&dialog, choose] {
-        // Not while the dialog asks a question of its own ("replace it?").
-        if (dialog.isVisible() && QApplication::activeModalWidget() == &dialog)
+        if (dialog.isVisible())
             choose();
     });
     retry->start();
