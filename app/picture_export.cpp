@@ -20,6 +20,16 @@ namespace {
 
 enum class TPictureFormat { Png, Svg };
 
+// The name a picture is saved under: a name whose last part has no extension
+// gets ".png"; any other name, or a folder's, is kept as it is.
+QString PictureFileName(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    if (file.fileName().isEmpty() || file.fileName().contains(u'.') || file.isDir())
+        return fileName;
+    return fileName + QStringLiteral(".png");
+}
+
 [[noreturn]] void FailToSave(const QString& fileName, const QString& reason)
 {
     throw std::runtime_error(QString::fromUtf8(Texts::SavePictureFailed).arg(fileName, reason).toStdString());
@@ -88,14 +98,6 @@ QImage PictureImage(TFigurePainter& figurePainter, QSize size, int currentVertex
     QPainter painter(&image);
     figurePainter.Paint(painter, size, currentVertex, currentEdge);
     return image;
-}
-
-QString PictureFileName(const QString& fileName)
-{
-    const QFileInfo file(fileName);
-    if (file.fileName().isEmpty() || file.fileName().contains(u'.') || file.isDir())
-        return fileName;
-    return fileName + QStringLiteral(".png");
 }
 
 void SavePicture(const QString& chosenName, TFigurePainter& figurePainter, QSize size, int currentVertex,

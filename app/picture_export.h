@@ -12,13 +12,10 @@ class TFigurePainter;
 // The picture of the given size, painted as the surface paints it.
 QImage PictureImage(TFigurePainter& painter, QSize size, int currentVertex, int currentEdge);
 
-// The name a picture is saved under: a name whose last part has no extension
-// gets ".png"; any other name is kept as it is.
-QString PictureFileName(const QString& fileName);
-
-// Writes the picture to PictureFileName(fileName). The extension decides the
-// format, in any case: ".svg" draws the same lines, colours and widths as
-// vectors, ".png" is the image; any other extension is refused. A name taken
+// Writes the picture to the file. The extension decides the format, in any
+// case: ".svg" draws the same lines, colours and widths as vectors, ".png" is
+// the image; any other extension is refused, and a name whose last part has
+// none gets ".png", as the save dialog gives it by default. A name taken
 // by anything but a plain file (a folder, a device, a named pipe, a socket) is
 // refused and left as it is; a symbolic link to a plain file is written
 // through. Every failure, refusals included, throws std::runtime_error with a

@@ -446,6 +446,43 @@ private slots:
         QCOMPARE(picture.pixelColor(450, 41), green);
     }
 
+    void aFigureSpanningTheDoublesIsDrawnAsItsLikenessNearTheOrigin()
+    {
+        // From the lowest double to the largest along both axes, a figure
+        // 2^1023 times the one from −1.9999999999999998 to 1.9999999999999998:
+        // the same picture, pixel for pixel, and no error.
+        QTemporaryDir folder;
+        const auto write = [&folder](const char* name, const char* coordinate) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            if (!file.open(QIODevice::WriteOnly))
+                return QString();
+            file.write(QStringLiteral("4\n-%1 -%1\n%1 -%1\n%1 %1\n-%1 0\n3\n1 2\n2 3\n3 4\n")
+                           .arg(QString::fromLatin1(coordinate))
+                           .toLatin1());
+            return file.fileName();
+        };
+        const QString wide = write("wide.txt", "1.7976931348623157e308");
+        const QString near = write("near.txt", "1.9999999999999998");
+        QVERIFY(!wide.isEmpty() && !near.isEmpty());
+        TForm1& f = Start();
+        QImage pictures[2];
+        const QString names[2] = {wide, near};
+        for (int i = 0; i < 2; ++i) {
+            window_.Load(names[i]);
+            f.SE1->SetValue(3);
+            f.SE2->SetValue(2);
+            QTest::mouseClick(f.BitBtn6, Qt::LeftButton);  // 0.8 times as wide
+            f.PaintBox1->repaint();
+            pictures[i] = f.PaintBox1->grab().toImage();
+        }
+        QCOMPARE(window_.ReportTexts(), QStringList());
+        QCOMPARE(pictures[0], pictures[1]);
+        // The axes through the middle of the box, the current edge purple.
+        QCOMPARE(pictures[0].pixelColor(600, 244), QColor(0, 0, 255));
+        QCOMPARE(pictures[0].pixelColor(244, 400), QColor(0, 0, 255));
+        QCOMPARE(pictures[0].pixelColor(406, 300), QColor(128, 0, 128));
+    }
+
     void anErrorWhilePaintingIsReportedOnce()
     {
         TForm1& f = Start();
