@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -81,11 +82,13 @@ QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, i
     return buffer.data();
 }
 
-QByteArray PngOf(const QImage& image)
+QByteArray PngOf(const QImage& image, const QString& fileName)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image))
+        FailToSave(fileName, writer.errorString());
     return buffer.data();
 }
 
@@ -110,13 +113,17 @@ void SavePicture(const QString& chosenName, TFigurePainter& figurePainter, QSize
     // The picture is made in full first, so a failure to paint it writes nothing;
     // QSaveFile then replaces the file only once all of it is written.
     QByteArray bytes;
+    QImage image;
     try {
-        bytes = format == TPictureFormat::Svg
-                    ? SvgOf(figurePainter, size, currentVertex, currentEdge)
-                    : PngOf(PictureImage(figurePainter, size, currentVertex, currentEdge));
+        if (format == TPictureFormat::Svg)
+            bytes = SvgOf(figurePainter, size, currentVertex, currentEdge);
+        else
+            image = PictureImage(figurePainter, size, currentVertex, currentEdge);
     } catch (const std::exception& error) {
         FailToSave(fileName, QString::fromUtf8(error.what()));
     }
+    if (format == TPictureFormat::Png)
+        bytes = PngOf(image, fileName);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         FailToSave(fileName, file.errorString());

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
 #include "form1_fixture.h"
+#include "geometry/model.h"
 #include "when_shown.h"
 
 namespace {
@@ -304,6 +306,32 @@ private slots:
         QCOMPARE(QFile::symLinkTarget(link), file);
         QVERIFY(IsPng(Contents(file)));
         QVERIFY(window_.reports.isEmpty());
+    }
+
+    void aPictureThatCannotBePaintedIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "house.png";
+        QTest::newRow("svg") << "house.svg";
+    }
+
+    void aPictureThatCannotBePaintedIsNotSaved()
+    {
+        // No road of the program leads to a picture that cannot be painted;
+        // a vertex at infinity, put into the table here, makes one.
+        QFETCH(QString, name);
+        TForm1& f = StartTurned();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        CurrentVertices[0].X = std::numeric_limits<double>::infinity();
+        try {
+            f.SavePictureTo(path);
+            QFAIL("no error");
+        } catch (const std::runtime_error& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     FailureMessage(path, QStringLiteral("Floating point overflow")));
+        }
+        QCOMPARE(KindAt(path), QStringLiteral("nothing"));
     }
 
     void aFailedSaveThroughTheDialogIsReportedOnce_data()
