@@ -323,14 +323,17 @@ private slots:
         TForm1& f = StartTurned();
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
+        // Given back before the window paints again.
+        const double x = CurrentVertices[0].X;
         CurrentVertices[0].X = std::numeric_limits<double>::infinity();
+        QString message;
         try {
             f.SavePictureTo(path);
-            QFAIL("no error");
         } catch (const std::runtime_error& error) {
-            QCOMPARE(QString::fromUtf8(error.what()),
-                     FailureMessage(path, QStringLiteral("Floating point overflow")));
+            message = QString::fromUtf8(error.what());
         }
+        CurrentVertices[0].X = x;
+        QCOMPARE(message, FailureMessage(path, QStringLiteral("Floating point overflow")));
         QCOMPARE(KindAt(path), QStringLiteral("nothing"));
     }
 
