@@ -3,6 +3,7 @@
 #include "app/unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -28,8 +29,10 @@
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
+#include "app/controls/text_window.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
+#include "app/protocol_window.h"
 #include "geometry/model.h"
 
 namespace {
@@ -182,8 +185,24 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     FitToScreen(QMargins());
     CreateDesktopActions();
     CreateHelpActions();
+    // The state the window starts in, which stays the first state when the
+    // start-up figure cannot be read.
+    StartHistory();
     Handle([this] { FormCreate(); });
     AddMatrixFieldMenus();
+    LeaveUndoKeysToFields();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The windows that belong to this one (the protocol, "Справка", "О
+    // программе") close with it, as the program ends with it.
+    if (ProtocolWindow != nullptr)
+        ProtocolWindow->close();
+    for (TextWindow* window : {HelpWindow, AboutWindow})
+        if (window != nullptr)
+            window->close();
+    QWidget::closeEvent(event);
 }
 
 TForm1::~TForm1()
@@ -192,6 +211,8 @@ TForm1::~TForm1()
     SetDisplaySteps(nullptr, nullptr);
     // Nor may the application: the focus moves while the controls are destroyed.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // The protocol's list reads History, which goes before the children do.
+    delete ProtocolWindow;
 }
 
 void TForm1::CreateControls()
