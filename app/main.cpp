@@ -42,6 +42,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.affinelab.Affinelab"));
     SetUpApplication(application);
     TForm1 Form1(nullptr, line.FigureFile.value_or(TForm1::DefaultFigureFile));
+    Form1.MotionAction->setChecked(line.Flags.contains(MotionOption));
     Form1.show();
     return application.exec();
 }

@@ -5,6 +5,7 @@
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/paint_box.h"
+#include "app/picture_motion.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 
@@ -15,6 +16,9 @@ void TForm1::PaintBox1Paint(QPainter& painter, bool fullRefresh)
         if (fullRefresh)
             UpdateAll();  // its DrawFigure is this very paint
         pictureStarted = true;
+        // While the picture moves, the frame of the motion.
+        if (PictureMotion->Running() && PaintMotionFrame(painter))
+            return;
         painter_.Paint(painter, PaintBox1->size(), SE1->Value(), SE2->Value());
         failures_.Forget();
     } catch (...) {
