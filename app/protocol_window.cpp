@@ -20,7 +20,8 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
     button->setAutoDefault(false);
     button->setEnabled(action->isEnabled());
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+    QObject::connect(action, &QAction::changed, button,
+                     [button, action] { button->setEnabled(action->isEnabled()); });
     return button;
 }
 
@@ -28,7 +29,8 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
 
 TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction* stop, QAction* copyLatex,
                                  QAction* save, QWidget* owner)
-    : QWidget(owner, Qt::Window), stop_(stop)
+    : QWidget(owner, Qt::Window),
+      stop_(stop)
 {
     setWindowTitle(QString::fromUtf8(Texts::ProtocolTitle));
     // Only the main window keeps the program running.

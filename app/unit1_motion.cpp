@@ -13,7 +13,6 @@
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
-#include "app/picture_description.h"
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
 #include "app/unit1.h"
@@ -26,7 +25,8 @@ namespace {
 class TInputWatch : public QObject {
 public:
     TInputWatch(std::function<void(QObject*, const QEvent&)> seen, QObject* parent)
-        : QObject(parent), seen_(std::move(seen))
+        : QObject(parent),
+          seen_(std::move(seen))
     {
     }
 
@@ -230,10 +230,14 @@ bool TForm1::PaintMotionFrame(QPainter& painter)
         if (frameVertices_.size() != CurrentVertices.size() || UsedCount(VertexCount) == 0)
             frameVertices_ = CurrentVertices;
         ApplyMatrix(SourceVertices, *frame, frameVertices_);
-        TPictureDescription picture =
-            DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value(), std::move(frameVertices_));
-        painter_.Paint(painter, picture);
-        frameVertices_ = std::move(picture.OwnTransformed);
+        // INTERIM until the painter draws a picture description: the frame's
+        // figure stands in CurrentVertices for the paint.
+        CurrentVertices.swap(frameVertices_);
+        struct TBack {
+            std::vector<TVertex>& Frame;
+            ~TBack() { CurrentVertices.swap(Frame); }
+        } back{frameVertices_};
+        painter_.Paint(painter, PaintBox1->size(), SE1->Value(), SE2->Value());
         return true;
     } catch (const FloatingPointError&) {
         // A frame whose figure the arithmetic cannot hold or place has no
