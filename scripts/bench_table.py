@@ -107,6 +107,36 @@ class Table:
         self.undo_row("Undo or redo with the protocol open on 10,000 steps (its list painted too), "
                       "1,000,000 vertices", "BM_UndoProtocolOpen/1000000", "BM_PressArrows/1000000")
 
+    def motion(self):
+        """A frame of a step's motion costs no more than a press, and within
+        16 ms at 100,000 vertices, the interval at which the motion asks for
+        frames; played in real time, a half-second motion paints at least 28
+        of its 30 frames there and ends on time, dropping frames above it. A
+        frame does what a press does but for the fields and the table, so on
+        two processors, where the transform and the picture are nearly all of
+        a press, the two are alike: 10 % allows for the noise of separate
+        measurements, as for undo."""
+        for n in (100_000, 1_000_000):
+            frame, press = self.r.ms(f"BM_MotionFrame/{n}"), self.r.ms(f"BM_Press/{n}")
+            goal = "≤ a press, within 10 %" + (", ≤ 16 ms" if n == 100_000 else "")
+            met = frame <= 1.1 * press and (n != 100_000 or frame <= 16.0)
+            self.add(f"Motion: a frame, {n:,} vertices", f"{frame:.2f} ms (a press: {press:.2f} ms)", goal,
+                     verdict(met, f"×{frame / press:.2f} a press"))
+        for n in (100_000, 1_000_000):
+            name = f"BM_MotionPlayed/{n}/iterations:6/real_time"
+            t = self.r.ms(name)
+            painted = self.r.counter(name, "frames painted")
+            requested = self.r.counter(name, "frames requested")
+            result = f"{painted:.0f} of {requested:.0f} frames painted, ended after {t:.0f} ms"
+            if n == 100_000:
+                self.add(f"Motion: a half-second step played, {n:,} vertices", result,
+                         "≥ 28 of 30 frames painted, ends on time (≤ 600 ms with the press)",
+                         verdict(painted >= 28 * requested / 30 and t <= 600.0,
+                                 f"{painted:.0f} of {requested:.0f}, {t:.0f} ms"))
+            else:
+                self.add(f"Motion: a half-second step played, {n:,} vertices", result,
+                         "ends on time (≤ 600 ms with the press)", verdict(t <= 600.0, f"{t:.0f} ms"))
+
     def figures(self):
         figures = (
             ("repeated_long_edges/1000000", "one long edge 1,000,000 times, both directions"),
@@ -163,7 +193,8 @@ class Table:
                  f"{peak['VmHWM_MiB']:.0f} MiB (with House.txt: {form['VmHWM_MiB']:.0f} MiB)")
 
     def build(self):
-        for part in (self.threads, self.press, self.undo, self.figures, self.handlers, self.load, self.startup):
+        for part in (self.threads, self.press, self.undo, self.motion, self.figures, self.handlers, self.load,
+                     self.startup):
             try:
                 part()
             except KeyError as missing:
