@@ -2,16 +2,14 @@
 
 #include <QBrush>
 #include <QImage>
-#include <QLineF>
 #include <QPen>
-#include <QRect>
 #include <QSize>
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "raster/line_union.h"
 #include "view/view_fit.h"
 
 class QPainter;
@@ -35,11 +33,11 @@ struct TPaintTuning {
 // Drawing is aliased and every position is rounded half to even when it is
 // drawn, so pictures are exact to the pixel. Edges of one colour are drawn
 // with one opaque pen, so a run of them paints the union of their lines'
-// pixels, whatever their order: Paint strokes each distinct line once, skips
-// a line whose pixels the run has already covered, and splits the work of
-// large figures over Qt's thread pool, each thread drawing into a layer of
-// its own that the run's colour then fills in. The picture is the one that
-// stroking every edge in table order gives (PaintEdgeByEdge).
+// pixels, whatever their order: Paint hands each run to the rasterizer of
+// line unions (raster/line_union.h), straight onto the painter for small
+// figures, and through its layers over the task runner's threads for large
+// ones on a raster device, the run's colour then filled in. The picture is the
+// one that stroking every edge in table order gives (PaintEdgeByEdge).
 class TFigurePainter {
 public:
     explicit TFigurePainter(TPaintTuning tuning = {});
@@ -58,18 +56,7 @@ public:
     // order, straight onto the painter. The measure that Paint is held to.
     void PaintEdgeByEdge(QPainter& painter, QSize size, int currentVertex, int currentEdge);
 
-    // Rounded pixel position of a vertex; every vertex lies on the surface,
-    // so 16 bits hold it, and the tables stay small in the cache.
-    struct TPixel {
-        std::int16_t X = 0;
-        std::int16_t Y = 0;
-    };
-
 private:
-    struct TRun;
-    class TLineFilter;
-    class TCoverage;
-    class TTask;
     class TPicture;
 
     void PaintWith(QPainter& target, QSize size, int currentVertex, int currentEdge, bool edgeByEdge);
@@ -78,9 +65,6 @@ private:
                            std::size_t edgeCount, int currentEdge, QSize size);
     void DrawFigures(QPainter& painter, TPicture& picture, const TViewFit& fit, std::size_t vertexCount,
                      std::size_t edgeCount, int currentEdge, QSize size);
-    void DrawRunsStraight(QPainter& painter, const std::vector<TRun>& runs, const QRect& reach,
-                          bool reversible);
-    void DrawRunsLayered(QPainter& painter, const std::vector<TRun>& runs, const QRect& reach);
 
     TPaintTuning tuning_;
     QPen axisPen_;
@@ -90,12 +74,11 @@ private:
     QPen markerPen_;
     QBrush markerBrush_;
 
-    // Kept between paints, so that a repaint of the same figure allocates nothing.
-    std::vector<TPixel> loadedPixels_;
-    std::vector<TPixel> transformedPixels_;
-    std::unique_ptr<TLineFilter> straightFilter_;
-    std::vector<QLineF> straightLines_;
+    // Kept between paints, so that a repaint of the same figure allocates
+    // nothing. Every vertex lies on the surface, so 16 bits hold its rounded
+    // pixel position, and the tables stay small in the cache.
+    std::vector<TRasterPoint> loadedPixels_;
+    std::vector<TRasterPoint> transformedPixels_;
     QImage picture_;
-    std::vector<std::unique_ptr<TTask>> tasks_;
-    std::vector<std::unique_ptr<TCoverage>> coverage_;
+    TLineUnion lines_;
 };
