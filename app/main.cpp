@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/core_hooks.h"
 #include "app/unit1.h"
 
 int main(int argc, char* argv[])
@@ -41,6 +42,8 @@ int main(int argc, char* argv[])
     // One look on every desktop, so the caption colours and the designed
     // sizes hold whatever theme the user runs.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Qt's thread pool for the core, and UpdateAll's display steps.
+    InstallCoreHooks();
     TForm1 Form1(nullptr, line.FigureFile.value_or(TForm1::DefaultFigureFile));
     Form1.show();
     return application.exec();

@@ -18,8 +18,9 @@ namespace {
     throw std::runtime_error(QString::fromUtf8(Texts::SavePictureFailed).arg(fileName, reason).toStdString());
 }
 
-QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge)
+QByteArray SvgOf(TFigurePainter& figurePainter, const TPictureDescription& picture)
 {
+    const QSize size = picture.Size;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -28,7 +29,7 @@ QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, i
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("affinelab"));
     QPainter painter(&svg);
-    figurePainter.Paint(painter, size, currentVertex, currentEdge);
+    figurePainter.Paint(painter, picture);
     painter.end();
     return buffer.data();
 }
@@ -43,23 +44,22 @@ QByteArray PngOf(const QImage& image)
 
 }  // namespace
 
-QImage PictureImage(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge)
+QImage PictureImage(TFigurePainter& figurePainter, const TPictureDescription& picture)
 {
     // The format of the window's own surface, so the pixels are the same.
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(picture.Size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    figurePainter.Paint(painter, size, currentVertex, currentEdge);
+    figurePainter.Paint(painter, picture);
     return image;
 }
 
-void SavePicture(const QString& fileName, TFigurePainter& figurePainter, QSize size, int currentVertex,
-                 int currentEdge)
+void SavePicture(const QString& fileName, TFigurePainter& figurePainter, const TPictureDescription& picture)
 {
     // The picture is made in full first, so a failure to paint it writes nothing;
     // QSaveFile then replaces the file only once all of it is written.
     const QByteArray bytes = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
-                                 ? SvgOf(figurePainter, size, currentVertex, currentEdge)
-                                 : PngOf(PictureImage(figurePainter, size, currentVertex, currentEdge));
+                                 ? SvgOf(figurePainter, picture)
+                                 : PngOf(PictureImage(figurePainter, picture));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         FailToSave(fileName, file.errorString());

@@ -5,15 +5,15 @@
 #include <QString>
 
 class TFigurePainter;
+struct TPictureDescription;
 
 // The picture of the figure view outside the window: an image exactly as the
 // surface shows it, and a PNG or SVG file of it.
 
-// The picture of the given size, painted as the surface paints it.
-QImage PictureImage(TFigurePainter& painter, QSize size, int currentVertex, int currentEdge);
+// The picture, painted as the surface paints it, in an image of its size.
+QImage PictureImage(TFigurePainter& painter, const TPictureDescription& picture);
 
 // Writes the picture to a file: SVG when the name ends in ".svg" (any case),
 // PNG otherwise. The SVG draws the same lines, colours and widths. Throws
 // std::runtime_error with a message naming the file when it cannot be written.
-void SavePicture(const QString& fileName, TFigurePainter& painter, QSize size, int currentVertex,
-                 int currentEdge);
+void SavePicture(const QString& fileName, TFigurePainter& painter, const TPictureDescription& picture);

@@ -110,12 +110,23 @@ QStringList AxisItems()
             QString::fromUtf8(Texts::AlongOP), QString::fromUtf8(Texts::AlongEdge)};
 }
 
+// The window that UpdateAll's display steps reach.
+TForm1* ShowingTheModel = nullptr;
+
 }  // namespace
+
+TForm1* TForm1::ModelWindow()
+{
+    return ShowingTheModel;
+}
 
 TForm1::TForm1(QWidget* parent, std::string startFigure)
     : QWidget(parent),
       startFigure_(std::move(startFigure))
 {
+    // From here on UpdateAll's display steps reach this window, the start-up
+    // load among them.
+    ShowingTheModel = this;
     setWindowTitle(QString::fromUtf8(Texts::FormCaption));
     setFont(WindowFont());
     CreateControls();
@@ -130,7 +141,8 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
 TForm1::~TForm1()
 {
     // The model outlives the window: it must not call back into a destroyed one.
-    SetDisplaySteps(nullptr, nullptr);
+    if (ShowingTheModel == this)
+        ShowingTheModel = nullptr;
 }
 
 void TForm1::CreateControls()

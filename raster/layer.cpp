@@ -26,13 +26,6 @@ constexpr std::int64_t MaxBatchLength = 4096;
 // reach √2 at a corner, and the painter rounds to 1/64 pixel).
 constexpr double TakeReach = 2.0;
 
-// Whether both ends of the line are among the points.
-inline bool NamesPoints(const TEdge& line, std::size_t points)
-{
-    return line.A >= 1 && static_cast<std::size_t>(line.A) <= points && line.B >= 1 &&
-           static_cast<std::size_t>(line.B) <= points;
-}
-
 }  // namespace
 
 bool TLayer::Prepare(QSize size)
@@ -85,16 +78,17 @@ void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin,
     for (std::size_t e = begin; e < end; ++e) {
         // Lines in no order reach their points all over the table: those a
         // few lines ahead are fetched while this one is drawn.
-        if (e + PrefetchAhead < end && NamesPoints(lines[e + PrefetchAhead], points.size())) {
-            const TEdge& ahead = lines[e + PrefetchAhead];
-            __builtin_prefetch(&points[static_cast<std::size_t>(ahead.A) - 1]);
-            __builtin_prefetch(&points[static_cast<std::size_t>(ahead.B) - 1]);
+        if (e + PrefetchAhead < end) {
+            if (const auto ahead = LineEnds(lines[e + PrefetchAhead], points)) {
+                __builtin_prefetch(ahead.A);
+                __builtin_prefetch(ahead.B);
+            }
         }
-        const TEdge& line = lines[e];
-        if (!NamesPoints(line, points.size()))
+        const auto ends = LineEnds(lines[e], points);
+        if (!ends)
             continue;
-        const TRasterPoint& a = points[static_cast<std::size_t>(line.A) - 1];
-        const TRasterPoint& b = points[static_cast<std::size_t>(line.B) - 1];
+        const TRasterPoint& a = *ends.A;
+        const TRasterPoint& b = *ends.B;
         // Most lines of a fine outline lie within one pixel, like the line before.
         const TSegment raw{a.X, a.Y, b.X, b.Y};
         if (havePrevious && raw == previous)

@@ -43,13 +43,12 @@ void TLineUnion::Stroke(QPainter& painter, const TLineRun& run)
     const QRect zone = ReversibleZone(reach.value_or(QRect()));
     painter.setPen(*run.Pen);
     filter_->Start();
-    const std::size_t points = run.Points.size();
     for (const TEdge& line : run.Lines) {
-        if (!(line.A >= 1 && static_cast<std::size_t>(line.A) <= points && line.B >= 1 &&
-              static_cast<std::size_t>(line.B) <= points))
+        const auto ends = LineEnds(line, run.Points);
+        if (!ends)
             continue;
-        const TRasterPoint& a = run.Points[static_cast<std::size_t>(line.A) - 1];
-        const TRasterPoint& b = run.Points[static_cast<std::size_t>(line.B) - 1];
+        const TRasterPoint& a = *ends.A;
+        const TRasterPoint& b = *ends.B;
         const TSegment s = Canonical({a.X, a.Y, b.X, b.Y}, reversible, zone);
         if (!filter_->Repeats(s) && filter_->IsNew(s))
             lines_.emplace_back(a.X, a.Y, b.X, b.Y);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "geometry/model.h"
@@ -42,6 +43,29 @@ struct TLineRun {
     std::span<const TRasterPoint> Points;
     std::span<const TEdge> Lines;
 };
+
+// The two points a line joins, or none when it names a number outside the
+// points (counted from 1): the one lookup of a line's ends, for any table of
+// positions.
+template <typename Point>
+struct TLineEnds {
+    const Point* A = nullptr;
+    const Point* B = nullptr;
+
+    explicit operator bool() const { return A != nullptr; }
+};
+
+template <typename Points>
+auto LineEnds(const TEdge& line, const Points& points)
+{
+    using Point = std::remove_cvref_t<decltype(points[0])>;
+    const std::size_t count = points.size();
+    if (line.A < 1 || static_cast<std::size_t>(line.A) > count || line.B < 1 ||
+        static_cast<std::size_t>(line.B) > count)
+        return TLineEnds<Point>{};
+    return TLineEnds<Point>{&points[static_cast<std::size_t>(line.A) - 1],
+                            &points[static_cast<std::size_t>(line.B) - 1]};
+}
 
 struct TRasterTuning {
     std::size_t LinesPerTask = 4096;  // the fewest lines handed to a thread at once

@@ -9,14 +9,18 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <vector>
 
 #include "app/figure_painter.h"
+#include "app/picture_description.h"
+#include "app/qt_task_runner.h"
 #include "figure_builder.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
+#include "geometry/task_runner.h"
 #include "view/view_fit.h"
 
 namespace {
@@ -88,7 +92,7 @@ QImage Render(TFigurePainter& figurePainter, int currentVertex, int currentEdge,
 {
     QImage image = BlankImage(size);
     QPainter painter(&image);
-    figurePainter.Paint(painter, size, currentVertex, currentEdge);
+    figurePainter.Paint(painter, DescribePicture(size, currentVertex, currentEdge));
     return image;
 }
 
@@ -140,6 +144,9 @@ class TestFigurePainter : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt's thread pool, as the window lends it to the core.
+    void initTestCase() { SetTaskRunner(QtPoolRunner()); }
+    void cleanupTestCase() { SetTaskRunner({}); }
     void init() { ResetModelToProgramStart(); }
     void cleanup() { ResetModelToProgramStart(); }
 
@@ -155,6 +162,8 @@ private slots:
     void halvesRoundToEven_data();
     void halvesRoundToEven();
     void screenVerticesHoldTheTransformedFigure();
+    void drawingChangesNoState();
+    void aPictureOfOtherTransformedVertices();
     void edgesAndCountsBeyondTheTablesAreNotRead();
     void farAwayFigureDrawsWithoutTheFarAxes_data();
     void farAwayFigureDrawsWithoutTheFarAxes();
@@ -378,6 +387,72 @@ void TestFigurePainter::screenVerticesHoldTheTransformedFigure()
     QVERIFY(std::abs(ScreenVertices[0].X - 433.81) < 0.01);
 }
 
+void TestFigurePainter::drawingChangesNoState()
+{
+    // Painting a description, however often and by whichever way, leaves
+    // every table of the model as it was.
+    ShowFigure(UnitSquare(2, 0));
+    const TPictureDescription picture = DescribePicture({DesignWidth, DesignHeight}, 2, 3);
+    const std::vector<TVertex> source = SourceVertices;
+    const std::vector<TVertex> current = CurrentVertices;
+    const std::vector<TVertex> screen = ScreenVertices;
+    const std::vector<TEdge> edges = Edges;
+    const TMatrix matrix = CurrentMatrix;
+    TFigurePainter plain;
+    TFigurePainter layered(TPaintTuning{1, 1, 1});
+    QImage first;
+    for (int round = 0; round < 2; ++round)
+        for (TFigurePainter* figurePainter : {&plain, &layered}) {
+            QImage image = BlankImage({DesignWidth, DesignHeight});
+            QPainter painter(&image);
+            if (round == 0)
+                figurePainter->Paint(painter, picture);
+            else
+                figurePainter->PaintEdgeByEdge(painter, picture);
+            painter.end();
+            if (first.isNull())
+                first = image;
+            QCOMPARE(image, first);
+        }
+    QVERIFY(SourceVertices == source);
+    QVERIFY(CurrentVertices == current);
+    QVERIFY(ScreenVertices == screen);
+    QVERIFY(Edges == edges);
+    QVERIFY(CurrentMatrix == matrix);
+}
+
+void TestFigurePainter::aPictureOfOtherTransformedVertices()
+{
+    // A picture of the loaded figure under a matrix that is not
+    // CurrentMatrix is the picture the model shows once CurrentMatrix is
+    // that matrix; describing it touches no table of the model.
+    ShowFigure(Figure{Points({{0, 0}, {4, 0}, {4, 3}, {1, 5}}), Outline(4), 0, 0});
+    TMatrix turn = IdentityMatrix;
+    turn(0, 0) = 0.6;
+    turn(0, 1) = 0.8;
+    turn(1, 0) = -0.8;
+    turn(1, 1) = 0.6;
+    turn(2, 0) = 3.0;
+    std::vector<TVertex> turned = SourceVertices;
+    ApplyMatrix(SourceVertices, turn, turned);
+    const std::vector<TVertex> current = CurrentVertices;
+    const std::vector<TVertex> screen = ScreenVertices;
+    const TPictureDescription frame = DescribePicture({DesignWidth, DesignHeight}, 3, 2, turned);
+    QVERIFY(CurrentVertices == current);
+    QVERIFY(ScreenVertices == screen);
+    TFigurePainter figurePainter;
+    QImage image = BlankImage({DesignWidth, DesignHeight});
+    {
+        QPainter painter(&image);
+        figurePainter.Paint(painter, frame);
+    }
+
+    CurrentMatrix = turn;
+    UpdateAll();
+    QCOMPARE(image, Render(3, 2));
+    QVERIFY(CountColour(image, Red) > 0 && CountColour(image, Purple) > 0 && CountColour(image, Green) > 0);
+}
+
 void TestFigurePainter::edgesAndCountsBeyondTheTablesAreNotRead()
 {
     // Edges 2-7, 0-3 and -5-2 name no vertex, 2-5 one that the count claims
@@ -433,22 +508,41 @@ void TestFigurePainter::farAwayFigureDrawsWithoutTheFarAxes()
 
 void TestFigurePainter::errorsEndThePictureWhereTheyArise()
 {
-    // The box is too wide for a double: only the white background is painted,
-    // so no earlier picture shows through.
+    // The box is too wide for a double: the picture cannot be described, so
+    // nothing of it is painted (the window then shows its white background
+    // only, never an earlier picture).
     ShowFigure(Figure{Points({{-1.7e308, 0}, {1.7e308, 0}}), {{1, 2}}, 0, 0});
-    QImage image = BlankImage({DesignWidth, DesignHeight});
-    {
+    try {
+        DescribePicture({DesignWidth, DesignHeight}, 1, 1);
+        QFAIL("no error");
+    } catch (const FloatingPointError& error) {
+        QCOMPARE(error.Kind(), FpErrorKind::Overflow);
+        QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Floating point overflow"));
+    }
+
+    // A vertex that cannot be placed ends the picture at its figure: the
+    // background, the axes and the loaded figure stay drawn.
+    std::vector<TVertex> transformed = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    ShowFigure(UnitSquare());
+    transformed[2].X = std::numeric_limits<double>::quiet_NaN();
+    for (const TPaintTuning tuning : {TPaintTuning{}, TPaintTuning{1, 1, 1}}) {
+        // The box never takes a NaN, so the fit is the unit square's.
+        const TPictureDescription picture = DescribePicture({DesignWidth, DesignHeight}, 1, 1, transformed);
+        QImage image = BlankImage({DesignWidth, DesignHeight});
         QPainter painter(&image);
-        TFigurePainter figurePainter;
+        TFigurePainter figurePainter(tuning);
         try {
-            figurePainter.Paint(painter, image.size(), 1, 1);
+            figurePainter.Paint(painter, picture);
             QFAIL("no error");
         } catch (const FloatingPointError& error) {
-            QCOMPARE(error.Kind(), FpErrorKind::Overflow);
-            QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Floating point overflow"));
+            QCOMPARE(error.Kind(), FpErrorKind::InvalidOperation);
         }
+        painter.end();
+        CheckProbes(image, Coloured(Black, {{244, 447}, {447, 244}}) +
+                               Coloured(Blue, {{41, 470}, {600, 447}}) + Coloured(White, {{244, 244}}));
+        QCOMPARE(CountColour(image, Red), 0);
+        QCOMPARE(CountColour(image, Untouched), 0);
     }
-    QCOMPARE(CountColour(image, White), qsizetype{DesignWidth} * DesignHeight);
 }
 
 void TestFigurePainter::axisBeyondThe64BitRangeIsLeftOut()
@@ -465,7 +559,7 @@ void TestFigurePainter::axisBeyondThe64BitRangeIsLeftOut()
         QPainter painter(&image);
         painter.translate(0, -top);
         TFigurePainter figurePainter;
-        figurePainter.Paint(painter, QSize(4000, 20000), 1, 1);
+        figurePainter.Paint(painter, DescribePicture(QSize(4000, 20000), 1, 1));
         // The caller's painter is left as it was given.
         QCOMPARE(painter.pen(), QPen());
         QCOMPARE(painter.brush(), QBrush());
@@ -510,7 +604,7 @@ void TestFigurePainter::largeFigurePaintsQuickly()
     for (int round = 0; round < 3; ++round) {
         QElapsedTimer timer;
         timer.start();
-        figurePainter.Paint(painter, image.size(), 1, int(edgeCount / 2));
+        figurePainter.Paint(painter, DescribePicture(image.size(), 1, int(edgeCount / 2)));
         slowest = std::max(slowest, timer.elapsed());
     }
     painter.end();
@@ -623,15 +717,18 @@ RandomScene MakeRandomScene(std::mt19937& rng)
     return scene;
 }
 
-QImage RenderScene(const RandomScene& scene, TFigurePainter& figurePainter, bool edgeByEdge)
+QImage RenderScene(const RandomScene& scene, TFigurePainter& figurePainter, bool edgeByEdge,
+                   std::size_t verticesPerTask = FitVerticesPerTask)
 {
     QImage image = BlankImage(scene.image);
     QPainter painter(&image);
     painter.translate(-scene.shift);
+    const TPictureDescription picture =
+        DescribePicture(scene.surface, scene.currentVertex, scene.currentEdge, verticesPerTask);
     if (edgeByEdge)
-        figurePainter.PaintEdgeByEdge(painter, scene.surface, scene.currentVertex, scene.currentEdge);
+        figurePainter.PaintEdgeByEdge(painter, picture);
     else
-        figurePainter.Paint(painter, scene.surface, scene.currentVertex, scene.currentEdge);
+        figurePainter.Paint(painter, picture);
     return image;
 }
 
@@ -662,7 +759,7 @@ void TestFigurePainter::paintsAsEdgeByEdge()
 
         const QImage expected = RenderScene(scene, plain, true);
         const std::vector<TVertex> expectedScreen = ScreenVertices;
-        const QImage actual = RenderScene(scene, fast, false);
+        const QImage actual = RenderScene(scene, fast, false, layered ? 4 : FitVerticesPerTask);
         if (actual != expected) {
             int differing = 0;
             QPoint first(-1, -1);
@@ -747,7 +844,7 @@ void TestFigurePainter::reversedEdgesAcrossTheBorder()
                                 0,
                                 0};
         const QImage expected = RenderScene(scene, plain, true);
-        QVERIFY2(RenderScene(scene, layered, false) == expected, qPrintable(QString::number(round)));
+        QVERIFY2(RenderScene(scene, layered, false, 8) == expected, qPrintable(QString::number(round)));
         QVERIFY2(RenderScene(scene, straight, false) == expected, qPrintable(QString::number(round)));
     }
 }
@@ -764,7 +861,7 @@ void TestFigurePainter::repeatedLongEdgesPaintQuickly()
     QPainter painter(&image);
     QElapsedTimer timer;
     timer.start();
-    figurePainter.Paint(painter, image.size(), 1, 100'000);
+    figurePainter.Paint(painter, DescribePicture(image.size(), 1, 100'000));
     const qint64 elapsed = timer.elapsed();
     painter.end();
     QVERIFY2(elapsed < 200, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
@@ -790,7 +887,7 @@ void TestFigurePainter::hugeSurfacePaintsAsEdgeByEdge()
     TFigurePainter plain;
     TFigurePainter layered(TPaintTuning{1, 8, 8});
     const QImage expected = RenderScene(scene, plain, true);
-    QCOMPARE(RenderScene(scene, layered, false), expected);
+    QCOMPARE(RenderScene(scene, layered, false, 8), expected);
     QVERIFY(CountColour(expected, Red) > 0);
 }
 
