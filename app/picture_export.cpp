@@ -2,6 +2,8 @@
 #include "app/picture_export.h"
 
 #include <QBuffer>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -18,19 +20,20 @@ namespace {
     throw std::runtime_error(QString::fromUtf8(Texts::SavePictureFailed).arg(fileName, reason).toStdString());
 }
 
+// The busy cursor for as long as it lives.
+class TBusyCursor {
+public:
+    TBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
 QByteArray SvgOf(TFigurePainter& figurePainter, const TPictureDescription& picture)
 {
-    const QSize size = picture.Size;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("affinelab"));
-    QPainter painter(&svg);
-    figurePainter.Paint(painter, picture);
-    painter.end();
+    WriteSvgPicture(buffer, figurePainter, picture);
     return buffer.data();
 }
 
@@ -43,6 +46,21 @@ QByteArray PngOf(const QImage& image)
 }
 
 }  // namespace
+
+void WriteSvgPicture(QIODevice& device, TFigurePainter& figurePainter, const TPictureDescription& picture)
+{
+    // Every distinct line of a large figure is written, which takes a while.
+    const TBusyCursor busy;
+    const QSize size = picture.Size;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("affinelab"));
+    QPainter painter(&svg);
+    figurePainter.Paint(painter, picture);
+    painter.end();
+}
 
 QImage PictureImage(TFigurePainter& figurePainter, const TPictureDescription& picture)
 {

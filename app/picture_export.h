@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+class QIODevice;
 class TFigurePainter;
 struct TPictureDescription;
 
@@ -12,6 +13,11 @@ struct TPictureDescription;
 
 // The picture, painted as the surface paints it, in an image of its size.
 QImage PictureImage(TFigurePainter& painter, const TPictureDescription& picture);
+
+// Writes the picture as SVG to the device: every distinct line of both
+// figures as a vector line, in table order, whatever the figure's size, with
+// the busy cursor shown meanwhile.
+void WriteSvgPicture(QIODevice& device, TFigurePainter& painter, const TPictureDescription& picture);
 
 // Writes the picture to a file: SVG when the name ends in ".svg" (any case),
 // PNG otherwise. The SVG draws the same lines, colours and widths. Throws

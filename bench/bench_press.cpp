@@ -188,6 +188,20 @@ void BM_HandlerResize(benchmark::State& state)
 }
 BENCHMARK(BM_HandlerResize)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// "Рисунок SVG" on random long segments: every distinct line written as a
+// vector line, and the size of the file.
+void BM_SaveSvg(benchmark::State& state)
+{
+    LoadFigureFile(
+        FigureFile("segments", RandomSegmentsFigureText, static_cast<std::int32_t>(state.range(0))));
+    const std::filesystem::path file = BenchTempFolder() / "segments.svg";
+    for (auto _ : state)
+        Form->SavePictureTo(QString::fromStdString(file.string()));
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_SaveSvg)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // The picture alone, described and painted by TFigurePainter into an image of
 // the surface's size, as the paint event paints it: where a press spends its
 // time.

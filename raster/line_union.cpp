@@ -101,8 +101,11 @@ std::optional<QRect> RasterReach(const QPainter& painter)
         transform.dy() != std::round(transform.dy()) || std::abs(transform.dx()) > 1e6 ||
         std::abs(transform.dy()) > 1e6)
         return std::nullopt;
+    // Only Qt's raster engine paints pixels as the layers do; an SVG
+    // generator, a printer or a picture records lines instead.
     if (painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter.hasClipping() || !painter.paintEngine() || !painter.device())
+        painter.hasClipping() || !painter.paintEngine() || !painter.device() ||
+        painter.paintEngine()->type() != QPaintEngine::Raster)
         return std::nullopt;
     const QPoint shift(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
     const QRegion systemClip = painter.paintEngine()->systemClip();

@@ -111,8 +111,9 @@ private:
 };
 
 // The part of the device a painter reaches, in its own coordinates, when it
-// paints a raster device (an image, a window) opaquely and maps its
-// coordinates to device pixels by a shift of whole pixels: the device, or the
-// clip the window system set for the paint event. There the rasterizer's
-// pixels are the painter's. Nothing for any other painter.
+// paints a raster device (an image, a window) with Qt's raster engine,
+// opaquely, and maps its coordinates to device pixels by a shift of whole
+// pixels: the device, or the clip the window system set for the paint event.
+// There the rasterizer's pixels are the painter's. Nothing for any other
+// painter, an SVG generator's among them.
 std::optional<QRect> RasterReach(const QPainter& painter);

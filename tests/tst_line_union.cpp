@@ -1,9 +1,11 @@
 // The rasterizer of line unions against the plain truth: every way it draws a
 // run gives, to the pixel, the picture of QPainter::drawLine stroking each
 // line in turn with the same pen on an image of the same size.
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QSvgGenerator>
 #include <QtTest>
 
 #include <algorithm>
@@ -416,6 +418,16 @@ void TestLineUnion::rasterReachIsThatOfAPlainRasterPainter()
     painter.setOpacity(1.0);
     painter.setClipRect(QRect(0, 0, 10, 10));
     QCOMPARE(RasterReach(painter), std::nullopt);
+    painter.end();
+
+    // An SVG generator records lines: none either.
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(120, 80));
+    QPainter svgPainter(&svg);
+    QCOMPARE(RasterReach(svgPainter), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestLineUnion)
