@@ -1,8 +1,8 @@
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
+#include "thread_per_task.h"
 #include "view/view_fit.h"
 
 namespace {
@@ -40,8 +41,8 @@ const QColor Untouched(1, 2, 3);
 }  // namespace
 
 struct Figure {
-    std::vector<TVertex> vertices;
-    std::vector<TEdge> edges;
+    std::vector<TVertex> vertices{};
+    std::vector<TEdge> edges{};
     double moveX = 0.0;
     double moveY = 0.0;
 };
@@ -68,7 +69,10 @@ std::vector<TEdge> Outline(std::int32_t n)
 
 Figure UnitSquare(double moveX = 0.0, double moveY = 0.0)
 {
-    return {Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), Outline(4), moveX, moveY};
+    return {.vertices = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}),
+            .edges = Outline(4),
+            .moveX = moveX,
+            .moveY = moveY};
 }
 
 void ShowFigure(const Figure& figure)
@@ -169,12 +173,12 @@ private slots:
     void farAwayFigureDrawsWithoutTheFarAxes();
     void errorsEndThePictureWhereTheyArise();
     void axisBeyondThe64BitRangeIsLeftOut();
-    void largeFigurePaintsQuickly();
+    void largeFigureStrokesFewerLinesThanEdges();
     void paintsAsEdgeByEdge_data();
     void paintsAsEdgeByEdge();
     void linesInsideTheAreaAreTheSameBothWays();
     void reversedEdgesAcrossTheBorder();
-    void repeatedLongEdgesPaintQuickly();
+    void aRepeatedLongEdgeIsStrokedOnceARange();
     void hugeSurfacePaintsAsEdgeByEdge();
 };
 
@@ -219,12 +223,12 @@ void TestFigurePainter::knownPictures_data()
         << QList<QColor>{Purple, Green};
 
     // Both axes lie outside the surface.
-    QTest::newRow("single vertex") << Figure{Points({{2, 3}}), {}, 0, 0}
+    QTest::newRow("single vertex") << Figure{.vertices = Points({{2, 3}})}
                                    << Coloured(White, {{244, 244}, {0, 0}, {678, 487}})
                                    << QList<QColor>{Blue, Black, Red, Purple, Green};
 
     QTest::newRow("segment along the X axis")
-        << Figure{Points({{0, 0}, {10, 0}}), {{1, 2}}, 0, 0}
+        << Figure{.vertices = Points({{0, 0}, {10, 0}}), .edges = {{1, 2}}}
         << Coloured(Red, {{57, 431}, {300, 431}, {622, 431}}) +
                Coloured(Blue, {{623, 431}, {650, 431}, {57, 100}, {57, 470}}) +
                Coloured(White, {{300, 200}, {300, 100}, {300, 433}})
@@ -346,7 +350,7 @@ void TestFigurePainter::halvesRoundToEven()
 {
     QFETCH(int, size);
     QFETCH(int, centre);
-    ShowFigure(Figure{Points({{0, 0}}), {}, 0, 0});
+    ShowFigure(Figure{.vertices = Points({{0, 0}})});
     const QImage image = Render(1, 0, QSize(size, size));
     CheckProbes(
         image,
@@ -359,7 +363,7 @@ void TestFigurePainter::halvesRoundToEven()
 
     // An edge from the vertex to itself is the 2 × 2 square before the
     // rounded centre, drawn straight and through the layers alike.
-    ShowFigure(Figure{Points({{0, 0}}), {{1, 1}}, 0, 0});
+    ShowFigure(Figure{.vertices = Points({{0, 0}}), .edges = {{1, 1}}});
     TFigurePainter layered(TPaintTuning{1, 1, 1});
     for (TFigurePainter* figurePainter : {static_cast<TFigurePainter*>(nullptr), &layered}) {
         const QImage edge =
@@ -426,7 +430,7 @@ void TestFigurePainter::aPictureOfOtherTransformedVertices()
     // A picture of the loaded figure under a matrix that is not
     // CurrentMatrix is the picture the model shows once CurrentMatrix is
     // that matrix; describing it touches no table of the model.
-    ShowFigure(Figure{Points({{0, 0}, {4, 0}, {4, 3}, {1, 5}}), Outline(4), 0, 0});
+    ShowFigure(Figure{.vertices = Points({{0, 0}, {4, 0}, {4, 3}, {1, 5}}), .edges = Outline(4)});
     TMatrix turn = IdentityMatrix;
     turn(0, 0) = 0.6;
     turn(0, 1) = 0.8;
@@ -480,16 +484,17 @@ void TestFigurePainter::farAwayFigureDrawsWithoutTheFarAxes_data()
     // The axes lie about 4E8 pixels away.
     const std::vector<TEdge> outline = Outline(4);
     QTest::newRow("far in both directions")
-        << Figure{Points({{1e6, 1e6}, {1e6 + 1, 1e6}, {1e6 + 1, 1e6 + 1}, {1e6, 1e6 + 1}}), outline, 0, 0}
+        << Figure{.vertices = Points({{1e6, 1e6}, {1e6 + 1, 1e6}, {1e6 + 1, 1e6 + 1}, {1e6, 1e6 + 1}}),
+                  .edges = outline}
         << Coloured(Red, {{41, 447}, {447, 447}, {447, 41}, {41, 41}}) << qsizetype{0};
     // The X axis still crosses the whole surface.
     QTest::newRow("far along X only")
-        << Figure{Points({{1e6, 0}, {1e6 + 1, 0}, {1e6 + 1, 1}, {1e6, 1}}), outline, 0, 0}
+        << Figure{.vertices = Points({{1e6, 0}, {1e6 + 1, 0}, {1e6 + 1, 1}, {1e6, 1}}), .edges = outline}
         << Coloured(Red, {{41, 447}, {447, 41}}) + Coloured(Blue, {{10, 447}, {600, 447}}) +
                Coloured(White, {{41, 470}, {41, 10}})
         << qsizetype{-1};
     QTest::newRow("axes at 1E17 pixels")
-        << Figure{Points({{-4e14, -3e14}, {-4e14 + 1, -3e14 + 1}}), {{1, 2}}, 0, 0}
+        << Figure{.vertices = Points({{-4e14, -3e14}, {-4e14 + 1, -3e14 + 1}}), .edges = {{1, 2}}}
         << Coloured(Red, {{244, 244}}) << qsizetype{0};
 }
 
@@ -511,7 +516,7 @@ void TestFigurePainter::errorsEndThePictureWhereTheyArise()
     // The box is too wide for a double: the picture cannot be described, so
     // nothing of it is painted (the window then shows its white background
     // only, never an earlier picture).
-    ShowFigure(Figure{Points({{-1.7e308, 0}, {1.7e308, 0}}), {{1, 2}}, 0, 0});
+    ShowFigure(Figure{.vertices = Points({{-1.7e308, 0}, {1.7e308, 0}}), .edges = {{1, 2}}});
     try {
         DescribePicture({DesignWidth, DesignHeight}, 1, 1);
         QFAIL("no error");
@@ -552,7 +557,7 @@ void TestFigurePainter::axisBeyondThe64BitRangeIsLeftOut()
     // is painted without it; a strip of rows 18300 to 18399 shows the X axis at
     // row 18333 and the current edge in column 1667.
     const double x = 9007199254740991.0;
-    ShowFigure(Figure{Points({{x, 0}, {x, 10}}), {{1, 2}}, 0, 0});
+    ShowFigure(Figure{.vertices = Points({{x, 0}, {x, 10}}), .edges = {{1, 2}}});
     const int top = 18300;
     QImage image = BlankImage({4000, 100});
     {
@@ -571,7 +576,7 @@ void TestFigurePainter::axisBeyondThe64BitRangeIsLeftOut()
     QCOMPARE(CountColour(image.copy(0, 34, 4000, 66), Blue), 0);
 }
 
-void TestFigurePainter::largeFigurePaintsQuickly()
+void TestFigurePainter::largeFigureStrokesFewerLinesThanEdges()
 {
     // A dense mesh: a 100 × 100 grid of vertices, each joined to its near
     // neighbours, 100,000 edges in all, moved so that both figures show; the
@@ -595,20 +600,29 @@ void TestFigurePainter::largeFigurePaintsQuickly()
                     edges.push_back({i * side + j + 1, k * side + l + 1});
             }
     QCOMPARE(edges.size(), edgeCount);
-    ShowFigure(Figure{vertices, edges, 20, 10});
+    ShowFigure(Figure{.vertices = vertices, .edges = edges, .moveX = 20, .moveY = 10});
 
+    // On four threads, as a small machine runs it: the layered path strokes
+    // far fewer lines than the 200,000 edges of both figures, since short
+    // lines whose pixels are painted already are left out, and paints what
+    // stroking every edge gives.
+    SetTaskRunner(ThreadPerTask(4));
     TFigurePainter figurePainter;
+    TFigurePainter plain;
+    const TPictureDescription picture = DescribePicture({DesignWidth, DesignHeight}, 1, int(edgeCount / 2));
     QImage image = BlankImage({DesignWidth, DesignHeight});
-    QPainter painter(&image);
-    qint64 slowest = 0;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        figurePainter.Paint(painter, DescribePicture(image.size(), 1, int(edgeCount / 2)));
-        slowest = std::max(slowest, timer.elapsed());
+    QImage expected = image;
+    {
+        QPainter painter(&image);
+        figurePainter.Paint(painter, picture);
+        QPainter plainPainter(&expected);
+        plain.PaintEdgeByEdge(plainPainter, picture);
     }
-    painter.end();
-    QVERIFY2(slowest < 500, qPrintable(QStringLiteral("%1 ms").arg(slowest)));
+    SetTaskRunner(QtPoolRunner());
+    QCOMPARE(plain.LinesStroked(), 2 * edgeCount);
+    QVERIFY2(figurePainter.LinesStroked() < 2 * edgeCount * 3 / 4,
+             qPrintable(QString::number(figurePainter.LinesStroked())));
+    QCOMPARE(image, expected);
     QVERIFY(CountColour(image, Red) > 10'000);
     QVERIFY(CountColour(image, Black) > 10'000);
     QVERIFY(CountColour(image, Green) > 0);
@@ -769,13 +783,18 @@ void TestFigurePainter::paintsAsEdgeByEdge()
                         if (differing++ == 0)
                             first = QPoint(x, y);
                     }
-            expected.save(QStringLiteral("/tmp/perfx/expected.png"));
-            actual.save(QStringLiteral("/tmp/perfx/actual.png"));
-            QFAIL(qPrintable(QStringLiteral("scene %1: %2 pixels differ, the first at (%3, %4)")
-                                 .arg(round)
-                                 .arg(differing)
-                                 .arg(first.x())
-                                 .arg(first.y())));
+            // Both pictures are kept, in a folder of the test's own, to be looked at.
+            QTemporaryDir folder;
+            folder.setAutoRemove(false);
+            expected.save(folder.filePath(QStringLiteral("expected.png")));
+            actual.save(folder.filePath(QStringLiteral("actual.png")));
+            QFAIL(qPrintable(
+                QStringLiteral("scene %1: %2 pixels differ, the first at (%3, %4); both pictures in %5")
+                    .arg(round)
+                    .arg(differing)
+                    .arg(first.x())
+                    .arg(first.y())
+                    .arg(folder.path())));
         }
         QVERIFY2(ScreenVertices == expectedScreen, qPrintable(QStringLiteral("scene %1").arg(round)));
     }
@@ -834,37 +853,37 @@ void TestFigurePainter::reversedEdgesAcrossTheBorder()
             const auto last = static_cast<std::int32_t>(vertices.size());
             edges.insert(edges.end(), {{last - 1, last}, {last, last - 1}});
         }
-        ShowFigure(Figure{vertices, edges, 0, 0});
-        const RandomScene scene{vertices,
-                                edges,
-                                CurrentMatrix,
-                                QSize(DesignWidth, DesignHeight),
-                                QSize(120, 90),
-                                QPoint(280, 200),
-                                0,
-                                0};
+        ShowFigure(Figure{.vertices = vertices, .edges = edges});
+        const RandomScene scene{.vertices = vertices,
+                                .edges = edges,
+                                .matrix = CurrentMatrix,
+                                .surface = QSize(DesignWidth, DesignHeight),
+                                .image = QSize(120, 90),
+                                .shift = QPoint(280, 200)};
         const QImage expected = RenderScene(scene, plain, true);
         QVERIFY2(RenderScene(scene, layered, false, 8) == expected, qPrintable(QString::number(round)));
         QVERIFY2(RenderScene(scene, straight, false) == expected, qPrintable(QString::number(round)));
     }
 }
 
-void TestFigurePainter::repeatedLongEdgesPaintQuickly()
+void TestFigurePainter::aRepeatedLongEdgeIsStrokedOnceARange()
 {
     // The diagonal of the box, 100,000 times, alternately in both directions.
     std::vector<TEdge> edges(100'000, TEdge{1, 2});
     for (std::size_t e = 1; e < edges.size(); e += 2)
         edges[e] = {2, 1};
-    ShowFigure(Figure{Points({{0, 0}, {1, 1}}), edges, 0, 0});
+    ShowFigure(Figure{.vertices = Points({{0, 0}, {1, 1}}), .edges = edges});
     TFigurePainter figurePainter;
     QImage image = BlankImage({DesignWidth, DesignHeight});
     QPainter painter(&image);
-    QElapsedTimer timer;
-    timer.start();
     figurePainter.Paint(painter, DescribePicture(image.size(), 1, 100'000));
-    const qint64 elapsed = timer.elapsed();
     painter.end();
-    QVERIFY2(elapsed < 200, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    // The line is stroked at most once in each range of edges a thread
+    // takes, of each of the two runs, and the current edge once: never once
+    // an edge.
+    const std::size_t ranges = RangeCount(2 * edges.size(), TPaintTuning{}.EdgesPerTask);
+    QVERIFY2(figurePainter.LinesStroked() <= 2 * ranges + 1,
+             qPrintable(QString::number(figurePainter.LinesStroked())));
     CheckProbes(image, Coloured(Purple, {{100, 388}, {300, 188}}) + Coloured(White, {{300, 300}}));
 }
 
@@ -875,15 +894,15 @@ void TestFigurePainter::hugeSurfacePaintsAsEdgeByEdge()
     // near (36667, 3333), and the image shows it.
     std::vector<TEdge> edges = Outline(4);
     edges.insert(edges.end(), 50, TEdge{2, 3});
-    ShowFigure(Figure{Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), edges, 0, 0});
-    const RandomScene scene{SourceVertices,
-                            Edges,
-                            CurrentMatrix,
-                            QSize(40'000, 40'000),
-                            QSize(300, 300),
-                            QPoint(36'500, 3'200),
-                            3,
-                            2};
+    ShowFigure(Figure{.vertices = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), .edges = edges});
+    const RandomScene scene{.vertices = SourceVertices,
+                            .edges = Edges,
+                            .matrix = CurrentMatrix,
+                            .surface = QSize(40'000, 40'000),
+                            .image = QSize(300, 300),
+                            .shift = QPoint(36'500, 3'200),
+                            .currentVertex = 3,
+                            .currentEdge = 2};
     TFigurePainter plain;
     TFigurePainter layered(TPaintTuning{1, 8, 8});
     const QImage expected = RenderScene(scene, plain, true);
