@@ -65,6 +65,10 @@ std::span<const TEdge> EdgesAfter(const TPictureDescription& picture)
 
 }  // namespace
 
+// Where the picture is painted: straight onto the caller's painter, or, for
+// large figures and a painter of a raster device, into an image of the part of
+// the surface the painter reaches, which is copied onto the painter when the
+// picture ends, also when an error ends it part-way.
 class TFigurePainter::TPicture {
 public:
     TPicture(QPainter& target, QImage& image, std::optional<QRect> reach)
@@ -95,7 +99,7 @@ public:
     bool Layered() const { return own_.isActive(); }
     QPainter& Painter() { return Layered() ? own_ : target_; }
     QImage& Image() { return image_; }
-    // The area the painter reaches, when it is a plain one.
+    // The area the painter reaches, when it paints a raster device (RasterReach).
     const std::optional<QRect>& Reach() const { return reach_; }
 
 private:

@@ -55,16 +55,17 @@ struct TLineEnds {
     explicit operator bool() const { return A != nullptr; }
 };
 
+// Inlined always: it runs for every line of the largest figures.
 template <typename Points>
-auto LineEnds(const TEdge& line, const Points& points)
+[[gnu::always_inline]] inline auto LineEnds(const TEdge& line, const Points& points)
 {
     using Point = std::remove_cvref_t<decltype(points[0])>;
-    const std::size_t count = points.size();
-    if (line.A < 1 || static_cast<std::size_t>(line.A) > count || line.B < 1 ||
-        static_cast<std::size_t>(line.B) > count)
+    // A number below 1 wraps around to beyond any table.
+    const std::size_t a = static_cast<std::uint32_t>(line.A) - 1U;
+    const std::size_t b = static_cast<std::uint32_t>(line.B) - 1U;
+    if (a >= points.size() || b >= points.size())
         return TLineEnds<Point>{};
-    return TLineEnds<Point>{&points[static_cast<std::size_t>(line.A) - 1],
-                            &points[static_cast<std::size_t>(line.B) - 1]};
+    return TLineEnds<Point>{&points[a], &points[b]};
 }
 
 struct TRasterTuning {
