@@ -219,33 +219,36 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
     std::atomic<std::size_t> loadedFailure{loadedWorld.size()};
     std::atomic<std::size_t> transformedFailure{transformedWorld.size()};
     std::atomic<bool> far{false};
-    // The pixel position unchecked, rounded: false when a coordinate is not
-    // finite, which is when one of the checked steps would have failed (an
-    // infinity or a NaN on the way reaches the result). fit.PixelX and
-    // fit.PixelY then raise the error of a vertex that failed.
-    const auto place = [&](const TVertex& world, TRasterPoint& pixel) {
-        const double x = fit.UncheckedPixelX(world.X);
-        const double y = fit.UncheckedPixelY(world.Y);
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return false;
-        if (!(std::abs(x) < Far && std::abs(y) < Far)) {
-            far.store(true, std::memory_order_relaxed);
-            pixel = {};
-        } else {
-            pixel = {static_cast<std::int16_t>(RoundSmall(x)), static_cast<std::int16_t>(RoundSmall(y))};
-        }
-        return true;
-    };
-    // Ranges of vertices on several threads; an error is the lowest vertex's,
-    // raised again below in the order of the plain painter.
+    // The pixel positions unchecked, rounded. A coordinate that is not
+    // finite is where one of the checked steps would have failed (an infinity
+    // or a NaN on the way reaches the result): the range stops there, and
+    // fit.PixelX and fit.PixelY raise that vertex's error below.
     const auto placeAll = [&](std::span<const TVertex> world, std::vector<TRasterPoint>& pixels,
                               std::atomic<std::size_t>& failure, std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < std::min(end, world.size()); ++i)
-            if (!place(world[i], pixels[i])) {
+        // Copies, so that nothing is read again after every position written.
+        const TViewFit f = fit;
+        const TVertex* from = world.data();
+        TRasterPoint* to = pixels.data();
+        bool anyFar = false;
+        const std::size_t stop = std::min(end, world.size());
+        for (std::size_t i = begin; i < stop; ++i) {
+            const double x = f.UncheckedPixelX(from[i].X);
+            const double y = f.UncheckedPixelY(from[i].Y);
+            if (std::abs(x) < Far && std::abs(y) < Far) {
+                to[i] = {static_cast<std::int16_t>(RoundSmall(x)), static_cast<std::int16_t>(RoundSmall(y))};
+            } else if (std::isfinite(x) && std::isfinite(y)) {
+                anyFar = true;
+                to[i] = {};
+            } else {
                 NoteLowest(failure, i);
                 break;
             }
+        }
+        if (anyFar)
+            far.store(true, std::memory_order_relaxed);
     };
+    // Ranges of vertices on several threads; an error is the lowest vertex's,
+    // raised again below in the order of the plain painter.
     RunInRanges(std::max(loadedWorld.size(), transformedWorld.size()), tuning_.VerticesPerTask,
                 [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
                     placeAll(loadedWorld, loadedPixels_, loadedFailure, begin, end);

@@ -107,11 +107,15 @@ TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEd
     // fails is left as the unchecked sums give it (an infinity or a NaN); the
     // painter raises its error when it draws the figure.
     const std::size_t count = UsedEntries(VertexCount, SourceVertices, CurrentVertices, ScreenVertices);
-    const TViewFit& fit = picture.Fit;
     RunInRanges(count, verticesPerTask, [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
+        // Copies, so that the compiler need not read them again after every
+        // position written: a double written might be one of them.
+        const TViewFit fit = picture.Fit;
+        const TVertex* world = CurrentVertices.data();
+        TVertex* screen = ScreenVertices.data();
         for (std::size_t i = begin; i < end; ++i) {
-            ScreenVertices[i].X = fit.UncheckedPixelX(CurrentVertices[i].X);
-            ScreenVertices[i].Y = fit.UncheckedPixelY(CurrentVertices[i].Y);
+            screen[i].X = fit.UncheckedPixelX(world[i].X);
+            screen[i].Y = fit.UncheckedPixelY(world[i].Y);
         }
     });
 

@@ -149,8 +149,10 @@ private:
 // that end at multiples of step: calls visit(from, to, low, high) for each
 // stretch that may hold a pixel within reach, low … high being those pixels
 // across (a superset), until visit returns false; returns false then.
+// Inlined always, with its visit: it is the inner loop of the coverage.
 template <typename Visit>
-bool WalkFootprint(const TFootprint& f, double reach, int first, int last, int step, Visit&& visit)
+[[gnu::always_inline]] inline bool WalkFootprint(const TFootprint& f, double reach, int first, int last,
+                                                 int step, Visit&& visit)
 {
     if (first > last)
         return true;
