@@ -60,6 +60,10 @@ public:
     static constexpr char DefaultFigureFile[] = "House.txt";
     ~TForm1() override;
 
+    // The window that shows the model: the one created last, while it
+    // exists. UpdateAll's display steps reach it (app/core_hooks.h).
+    static TForm1* ModelWindow();
+
     // Controls, named as the window's design names them.
     QFrame* Panel1 = nullptr;
     QFrame* V = nullptr;

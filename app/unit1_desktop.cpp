@@ -96,12 +96,13 @@ void TForm1::AddMatrixFieldMenus()
 
 QImage TForm1::Picture()
 {
-    return PictureImage(painter_, PaintBox1->size(), SE1->Value(), SE2->Value());
+    return PictureImage(painter_, DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value()));
 }
 
 void TForm1::SavePictureTo(const QString& fileName)
 {
-    SavePicture(fileName, painter_, PaintBox1->size(), SE1->Value(), SE2->Value());
+    SavePicture(fileName, painter_,
+                [this] { return DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value()); });
 }
 
 void TForm1::SavePictureClick()

@@ -13,6 +13,7 @@
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
+#include "app/picture_description.h"
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
 #include "app/unit1.h"
@@ -230,14 +231,10 @@ bool TForm1::PaintMotionFrame(QPainter& painter)
         if (frameVertices_.size() != CurrentVertices.size() || UsedCount(VertexCount) == 0)
             frameVertices_ = CurrentVertices;
         ApplyMatrix(SourceVertices, *frame, frameVertices_);
-        // INTERIM until the painter draws a picture description: the frame's
-        // figure stands in CurrentVertices for the paint.
-        CurrentVertices.swap(frameVertices_);
-        struct TBack {
-            std::vector<TVertex>& Frame;
-            ~TBack() { CurrentVertices.swap(Frame); }
-        } back{frameVertices_};
-        painter_.Paint(painter, PaintBox1->size(), SE1->Value(), SE2->Value());
+        TPictureDescription picture =
+            DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value(), std::move(frameVertices_));
+        painter_.Paint(painter, picture);
+        frameVertices_ = std::move(picture.OwnTransformed);
         return true;
     } catch (const FloatingPointError&) {
         // A frame whose figure the arithmetic cannot hold or place has no

@@ -5,6 +5,7 @@
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/paint_box.h"
+#include "app/picture_description.h"
 #include "app/picture_motion.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
@@ -15,15 +16,17 @@ void TForm1::PaintBox1Paint(QPainter& painter, bool fullRefresh)
     try {
         if (fullRefresh)
             UpdateAll();  // its DrawFigure is this very paint
-        pictureStarted = true;
-        // While the picture moves, the frame of the motion.
+        // While the picture moves, the frame of the motion instead.
         if (PictureMotion->Running() && PaintMotionFrame(painter))
             return;
-        painter_.Paint(painter, PaintBox1->size(), SE1->Value(), SE2->Value());
+        const TPictureDescription picture = DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value());
+        pictureStarted = true;
+        painter_.Paint(painter, picture);
         failures_.Forget();
     } catch (...) {
-        // The surface shows its white background, and whatever the picture
-        // drew before it failed, never stale pixels. No dialog may open inside
+        // The surface shows its white background (a figure that cannot be
+        // fitted has no picture), and whatever the picture drew before it
+        // failed, never stale pixels. No dialog may open inside
         // a paint event, and a figure that cannot be drawn fails at every
         // repaint: the report comes after the event, once per model state.
         if (!pictureStarted)
