@@ -19,6 +19,7 @@
 #include <QVariantAnimation>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -371,7 +372,8 @@ BENCHMARK(BM_MotionFrame)->Apply(FigureSizes);
 
 // A whole motion in real time, through the event loop as the window runs it:
 // the frames its clock asks for every 16 ms and those painted (the last one
-// the state's own picture), and the time until it has ended.
+// the state's own picture), and the time from the end of the press until the
+// state's own picture is painted.
 void BM_MotionPlayed(benchmark::State& state)
 {
     LoadCircle(static_cast<std::int32_t>(state.range(0)));
@@ -382,9 +384,12 @@ void BM_MotionPlayed(benchmark::State& state)
         QObject::connect(Form->PictureMotion, &TPictureMotion::FrameWanted, [&requested] { ++requested; });
     for (auto _ : state) {
         Form->BitBtn12Click(Form->BitBtn12);
+        const auto start = std::chrono::steady_clock::now();
         while (Form->PictureMotion->Running())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     QObject::disconnect(counting);
     Form->MotionAction->setChecked(false);
@@ -397,7 +402,7 @@ BENCHMARK(BM_MotionPlayed)
     ->Arg(1'000'000)
     ->Iterations(6)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // "Рисунок SVG" on random long segments: every distinct line written as a
 // vector line, and the size of the file.

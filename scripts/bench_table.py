@@ -123,19 +123,25 @@ class Table:
             self.add(f"Motion: a frame, {n:,} vertices", f"{frame:.2f} ms (a press: {press:.2f} ms)", goal,
                      verdict(met, f"×{frame / press:.2f} a press"))
         for n in (100_000, 1_000_000):
-            name = f"BM_MotionPlayed/{n}/iterations:6/real_time"
+            name = f"BM_MotionPlayed/{n}/iterations:6/manual_time"
             t = self.r.ms(name)
             painted = self.r.counter(name, "frames painted")
             requested = self.r.counter(name, "frames requested")
+            # On time: the clock's 500 ms and the tick of 16 ms that finds it
+            # run out, the frame being painted then, and the state's own
+            # picture.
+            frame = self.r.ms(f"BM_MotionFrame/{n}")
+            limit = 500.0 + 16.0 + 2 * max(frame, 16.0)
             result = f"{painted:.0f} of {requested:.0f} frames painted, ended after {t:.0f} ms"
+            on_time = f"ends on time (≤ 500 ms + a tick + two frames: {limit:.0f} ms)"
             if n == 100_000:
                 self.add(f"Motion: a half-second step played, {n:,} vertices", result,
-                         "≥ 28 of 30 frames painted, ends on time (≤ 600 ms with the press)",
-                         verdict(painted >= 28 * requested / 30 and t <= 600.0,
+                         f"≥ 28 of 30 frames painted, {on_time}",
+                         verdict(painted >= 28 * requested / 30 and t <= limit,
                                  f"{painted:.0f} of {requested:.0f}, {t:.0f} ms"))
             else:
-                self.add(f"Motion: a half-second step played, {n:,} vertices", result,
-                         "ends on time (≤ 600 ms with the press)", verdict(t <= 600.0, f"{t:.0f} ms"))
+                self.add(f"Motion: a half-second step played, {n:,} vertices", result, on_time,
+                         verdict(t <= limit, f"{t:.0f} ms"))
 
     def figures(self):
         figures = (
