@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/form1_texts.h"
 #include "app/protocol_model.h"
 #include "app/protocol_row_delegate.h"
@@ -77,7 +79,8 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     // Enter (and a double click).
     connect(list_, &QListView::activated, this, &TProtocolWindow::Choose);
 
-    resize(list_->sizeHintForColumn(0) + 48, 420);
+    // As wide as a row, and as the buttons need.
+    resize(std::max(list_->sizeHintForColumn(0) + 48, layout->sizeHint().width()), 420);
     ShowCurrent();
 }
 
