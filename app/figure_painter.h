@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/task_runner.h"
 #include "view/view_fit.h"
 
 class QPainter;
@@ -22,7 +23,8 @@ class QPainter;
 struct TPaintTuning {
     std::size_t LayeredFromEdges = 4096;  // fewer edges go straight to the painter
     std::size_t EdgesPerTask = 4096;      // the fewest edges handed to a thread at once
-    std::size_t VerticesPerTask = 8192;   // the fewest vertices handed to a thread at once
+    // the fewest vertices handed to a thread at once, as the core hands them out
+    std::size_t VerticesPerTask = FewestVerticesPerRange;
 };
 
 // Paints the figure view from the model onto any painter: a white background,

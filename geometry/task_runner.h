@@ -25,6 +25,10 @@ std::size_t TaskThreads();
 // Runs body(task) for every task through the runner in use.
 void RunTasks(std::size_t tasks, const std::function<void(std::size_t task)>& body);
 
+// The fewest vertices a range of work over the vertex tables holds: fewer are
+// not worth handing to a thread.
+inline constexpr std::size_t FewestVerticesPerRange = 8192;
+
 // How many ranges RunInRanges splits count entries into: none shorter than
 // minimum entries (a range costs a little to hand out), and up to a few per
 // thread, so that the threads that start first take more of them.

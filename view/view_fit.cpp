@@ -72,16 +72,6 @@ std::optional<std::int64_t> AxisPosition(double pixel, double side)
 
 }  // namespace
 
-double TViewFit::PixelX(double x) const
-{
-    return CheckedMul(CheckedSub(x, X0), K);
-}
-
-double TViewFit::PixelY(double y) const
-{
-    return CheckedSub(H, CheckedMul(CheckedSub(y, Y0), K));
-}
-
 TBox TBox::Empty()
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();
