@@ -62,6 +62,37 @@ TVertex Transformed(const TVertex& s, const TMatrix& m)
     return {Arithmetic::Div(x, w), Arithmetic::Div(y, w), Arithmetic::Div(w, w)};
 }
 
+// Entries [begin, end) of source, transformed unchecked into results; false
+// when a result is not finite. Affine says that m's third column is (0, 0, 1):
+// then a vertex with W = 1 and finite X and Y has W' = 1 exactly (X·0 and
+// Y·0 are zeros, and 0 + 0 + 1·1 is 1), so the guard and the divisions change
+// no bit and are left out; with X or Y not finite, X' is not finite either,
+// and the vertex fails as it would.
+template <bool Affine>
+bool TransformRange(const TVertex* source, TVertex* results, std::size_t begin, std::size_t end,
+                    const TMatrix& m)
+{
+    bool finite = true;
+    for (std::size_t i = begin; i < end; ++i) {
+        const TVertex& s = source[i];
+        // Field by field: a copy of the whole vertex goes through the stack,
+        // several times slower.
+        TVertex& r = results[i];
+        if (Affine && s.W == 1.0) {
+            r.X = ProductColumn<TUncheckedArithmetic>(s, m, 0);
+            r.Y = ProductColumn<TUncheckedArithmetic>(s, m, 1);
+            r.W = 1.0;
+        } else {
+            const TVertex d = Transformed<TUncheckedArithmetic>(s, m);
+            r.X = d.X;
+            r.Y = d.Y;
+            r.W = d.W;
+        }
+        finite &= AllFinite(r.X, r.Y, r.W);
+    }
+    return finite;
+}
+
 }  // namespace
 
 void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vector<TVertex>& Dest)
@@ -85,21 +116,12 @@ void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vect
     // results once at its end. The lowest range that failed is run again
     // checked, which raises the error of its lowest failing vertex: no vertex
     // below that range fails.
+    const bool affine = m(0, 2) == 0.0 && m(1, 2) == 0.0 && m(2, 2) == 1.0;
+    const auto transformRange = affine ? TransformRange<true> : TransformRange<false>;
     std::atomic<std::size_t> failedFrom{count};
     RunInRanges(count, FewestVerticesPerRange,
                 [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
-                    bool finite = true;
-                    for (std::size_t i = begin; i < end; ++i) {
-                        const TVertex d = Transformed<TUncheckedArithmetic>(Source[i], m);
-                        finite &= AllFinite(d.X, d.Y, d.W);
-                        // Field by field: a copy of the whole vertex goes
-                        // through the stack, several times slower.
-                        TVertex& r = results[i];
-                        r.X = d.X;
-                        r.Y = d.Y;
-                        r.W = d.W;
-                    }
-                    if (!finite)
+                    if (!transformRange(Source.data(), results.data(), begin, end, m))
                         NoteLowest(failedFrom, begin);
                 });
     for (std::size_t i = failedFrom.load(std::memory_order_relaxed); i < count; ++i)

@@ -182,6 +182,8 @@ TEST_F(ModelTest, ApplyMatrixGivesTheBitsOfEachStepInOrder)
         {"a sum of negative zeros is +0", {1, 1, 1}, negativeZeros},
         {"negative zero coordinates", {-0.0, -0.0, 1}, IdentityMatrix},
         {"a source W other than 1", {3, -2, 0.5}, Numbered()},
+        {"a source W other than 1 under an affine matrix", {3, -2, 0.5}, mixed},
+        {"a source W of -0 under an affine matrix", {3, -2, -0.0}, mixed},
         {"W' exactly 1 after signed zeros", {-7.25, 1e-300, 1}, mixed},
         {"W' other than 1", {1e10, -3e-5, 1}, projective},
         {"large but finite", {1e154, -1e154, 1}, Numbered()},
