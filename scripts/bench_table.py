@@ -32,7 +32,10 @@ class Column:
         for path in sorted(glob.glob(os.path.join(folder, "*.json"))):
             with open(path) as f:
                 data = json.load(f)
-            self.context.setdefault("num_cpus", data.get("context", {}).get("num_cpus"))
+            context = data.get("context", {})
+            self.context.setdefault("num_cpus", context.get("num_cpus"))
+            if context.get("load_avg"):
+                self.context.setdefault("load", []).append(context["load_avg"][0])
             for b in data["benchmarks"]:
                 if b.get("run_type", "iteration") == "iteration" and "error_occurred" not in b:
                     self.runs.setdefault(b.get("run_name", b["name"]), []).append(b)
@@ -276,6 +279,11 @@ def markdown(columns):
         cells = [row.label] + [cell(lambda c=c: row.measure.show(c)) for c in columns]
         cells += [row.goal.text, verdict(row, columns)] if row.goal else ["", ""]
         lines.append("| " + " | ".join(cells) + " |")
+    # Other work on the machine shows in the spread; the load says how much there was.
+    loads = [f"{where} {min(c.context['load']):.1f}–{max(c.context['load']):.1f}"
+             for (_, _, where), c in zip(COLUMNS, columns) if c.context.get("load")]
+    if loads:
+        lines += ["", "Load average (1 minute) as each program started: " + "; ".join(loads) + "."]
     return "\n".join(lines)
 
 
