@@ -79,7 +79,7 @@ class Measure:
 
     def show(self, column):
         stat = self.stat(column)
-        if self.unit == "ms" and stat.high < 0.1:
+        if self.unit == "ms" and stat.median < 0.1:
             return Stat([v * 1e3 for v in (stat.median, stat.low, stat.high)]).text(self.digits, "µs")
         return stat.text(self.digits, self.unit)
 
