@@ -15,9 +15,10 @@ namespace {
 
 constexpr std::string_view ProgramName = "affinelab";
 
-constexpr std::array<TOwnOption, 2> OwnOptions = {{
+constexpr std::array<TOwnOption, 3> OwnOptions = {{
     {"h", "help", "", TCommandLine::TAction::ShowHelp, "print this help and exit"},
     {"", "version", "", TCommandLine::TAction::ShowVersion, "print the version and exit"},
+    {"", MotionOption, "", TCommandLine::TAction::Run, "show each step as the figure moving (Ctrl+M)"},
 }};
 
 // Qt's own options (QGuiApplication, QApplication and the X11 platform) that
@@ -206,8 +207,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::sp
                 return Refused("option '" + argument + "' needs a value");
             value = arguments[++i];
         }
-        if (own != nullptr) {
+        if (own != nullptr && value) {
             line.Values[std::string(own->LongName)] = *value;
+        } else if (own != nullptr) {
+            line.Flags.emplace(own->LongName);
         } else {
             line.ToolkitArguments.push_back(argument);
             if (takesValue && !spelling.JoinedValue)

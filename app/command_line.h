@@ -2,12 +2,13 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The program's command line: `affinelab [FILE]`, --help and --version, and
+// The program's command line: `affinelab [--motion] [FILE]`, --help and --version, and
 // Qt's own options, which are handed on to the application object. Qt's
 // command-line parser reads it, and no application object is needed for that,
 // so --help, --version and a refused command line need no window system.
@@ -28,6 +29,9 @@ struct TCommandLine {
     // The values of the program's own options that take one, by long name;
     // the last one given counts.
     std::map<std::string, std::string, std::less<>> Values;
+    // The program's own options that take no value and were given, by long
+    // name (--motion).
+    std::set<std::string, std::less<>> Flags;
     // Why the command line was refused.
     std::string Error;
 };
@@ -41,13 +45,18 @@ struct TOwnOption {
     std::string_view LongName;
     std::string_view ValueName;  // as the help names the value; empty: the option takes none
     // ShowHelp or ShowVersion: the option stops the reading with that action;
-    // Run: the option's value goes to TCommandLine::Values.
+    // Run: the option's value goes to TCommandLine::Values, or, for an option
+    // that takes none, its name to TCommandLine::Flags.
     TCommandLine::TAction Action;
     std::string_view Help;  // the help's line for it
 };
 
 // The program's own options, in the help's order.
 std::span<const TOwnOption> ProgramOptions();
+
+// The long name of the option that starts the window with "Показывать
+// движение" turned on.
+inline constexpr std::string_view MotionOption = "motion";
 
 // The exit code of a refused command line.
 inline constexpr int UsageExitCode = 2;

@@ -109,4 +109,9 @@ inline constexpr char MarkdownFilter[] = "Протокол Markdown (*.md)";
 inline constexpr char SaveProtocolFailed[] = "Не удалось сохранить протокол в файл «%1»: %2";  // file, reason
 inline constexpr char ProtocolExtensionRefused[] = "имя файла должно кончаться на .tex или .md";
 
+// The motion of a step, and the protocol played back.
+inline constexpr char MotionCaption[] = "Показывать движение";
+inline constexpr char PlayProtocolCaption[] = "Воспроизвести";
+inline constexpr char StopProtocolCaption[] = "Стоп";
+
 }  // namespace Texts

@@ -45,6 +45,7 @@ int main(int argc, char* argv[])
     // Qt's thread pool for the core, and UpdateAll's display steps.
     InstallCoreHooks();
     TForm1 Form1(nullptr, line.FigureFile.value_or(TForm1::DefaultFigureFile));
+    Form1.MotionAction->setChecked(line.Flags.contains(MotionOption));
     Form1.show();
     return application.exec();
 }

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/form1_texts.h"
 #include "app/protocol_model.h"
 #include "app/protocol_row_delegate.h"
@@ -18,14 +20,19 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
 {
     auto* button = new QPushButton(action->text(), parent);
     button->setAutoDefault(false);
+    button->setEnabled(action->isEnabled());
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button,
+                     [button, action] { button->setEnabled(action->isEnabled()); });
     return button;
 }
 
 }  // namespace
 
-TProtocolWindow::TProtocolWindow(const THistory& history, QAction* copyLatex, QAction* save, QWidget* owner)
-    : QWidget(owner, Qt::Window)
+TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction* stop, QAction* copyLatex,
+                                 QAction* save, QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      stop_(stop)
 {
     setWindowTitle(QString::fromUtf8(Texts::ProtocolTitle));
     // Only the main window keeps the program running.
@@ -43,9 +50,14 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* copyLatex, QA
     list_->addAction(copyLatex);
     list_->addAction(save);
 
+    playButton_ = ActionButton(play, this);
+    stopButton_ = ActionButton(stop, this);
     copyLatexButton_ = ActionButton(copyLatex, this);
     saveButton_ = ActionButton(save, this);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(playButton_);
+    buttons->addWidget(stopButton_);
+    buttons->addSpacing(16);
     buttons->addWidget(copyLatexButton_);
     buttons->addWidget(saveButton_);
     buttons->addStretch();
@@ -55,14 +67,20 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* copyLatex, QA
 
     auto* close = new QAction(this);
     close->setShortcut(Qt::Key_Escape);
-    connect(close, &QAction::triggered, this, &QWidget::close);
+    connect(close, &QAction::triggered, this, [this] {
+        if (stop_->isEnabled())
+            stop_->trigger();
+        else
+            this->close();
+    });
     addAction(close);
 
     connect(list_, &QListView::clicked, this, &TProtocolWindow::Choose);
     // Enter (and a double click).
     connect(list_, &QListView::activated, this, &TProtocolWindow::Choose);
 
-    resize(list_->sizeHintForColumn(0) + 48, 420);
+    // As wide as a row, and as the buttons need.
+    resize(std::max(list_->sizeHintForColumn(0) + 48, layout->sizeHint().width()), 420);
     ShowCurrent();
 }
 
@@ -99,6 +117,25 @@ void TProtocolWindow::Choose(const QModelIndex& index)
         return;
     if (const auto state = ProtocolStateOfRow(model_->History(), static_cast<std::size_t>(index.row())))
         emit StateChosen(*state);
+}
+
+std::optional<std::size_t> TProtocolWindow::SelectedState() const
+{
+    const QModelIndex index = list_->currentIndex();
+    if (!index.isValid())
+        return std::nullopt;
+    return ProtocolStateOfRow(model_->History(), static_cast<std::size_t>(index.row()));
+}
+
+void TProtocolWindow::MarkPlaying(std::optional<std::size_t> state)
+{
+    if (!state) {
+        ShowCurrent();
+        return;
+    }
+    const QModelIndex row = model_->index(static_cast<int>(ProtocolRowOfState(model_->History(), *state)));
+    list_->setCurrentIndex(row);
+    list_->scrollTo(row);
 }
 
 void TProtocolWindow::ShowCurrent()

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <optional>
 
 #include "history/history.h"
 
@@ -17,17 +18,29 @@ class TProtocolModel;
 // the user chose; the main window changes the history and calls Follow.
 //
 // A row is chosen by a click, or by the arrow keys and Enter; the gap is not
-// a state and cannot be chosen. Escape closes the window. The export buttons
-// run the main window's actions.
+// a state and cannot be chosen. The buttons run the main window's actions:
+// "Воспроизвести" and "Стоп", each enabled as its action is, and the exports.
+// Escape stops a playback, and closes the window when nothing plays.
 class TProtocolWindow : public QWidget {
     Q_OBJECT
 public:
-    TProtocolWindow(const THistory& history, QAction* copyLatex, QAction* save, QWidget* owner);
+    TProtocolWindow(const THistory& history, QAction* play, QAction* stop, QAction* copyLatex, QAction* save,
+                    QWidget* owner);
 
     QListView* List() const { return list_; }
     TProtocolModel* Model() const { return model_; }
+    QPushButton* PlayButton() const { return playButton_; }
+    QPushButton* StopButton() const { return stopButton_; }
     QPushButton* CopyLatexButton() const { return copyLatexButton_; }
     QPushButton* SaveButton() const { return saveButton_; }
+
+    // The state of the row the list's cursor is on (moved by the arrow keys
+    // without choosing it); none on the gap.
+    std::optional<std::size_t> SelectedState() const;
+
+    // A playback marks the row of the state it shows; none: the list marks
+    // the current state again.
+    void MarkPlaying(std::optional<std::size_t> state);
 
     // Shows the window, the first time beside its owner, and brings it to the front.
     void ShowBesideOwner();
@@ -45,6 +58,9 @@ private:
 
     TProtocolModel* model_ = nullptr;
     QListView* list_ = nullptr;
+    QAction* stop_ = nullptr;
+    QPushButton* playButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
     QPushButton* copyLatexButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     bool placed_ = false;

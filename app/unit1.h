@@ -6,16 +6,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/failure_memory.h"
 #include "app/figure_painter.h"
 #include "geometry/matrix.h"
+#include "geometry/model.h"
 #include "history/history.h"
 #include "transforms/commands.h"
 #include "transforms/frames.h"
 #include "transforms/matrix_tooltip.h"
+#include "transforms/motion.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -35,6 +38,7 @@ class SpinField;
 class StringGrid;
 class TextWindow;
 class TPaintBox;
+class TPictureMotion;
 class TProtocolWindow;
 
 // One shortcut or menu item as "Справка" lists it: the action gives its
@@ -124,6 +128,14 @@ public:
     QAction* ProtocolAction = nullptr;
     QAction* CopyProtocolLatexAction = nullptr;
     QAction* SaveProtocolAction = nullptr;
+    // "Показывать движение" (Ctrl+M), off at start: each step then shows the
+    // red figure moving from the state before to the state after. The
+    // protocol window's "Воспроизвести" plays the steps up to the current
+    // state, and "Стоп" (or Escape there) stops it; each is enabled only
+    // where it has something to do.
+    QAction* MotionAction = nullptr;
+    QAction* PlayProtocolAction = nullptr;
+    QAction* StopProtocolAction = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -152,6 +164,8 @@ public:
     THistory History;
     // The window "Протокол", made when it is first opened.
     TProtocolWindow* ProtocolWindow = nullptr;
+    // The picture moving along the road of a step or of a played protocol.
+    TPictureMotion* PictureMotion = nullptr;
 
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
@@ -186,6 +200,12 @@ public:
     void SaveProtocolTo(const QString& fileName);
     // Moves to a state of the history, as that many undos or redos would.
     void ChooseState(std::size_t state);
+    // Plays the steps from the state chosen in the protocol window (the
+    // first state, when the one chosen is not before the current one) to the
+    // current state, moving only the picture; stops it.
+    void PlayProtocolClick();
+    void StopProtocolClick();
+    bool PlayingProtocol() const { return playback_.has_value(); }
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -222,6 +242,21 @@ private:
     // Shows the state the history's cursor is on, as a press shows its result.
     void ShowHistoryState(const THistoryChange& change);
     void FollowHistory(const THistoryChange& change);
+    void CreateMotionActions();
+    // The road of the step that left state i of the history, from state i − 1.
+    TMotion StepRoad(std::size_t i) const;
+    // With the motion on, the picture moves along the road of a change.
+    void ShowMotion(const THistoryChange& change);
+    void PlayNextState();
+    void EndPlayback();
+    // While the picture moves: input ends the motion (and stops a playback
+    // when it is the main window's) and lets the input through.
+    void WatchInput();
+    bool EndsMotion(QObject* watched, const QEvent& event) const;
+    // The frame of a motion: the loaded figure and the red figure of the
+    // frame's matrix, fitted together; false when the frame cannot be
+    // computed, and the state's own picture is painted.
+    bool PaintMotionFrame(QPainter& painter);
     void AddMatrixFieldMenus();
     QString CoordinateCell(int column, int row) const;
     QString CoordinateHint(int column, int row) const;
@@ -237,6 +272,17 @@ private:
     // and remembered, so that a paint meeting it again does not repeat it.
     void Handle(const std::function<void()>& handler) noexcept;
     TModelState ModelState() const;
+
+    // The state a playback shows and the last one it plays.
+    struct TPlayback {
+        std::size_t State = 0;
+        std::size_t End = 0;
+    };
+    std::optional<TPlayback> playback_;
+    QObject* inputWatch_ = nullptr;
+    // The red figure of the frame being painted, kept so that frames allocate
+    // nothing once the figure is loaded.
+    std::vector<TVertex> frameVertices_;
 
     std::string startFigure_;
     TFigurePainter painter_;

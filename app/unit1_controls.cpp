@@ -226,6 +226,9 @@ TForm1::~TForm1()
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The protocol's list reads History, which goes before the children do.
     delete ProtocolWindow;
+    // A motion's watch on the application's input calls into the window.
+    if (inputWatch_ != nullptr)
+        qApp->removeEventFilter(inputWatch_);
 }
 
 void TForm1::CreateControls()

@@ -59,6 +59,7 @@ void TForm1::CreateDesktopActions()
     // "Открыть" by the keyboard, as in every desktop program.
     OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
     CreateHistoryActions();
+    CreateMotionActions();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -67,6 +68,7 @@ void TForm1::CreateDesktopActions()
         menu.addAction(RedoAction);
         menu.addSeparator();
         menu.addAction(ProtocolAction);
+        menu.addAction(MotionAction);
         menu.addSeparator();
         menu.addAction(SavePictureAction);
         menu.addAction(CopyPictureAction);

@@ -83,10 +83,14 @@ void TForm1::ShowHistoryState(const THistoryChange& change)
 
 void TForm1::FollowHistory(const THistoryChange& change)
 {
+    // A playback shows the states up to the current one; a new current state
+    // ends it.
+    EndPlayback();
     UndoAction->setEnabled(History.CanUndo());
     RedoAction->setEnabled(History.CanRedo());
     if (ProtocolWindow != nullptr)
         ProtocolWindow->Follow(change);
+    ShowMotion(change);
 }
 
 void TForm1::UndoClick()
@@ -107,7 +111,8 @@ void TForm1::ChooseState(std::size_t state)
 void TForm1::ProtocolClick()
 {
     if (ProtocolWindow == nullptr) {
-        ProtocolWindow = new TProtocolWindow(History, CopyProtocolLatexAction, SaveProtocolAction, this);
+        ProtocolWindow = new TProtocolWindow(History, PlayProtocolAction, StopProtocolAction,
+                                             CopyProtocolLatexAction, SaveProtocolAction, this);
         ProtocolWindow->addActions({UndoAction, RedoAction, ProtocolAction});
         connect(ProtocolWindow, &TProtocolWindow::StateChosen, this,
                 [this](std::size_t state) { Handle([&] { ChooseState(state); }); });

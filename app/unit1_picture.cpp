@@ -6,6 +6,7 @@
 #include "app/controls/string_grid.h"
 #include "app/paint_box.h"
 #include "app/picture_description.h"
+#include "app/picture_motion.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 
@@ -15,6 +16,9 @@ void TForm1::PaintBox1Paint(QPainter& painter, bool fullRefresh)
     try {
         if (fullRefresh)
             UpdateAll();  // its DrawFigure is this very paint
+        // While the picture moves, the frame of the motion instead.
+        if (PictureMotion->Running() && PaintMotionFrame(painter))
+            return;
         const TPictureDescription picture = DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value());
         pictureStarted = true;
         painter_.Paint(painter, picture);

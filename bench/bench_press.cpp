@@ -4,8 +4,8 @@
 // in every iteration. The sizes run on closed outlines on a circle; the
 // figures of BM_PressFigure have long edges, repeated, reversed or in no
 // order; BM_Undo* go back and forth between two steps on the same figures, as
-// Ctrl+Z and Ctrl+Y do; BM_Handler* time other handlers of the window on
-// large figures.
+// Ctrl+Z and Ctrl+Y do; BM_Motion* paint the frames of a step's motion;
+// BM_Handler* time other handlers of the window on large figures.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,8 +16,10 @@
 #include <QListView>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QVariantAnimation>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,7 @@
 #include "app/core_hooks.h"
 #include "app/figure_painter.h"
 #include "app/paint_box.h"
+#include "app/picture_motion.h"
 #include "app/protocol_window.h"
 #include "app/unit1.h"
 #include "bench/bench_figures.h"
@@ -336,6 +339,70 @@ void BM_HandlerResize(benchmark::State& state)
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_HandlerResize)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A frame of a step's motion as the window paints it: the road's matrix at
+// the frame's time, the red figure of that matrix and the picture of both,
+// painted at once. The motion of a turn by 15° is held still and stepped on
+// by 16 ms a frame, so that it never ends.
+void BM_MotionFrame(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    LoadCircle(n);
+    Form->MotionAction->setChecked(true);
+    Form->BitBtn12Click(Form->BitBtn12);
+    QVariantAnimation* clock = Form->PictureMotion->Animation();
+    clock->pause();
+    PaintCounter pictures(Form->PaintBox1);
+    int time = 0;
+    for (auto _ : state) {
+        time = (time + 16) % TPictureMotion::DurationMs;
+        clock->setCurrentTime(time);
+        Form->PaintBox1->repaint();
+    }
+    if (!Form->PictureMotion->Running())
+        state.SkipWithError("the motion ended");
+    if (pictures.Count() < static_cast<long long>(state.iterations()))
+        state.SkipWithError("a frame was not painted");
+    Form->PictureMotion->Finish();
+    Form->MotionAction->setChecked(false);
+    QCoreApplication::processEvents();
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_MotionFrame)->Apply(FigureSizes);
+
+// A whole motion in real time, through the event loop as the window runs it:
+// the frames its clock asks for every 16 ms and those painted (the last one
+// the state's own picture), and the time from the end of the press until the
+// state's own picture is painted.
+void BM_MotionPlayed(benchmark::State& state)
+{
+    LoadCircle(static_cast<std::int32_t>(state.range(0)));
+    Form->MotionAction->setChecked(true);
+    PaintCounter pictures(Form->PaintBox1);
+    long long requested = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(Form->PictureMotion, &TPictureMotion::FrameWanted, [&requested] { ++requested; });
+    for (auto _ : state) {
+        Form->BitBtn12Click(Form->BitBtn12);
+        const auto start = std::chrono::steady_clock::now();
+        while (Form->PictureMotion->Running())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    QObject::disconnect(counting);
+    Form->MotionAction->setChecked(false);
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["frames requested"] = static_cast<double>(requested) / iterations;
+    state.counters["frames painted"] = static_cast<double>(pictures.Count()) / iterations;
+}
+BENCHMARK(BM_MotionPlayed)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // "Рисунок SVG" on random long segments: every distinct line written as a
 // vector line, and the size of the file.

@@ -168,6 +168,51 @@ class LoadingSpeed:
         return chars >= 0.5 and stream >= 2.0, f"{chars:.2f}× from_chars, {stream:.1f}× ifstream"
 
 
+class AtLeast:
+    """The median at least limit."""
+
+    def __init__(self, measure, limit, text):
+        self.measure, self.limit, self.text = measure, limit, text
+
+    def judge(self, column):
+        value = self.measure.stat(column).median
+        return value >= self.limit, f"{value:.2f}"
+
+
+class FramesPainted(Measure):
+    """The frames a motion played in real time painted, of those its clock
+    asked for; the stat is their share."""
+
+    def __init__(self, name):
+        super().__init__(name, "frames painted", 2, "")
+
+    def stat(self, column):
+        painted = column.values(self.name, "frames painted")
+        requested = column.values(self.name, "frames requested")
+        return Stat([p / r for p, r in zip(painted, requested)])
+
+    def show(self, column):
+        painted = Stat(column.values(self.name, "frames painted")).median
+        requested = Stat(column.values(self.name, "frames requested")).median
+        return f"{painted:.0f} of {requested:.0f}"
+
+
+class OnTime:
+    """A motion ends on time: the clock's 500 ms, the tick of 16 ms that finds
+    it run out, the frame being painted then and the state's own picture, a
+    frame taking at least a tick."""
+
+    text = "on time: ≤ 500 ms + a tick + two frames"
+
+    def __init__(self, measure, frame):
+        self.measure, self.frame = measure, frame
+
+    def judge(self, column):
+        limit = 500.0 + 16.0 + 2 * max(self.frame.stat(column).median, 16.0)
+        value = self.measure.stat(column).median
+        return value <= limit, f"{value:.0f} of {limit:.0f} ms"
+
+
 class Row:
     def __init__(self, label, measure, goal=None):
         self.label, self.measure, self.goal = label, measure, goal
@@ -238,6 +283,34 @@ def undo_rows():
     return rows
 
 
+def motion_rows():
+    """A frame of a step's motion costs no more than a press (it does all a
+    press does but the fields and the table, so where the transform and the
+    picture are nearly all of a press the two are alike; 10 % allows for the
+    noise of separate measurements), and at 100,000 vertices it is painted
+    within the 16 ms at which the clock asks for frames. Played in real time,
+    a half-second motion paints at least 28 of its 30 frames there, drops
+    frames above it, and ends on time either way."""
+    rows = []
+    for n in (100_000, 1_000_000):
+        frame = time(f"BM_MotionFrame/{n}")
+        rows.append(Row(f"Motion: a frame, {n:,} vertices", frame, AtMost(frame, 16.0) if n == 100_000 else None))
+        share = Ratio(frame, time(f"BM_Press/{n}"))
+        rows.append(Row(f"Motion: a frame ÷ a press, {n:,} vertices", share,
+                        AtMost(share, 1.1, "×", "no more than a press, within 10 %")))
+    for n in (100_000, 1_000_000):
+        played = f"BM_MotionPlayed/{n}/iterations:6/manual_time"
+        if n == 100_000:
+            rows.append(Row(f"Motion: frames painted in a half-second step, {n:,} vertices", FramesPainted(played),
+                            AtLeast(FramesPainted(played), 28 / 30, "≥ 28 of 30")))
+        else:
+            rows.append(Row(f"Motion: frames painted in a half-second step, {n:,} vertices",
+                            FramesPainted(played)))
+        rows.append(Row(f"Motion: a half-second step, from the press to the state's own picture, {n:,} vertices",
+                        time(played), OnTime(time(played), time(f"BM_MotionFrame/{n}"))))
+    return rows
+
+
 def export_rows():
     svg = "BM_SaveSvg/1000000/iterations:3"
     return [
@@ -278,7 +351,8 @@ def startup_rows():
 
 
 ROWS = [Row("Threads in use (Qt's pool), of the machine's processors", Threads("BM_Press/100"))]
-ROWS += press_rows() + figure_rows() + handler_rows() + undo_rows() + export_rows() + load_rows() + startup_rows()
+ROWS += (press_rows() + figure_rows() + handler_rows() + undo_rows() + motion_rows() + export_rows() + load_rows()
+         + startup_rows())
 
 
 def cell(function):

@@ -167,58 +167,94 @@ TEST(CommandLineOwnOptions, AnOptionWithAValueIsOneRowOfTheTable)
     // The program's options and one more that takes a value, as a later
     // option is added.
     std::vector<TOwnOption> options(ProgramOptions().begin(), ProgramOptions().end());
-    options.push_back({"", "motion", "FILE", TAction::Run, "play the steps of FILE"});
+    options.push_back({"", "steps", "FILE", TAction::Run, "play the steps of FILE"});
     struct Case {
         const char* name;
         Args arguments;
         TAction action;
         std::optional<std::string> figureFile;
-        std::optional<std::string> motion;
+        std::optional<std::string> steps;
         std::string error;
     };
     const Case cases[] = {
-        {"value apart", {"--motion", "steps.txt", "Square.txt"}, TAction::Run, "Square.txt", "steps.txt", ""},
-        {"value joined", {"--motion=steps.txt"}, TAction::Run, std::nullopt, "steps.txt", ""},
-        {"the next argument whatever it is",
-         {"--motion", "--help"},
-         TAction::Run,
-         std::nullopt,
-         "--help",
-         ""},
-        {"the last one counts", {"--motion", "a", "--motion", "b"}, TAction::Run, std::nullopt, "b", ""},
-        {"help still stops", {"--help", "--motion", "a"}, TAction::ShowHelp, std::nullopt, std::nullopt, ""},
+        {"value apart", {"--steps", "steps.txt", "Square.txt"}, TAction::Run, "Square.txt", "steps.txt", ""},
+        {"value joined", {"--steps=steps.txt"}, TAction::Run, std::nullopt, "steps.txt", ""},
+        {"the next argument whatever it is", {"--steps", "--help"}, TAction::Run, std::nullopt, "--help", ""},
+        {"the last one counts", {"--steps", "a", "--steps", "b"}, TAction::Run, std::nullopt, "b", ""},
+        {"help still stops", {"--help", "--steps", "a"}, TAction::ShowHelp, std::nullopt, std::nullopt, ""},
         {"without its value",
-         {"--motion"},
+         {"--steps"},
          TAction::Refuse,
          std::nullopt,
          std::nullopt,
-         "option '--motion' needs a value"},
+         "option '--steps' needs a value"},
         {"spelled with one dash",
-         {"-motion", "a"},
+         {"-steps", "a"},
          TAction::Refuse,
          std::nullopt,
          std::nullopt,
-         "unknown option '-motion'"},
+         "unknown option '-steps'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TCommandLine line = ParseCommandLine(c.arguments, options);
         EXPECT_EQ(line.Action, c.action);
         EXPECT_EQ(line.FigureFile, c.figureFile);
-        const auto motion = line.Values.find("motion");
-        EXPECT_EQ(motion == line.Values.end() ? std::nullopt : std::optional<std::string>(motion->second),
-                  c.motion);
+        const auto steps = line.Values.find("steps");
+        EXPECT_EQ(steps == line.Values.end() ? std::nullopt : std::optional<std::string>(steps->second),
+                  c.steps);
+        EXPECT_TRUE(line.Flags.empty());
         EXPECT_EQ(line.Error, c.error);
     }
     // The program itself knows no such option.
-    EXPECT_EQ(ParseCommandLine({"--motion", "a"}).Error, "unknown option '--motion'");
+    EXPECT_EQ(ParseCommandLine({"--steps", "a"}).Error, "unknown option '--steps'");
     // The help lists it with the others, before "--".
     const std::string help = HelpText(options);
-    EXPECT_NE(help.find("  --version      print the version and exit\n"
-                        "  --motion FILE  play the steps of FILE\n"
+    EXPECT_NE(help.find("  --motion       show each step as the figure moving (Ctrl+M)\n"
+                        "  --steps FILE   play the steps of FILE\n"
                         "  --             take the next argument"),
               std::string::npos)
         << help;
+}
+
+// --motion turns "Показывать движение" on from the start: a flag, anywhere
+// before "--", with no value.
+TEST(CommandLineOwnOptions, MotionIsAFlagOfItsOwn)
+{
+    struct Case {
+        const char* name;
+        Args arguments;
+        TAction action;
+        std::optional<std::string> figureFile;
+        bool motion;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"alone", {"--motion"}, TAction::Run, std::nullopt, true, ""},
+        {"before a file", {"--motion", "Square.txt"}, TAction::Run, "Square.txt", true, ""},
+        {"after a file", {"Square.txt", "--motion"}, TAction::Run, "Square.txt", true, ""},
+        {"twice", {"--motion", "--motion"}, TAction::Run, std::nullopt, true, ""},
+        {"among Qt's options", {"-platform", "offscreen", "--motion"}, TAction::Run, std::nullopt, true, ""},
+        {"not given", {"Square.txt"}, TAction::Run, "Square.txt", false, ""},
+        {"after -- it is a file", {"--", "--motion"}, TAction::Run, "--motion", false, ""},
+        {"help still stops", {"--help", "--motion"}, TAction::ShowHelp, std::nullopt, false, ""},
+        {"with a value",
+         {"--motion=yes"},
+         TAction::Refuse,
+         std::nullopt,
+         false,
+         "unknown option '--motion=yes'"},
+        {"with one dash", {"-motion"}, TAction::Refuse, std::nullopt, false, "unknown option '-motion'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.Action, c.action);
+        EXPECT_EQ(line.FigureFile, c.figureFile);
+        EXPECT_EQ(line.Flags.contains(MotionOption), c.motion);
+        EXPECT_TRUE(line.Values.empty());
+        EXPECT_EQ(line.Error, c.error);
+    }
 }
 
 TEST(CommandLineTexts, TheHelpWordForWord)
@@ -233,6 +269,7 @@ TEST(CommandLineTexts, TheHelpWordForWord)
                           "Options:\n"
                           "  -h, --help     print this help and exit\n"
                           "  --version      print the version and exit\n"
+                          "  --motion       show each step as the figure moving (Ctrl+M)\n"
                           "  --             take the next argument as FILE even if it begins with '-'\n"
                           "\n"
                           "Qt's own options, such as -platform NAME, are passed on to Qt.\n"
