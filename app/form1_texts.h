@@ -86,4 +86,18 @@ inline constexpr char PngFilter[] = "Рисунок PNG (*.png)";
 inline constexpr char SvgFilter[] = "Рисунок SVG (*.svg)";
 inline constexpr char SavePictureFailed[] = "Не удалось сохранить рисунок в файл «%1»: %2";  // file, reason
 
+// Undo, redo and the protocol of steps.
+inline constexpr char UndoCaption[] = "Отменить";
+inline constexpr char RedoCaption[] = "Повторить";
+inline constexpr char ProtocolCaption[] = "Протокол…";
+inline constexpr char ProtocolTitle[] = "Протокол";
+inline constexpr char ProtocolListName[] = "Шаги";
+inline constexpr char CopyProtocolLatexCaption[] = "Копировать протокол для LaTeX";
+inline constexpr char SaveProtocolCaption[] = "Сохранить протокол…";
+inline constexpr char SaveProtocolTitle[] = "Сохранить протокол";
+inline constexpr char LatexFilter[] = "Протокол LaTeX (*.tex)";
+inline constexpr char MarkdownFilter[] = "Протокол Markdown (*.md)";
+inline constexpr char SaveProtocolFailed[] = "Не удалось сохранить протокол в файл «%1»: %2";  // file, reason
+inline constexpr char ProtocolExtensionRefused[] = "имя файла должно кончаться на .tex или .md";
+
 }  // namespace Texts

@@ -13,9 +13,9 @@
 
 namespace {
 
-[[noreturn]] void FailToSave(const QString& fileName, const QString& reason)
+[[noreturn]] void FailToSave(const QString& fileName, const QString& reason, const char* failedText)
 {
-    throw std::runtime_error(QString::fromUtf8(Texts::SavePictureFailed).arg(fileName, reason).toStdString());
+    throw std::runtime_error(QString::fromUtf8(failedText).arg(fileName, reason).toStdString());
 }
 
 QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge)
@@ -55,14 +55,18 @@ QImage PictureImage(TFigurePainter& figurePainter, QSize size, int currentVertex
 void SavePicture(const QString& fileName, TFigurePainter& figurePainter, QSize size, int currentVertex,
                  int currentEdge)
 {
-    // The picture is made in full first, so a failure to paint it writes nothing;
-    // QSaveFile then replaces the file only once all of it is written.
+    // The picture is made in full first, so a failure to paint it writes nothing.
     const QByteArray bytes = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
                                  ? SvgOf(figurePainter, size, currentVertex, currentEdge)
                                  : PngOf(PictureImage(figurePainter, size, currentVertex, currentEdge));
+    SaveExportFile(fileName, bytes, Texts::SavePictureFailed);
+}
+
+void SaveExportFile(const QString& fileName, const QByteArray& bytes, const char* failedText)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        FailToSave(fileName, file.errorString());
+        FailToSave(fileName, file.errorString(), failedText);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        FailToSave(fileName, file.errorString());
+        FailToSave(fileName, file.errorString(), failedText);
 }

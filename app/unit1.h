@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/failure_memory.h"
 #include "app/figure_painter.h"
 #include "geometry/matrix.h"
+#include "history/history.h"
 #include "transforms/commands.h"
 #include "transforms/frames.h"
 #include "transforms/matrix_tooltip.h"
@@ -33,6 +35,7 @@ class SpinField;
 class StringGrid;
 class TextWindow;
 class TPaintBox;
+class TProtocolWindow;
 
 // One shortcut or menu item as "Справка" lists it: the action gives its
 // caption and shortcut, Place says where it is found.
@@ -110,6 +113,13 @@ public:
     QAction* AboutAction = nullptr;
     TextWindow* HelpWindow = nullptr;
     TextWindow* AboutWindow = nullptr;
+    // Undo and redo, the protocol window and its exports. Undo and redo are
+    // enabled only when there is a state to go to.
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+    QAction* ProtocolAction = nullptr;
+    QAction* CopyProtocolLatexAction = nullptr;
+    QAction* SaveProtocolAction = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -133,6 +143,11 @@ public:
 
     // What last changed CurrentMatrix, for the matrix fields' tooltips.
     TLastAction LastAction;
+
+    // Every state of CurrentMatrix and LastAction since the figure was loaded.
+    THistory History;
+    // The window "Протокол", made when it is first opened.
+    TProtocolWindow* ProtocolWindow = nullptr;
 
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
@@ -158,6 +173,15 @@ public:
     std::vector<THelpItem> HelpItems() const;
     QString HelpText() const;
     QString AboutText() const;
+    void UndoClick();
+    void RedoClick();
+    void ProtocolClick();
+    void CopyProtocolLatexClick();
+    // Asks for the file in a save dialog, then calls SaveProtocolTo.
+    void SaveProtocolClick();
+    void SaveProtocolTo(const QString& fileName);
+    // Moves to a state of the history, as that many undos or redos would.
+    void ChooseState(std::size_t state);
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -183,6 +207,17 @@ private:
     void SetTabOrder();
     void CreateDesktopActions();
     void CreateHelpActions();
+    void CreateHistoryActions();
+    // Every edit field and spin field of the window keeps its own undo of
+    // typed text: the window's undo and redo keys go to it.
+    void LeaveUndoKeysToFields();
+    bool IsUndoKeyForField(QObject* watched, QEvent* event) const;
+    // After a change of CurrentMatrix: a new history (a load), or a step.
+    void StartHistory();
+    void RecordStep();
+    // Shows the state the history's cursor is on, as a press shows its result.
+    void ShowHistoryState(const THistoryChange& change);
+    void FollowHistory(const THistoryChange& change);
     void AddMatrixFieldMenus();
     QString CoordinateCell(int column, int row) const;
     QString CoordinateHint(int column, int row) const;

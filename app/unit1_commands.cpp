@@ -24,6 +24,7 @@ void TForm1::RunPlan(const TCommandPlan& plan)
     if (!ExecutePlan(plan))
         return;
     LastAction = TLastAction::Command(plan);
+    RecordStep();
     UpdateAll();
 }
 

@@ -30,6 +30,7 @@
 #include "app/controls/string_grid.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
+#include "app/protocol_window.h"
 #include "geometry/model.h"
 
 namespace {
@@ -182,8 +183,12 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     FitToScreen(QMargins());
     CreateDesktopActions();
     CreateHelpActions();
+    // The state the window starts in, which stays the first state when the
+    // start-up figure cannot be read.
+    StartHistory();
     Handle([this] { FormCreate(); });
     AddMatrixFieldMenus();
+    LeaveUndoKeysToFields();
 }
 
 TForm1::~TForm1()
@@ -192,6 +197,8 @@ TForm1::~TForm1()
     SetDisplaySteps(nullptr, nullptr);
     // Nor may the application: the focus moves while the controls are destroyed.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // The protocol's list reads History, which goes before the children do.
+    delete ProtocolWindow;
 }
 
 void TForm1::CreateControls()

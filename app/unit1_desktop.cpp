@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +15,7 @@
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
 #include "app/picture_export.h"
+#include "app/save_dialog.h"
 #include "app/unit1.h"
 #include "geometry/matrix_text.h"
 #include "geometry/model.h"
@@ -58,10 +58,16 @@ void TForm1::CreateDesktopActions()
                &TForm1::CopyMatrixLatexClick);
     // "Открыть" by the keyboard, as in every desktop program.
     OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
+    CreateHistoryActions();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
+        menu.addAction(UndoAction);
+        menu.addAction(RedoAction);
+        menu.addSeparator();
+        menu.addAction(ProtocolAction);
+        menu.addSeparator();
         menu.addAction(SavePictureAction);
         menu.addAction(CopyPictureAction);
         menu.exec(PaintBox1->mapToGlobal(at));
@@ -98,18 +104,11 @@ void TForm1::SavePictureTo(const QString& fileName)
 
 void TForm1::SavePictureClick()
 {
-    QFileDialog dialog(this, QString::fromUtf8(Texts::SavePictureTitle));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString png = QString::fromUtf8(Texts::PngFilter);
-    const QString svg = QString::fromUtf8(Texts::SvgFilter);
-    dialog.setNameFilters({png, svg});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
-        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    SavePictureTo(dialog.selectedFiles().front());
+    const QString fileName = AskSaveFileName(this, QString::fromUtf8(Texts::SavePictureTitle),
+                                             {{QString::fromUtf8(Texts::PngFilter), QStringLiteral("png")},
+                                              {QString::fromUtf8(Texts::SvgFilter), QStringLiteral("svg")}});
+    if (!fileName.isEmpty())
+        SavePictureTo(fileName);
 }
 
 void TForm1::CopyPictureClick()

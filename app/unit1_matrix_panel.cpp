@@ -113,13 +113,15 @@ void TForm1::BitBtn3Click(QObject*)
         CurrentMatrix = previous;
         throw;
     }
-    LastAction = TLastAction::MatrixTyped();
+    LastAction = TLastAction::MatrixTyped(typed);
+    RecordStep();
 }
 
 void TForm1::BitBtn2Click(QObject*)
 {
     ApplyFactors(IdentityReplacement());
     LastAction = TLastAction::IdentityReset();
+    RecordStep();
     UpdateAll();
 }
 
@@ -134,6 +136,11 @@ void TForm1::ShowMatrixCell(int r, int c)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (IsUndoKeyForField(watched, event)) {
+        // Taken by the field: the key reaches it instead of the window's action.
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::ToolTip) {
         for (int i = 0; i < 9; ++i) {
             if (watched != MatrixEdits[i])

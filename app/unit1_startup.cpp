@@ -79,6 +79,8 @@ void TForm1::LoadFigureAndFitFields(const std::string& fileName)
     LoadFigure(fileName);
     ++figureLoads_;
     LastAction = TLastAction::FigureLoaded(fileName);
+    // Undo never goes back across a load.
+    StartHistory();
     // The vertex and edge numbers always name parts of the figure shown.
     FitNumberField(SE1, VertexCount);
     FitNumberField(SE2, EdgeCount);

@@ -3,13 +3,17 @@
 // requested, so that the picture is really painted onto the 679 × 488 surface
 // in every iteration. The sizes run on closed outlines on a circle; the
 // figures of BM_PressFigure have long edges, repeated, reversed or in no
-// order; BM_Handler* time other handlers of the window on large figures.
+// order; BM_Undo* go back and forth between two steps on the same figures, as
+// Ctrl+Z and Ctrl+Y do; BM_Handler* time other handlers of the window on
+// large figures.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QtTest>
@@ -23,12 +27,15 @@
 #include <string>
 
 #include "app/controls/error_report.h"
+#include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/figure_painter.h"
 #include "app/paint_box.h"
+#include "app/protocol_window.h"
 #include "app/unit1.h"
 #include "bench/bench_figures.h"
+#include "geometry/format_number.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
 
@@ -121,6 +128,107 @@ void BM_Press(benchmark::State& state)
 }
 BENCHMARK(BM_Press)->Apply(FigureSizes);
 
+// Two steps on the loaded figure, made as the window makes them: the press
+// matrix typed and applied, then a press of the right arrow of "Перенос
+// фигуры"; so that undo and redo go between two states whose red figure
+// overlaps the black one, as in BM_Press.
+void MakeTwoSteps()
+{
+    const TMatrix m = PressMatrix();
+    for (int i = 0; i < 9; ++i)
+        Form->MatrixEdits[i]->setText(QString::fromStdString(ExactNumberText(m(i / 3, i % 3))));
+    Form->BitBtn3Click(Form->BitBtn3);
+    Form->BitBtn4Click(Form->BitBtn5);
+    QCoreApplication::processEvents();
+}
+
+// The undo and press benchmarks count the processor time of every thread,
+// the work done, beside the real time.
+
+// Ctrl+Z and Ctrl+Y in turn, as the window runs them (the stored matrix
+// restored and UpdateAll), each painted at once as a press is.
+void UndoAndRedo(benchmark::State& state, QWidget* alsoPainted = nullptr)
+{
+    if (!Form->UndoAction->isEnabled())
+        state.SkipWithError("nothing to undo");
+    PaintCounter pictures(Form->PaintBox1);
+    bool undo = true;
+    for (auto _ : state) {
+        if (undo)
+            Form->UndoClick();
+        else
+            Form->RedoClick();
+        undo = !undo;
+        Form->PaintBox1->repaint();
+        if (alsoPainted != nullptr)
+            alsoPainted->repaint();
+    }
+    QCoreApplication::processEvents();
+    if (pictures.Count() < static_cast<long long>(state.iterations()))
+        state.SkipWithError("the picture was not painted at every undo");
+}
+
+// The arrows of "Перенос фигуры" pressed right and left in turn, as the
+// window runs them (the plan composed, the step recorded, UpdateAll), each
+// painted at once: the press that undo and redo, which go between the same
+// two states, are held to.
+void ArrowPresses(benchmark::State& state)
+{
+    PaintCounter pictures(Form->PaintBox1);
+    bool left = true;
+    for (auto _ : state) {
+        Form->BitBtn4Click(left ? Form->BitBtn4 : Form->BitBtn5);
+        left = !left;
+        Form->PaintBox1->repaint();
+    }
+    QCoreApplication::processEvents();
+    if (pictures.Count() < static_cast<long long>(state.iterations()))
+        state.SkipWithError("the picture was not painted at every press");
+}
+
+void BM_PressArrows(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    LoadCircle(n);
+    MakeTwoSteps();
+    ArrowPresses(state);
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_PressArrows)->Apply(FigureSizes)->MeasureProcessCPUTime();
+
+void BM_Undo(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    LoadCircle(n);
+    MakeTwoSteps();
+    UndoAndRedo(state);
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Undo)->Apply(FigureSizes)->MeasureProcessCPUTime();
+
+// The same with the protocol window open on 10,000 steps, its list painted
+// after each undo or redo too.
+void BM_UndoProtocolOpen(benchmark::State& state)
+{
+    LoadCircle(static_cast<std::int32_t>(state.range(0)));
+    MakeTwoSteps();
+    // The two steps again and again, recorded straight into the history
+    // (10,000 presses on this figure would take half a minute), before the
+    // protocol window is made from it.
+    const THistoryState first = Form->History.State(1);
+    const THistoryState second = Form->History.State(2);
+    while (Form->History.Size() <= THistory::DefaultStepLimit)
+        Form->History.Record(Form->History.Size() % 2 == 0 ? second : first);
+    CurrentMatrix = Form->History.CurrentState().Matrix;
+    Form->LastAction = Form->History.CurrentState().Action;
+    UpdateAll();
+    Form->ProtocolClick();
+    QCoreApplication::processEvents();
+    UndoAndRedo(state, Form->ProtocolWindow->List()->viewport());
+    Form->ProtocolWindow->close();
+}
+BENCHMARK(BM_UndoProtocolOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 // Figures that any file the loader accepts may hold: one long edge repeated
 // in both directions, a star listed in shuffled order, random long segments.
 void BM_PressFigure(benchmark::State& state, const char* name, std::string (*text)(std::int32_t))
@@ -138,6 +246,47 @@ BENCHMARK_CAPTURE(BM_PressFigure, shuffled_star, "star", StarFigureText)
 BENCHMARK_CAPTURE(BM_PressFigure, random_segments, "segments", RandomSegmentsFigureText)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
+
+// Presses of the arrows, and undo and redo, on the same figures.
+void BM_PressArrowsFigure(benchmark::State& state, const char* name, std::string (*text)(std::int32_t))
+{
+    LoadFigureFile(FigureFile(name, text, static_cast<std::int32_t>(state.range(0))));
+    MakeTwoSteps();
+    ArrowPresses(state);
+}
+BENCHMARK_CAPTURE(BM_PressArrowsFigure, repeated_long_edges, "repeated", RepeatedEdgeFigureText)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_PressArrowsFigure, shuffled_star, "star", StarFigureText)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_PressArrowsFigure, random_segments, "segments", RandomSegmentsFigureText)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+void BM_UndoFigure(benchmark::State& state, const char* name, std::string (*text)(std::int32_t))
+{
+    LoadFigureFile(FigureFile(name, text, static_cast<std::int32_t>(state.range(0))));
+    MakeTwoSteps();
+    UndoAndRedo(state);
+}
+BENCHMARK_CAPTURE(BM_UndoFigure, repeated_long_edges, "repeated", RepeatedEdgeFigureText)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_UndoFigure, shuffled_star, "star", StarFigureText)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_UndoFigure, random_segments, "segments", RandomSegmentsFigureText)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 // "Открыть" without its dialog: the largest outline read into the window,
 // fitted and painted.

@@ -4,6 +4,7 @@
 Usage: bench_table.py FOLDER, where FOLDER holds press.json, load.json and
 startup.json as Google Benchmark writes them (--benchmark_out_format=json).
 A part whose results are missing is reported as not run; the others still print.
+Results run with --benchmark_repetitions give their medians.
 """
 import json
 import sys
@@ -21,12 +22,21 @@ class Results:
                 continue
             self.context[program] = data.get("context", {})
             for b in data["benchmarks"]:
-                self.runs[b["name"]] = b
+                if b.get("run_type") == "aggregate":
+                    if b.get("aggregate_name") == "median":
+                        self.runs[b["run_name"]] = b
+                else:
+                    self.runs.setdefault(b["name"], b)
 
     def ms(self, name):
         b = self.runs[name]
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
         return b["real_time"] * scale
+
+    def cpu_ms(self, name):
+        b = self.runs[name]
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+        return b["cpu_time"] * scale
 
     def mbps(self, name):
         return self.runs[name]["bytes_per_second"] / 1e6
@@ -78,6 +88,25 @@ class Table:
                  f"×{ratio:.2f} ({large:.2f} ms ÷ {small:.2f} ms)", "what is visible, not N: ≤ ×1.5",
                  verdict(ratio <= 1.5, f"×{ratio:.2f}"))
 
+    def undo_row(self, measure, undo, press):
+        """Undo and redo run the refresh a press runs, between the two states
+        that the arrows of "Перенос фигуры" go between when pressed right and
+        left in turn. Both times are shown; the verdict is on the processor
+        time of all threads, the work done, which the other programs of a
+        shared machine disturb less than the real time of a pool of threads;
+        10 % allows for the noise of separate measurements."""
+        undo, press = undo + "/process_time", press + "/process_time"
+        u, p = self.r.ms(undo), self.r.ms(press)
+        uc, pc = self.r.cpu_ms(undo), self.r.cpu_ms(press)
+        self.add(measure, f"{u:.2f} ms, processor {uc:.2f} ms (the arrows: {p:.2f} ms, {pc:.2f} ms)",
+                 "≤ a press, within 10 %", verdict(uc <= 1.1 * pc, f"×{uc / pc:.2f} a press"))
+
+    def undo(self):
+        for n in (100, 10_000, 100_000, 1_000_000):
+            self.undo_row(f"Undo or redo, {n:,} vertices", f"BM_Undo/{n}", f"BM_PressArrows/{n}")
+        self.undo_row("Undo or redo with the protocol open on 10,000 steps (its list painted too), "
+                      "1,000,000 vertices", "BM_UndoProtocolOpen/1000000", "BM_PressArrows/1000000")
+
     def figures(self):
         figures = (
             ("repeated_long_edges/1000000", "one long edge 1,000,000 times, both directions"),
@@ -88,6 +117,9 @@ class Table:
         for name, label in figures:
             t = self.r.ms(f"BM_PressFigure/{name}")
             self.add(f"Press (and repaint), {label}", f"{t:.1f} ms", "≤ 100 ms", at_most(t, 100.0))
+        for name, label in figures:
+            self.undo_row(f"Undo or redo (and repaint), {label}", f"BM_UndoFigure/{name}",
+                          f"BM_PressArrowsFigure/{name}")
 
     def handlers(self):
         opened = self.r.ms("BM_HandlerOpen/1000000/iterations:5")
@@ -131,7 +163,7 @@ class Table:
                  f"{peak['VmHWM_MiB']:.0f} MiB (with House.txt: {form['VmHWM_MiB']:.0f} MiB)")
 
     def build(self):
-        for part in (self.threads, self.press, self.figures, self.handlers, self.load, self.startup):
+        for part in (self.threads, self.press, self.undo, self.figures, self.handlers, self.load, self.startup):
             try:
                 part()
             except KeyError as missing:

@@ -501,8 +501,8 @@ TEST_F(MatrixTextsTest, OtherActionsReplaceTheLastPress)
     EXPECT_EQ(TLastAction::FigureLoaded("/home/ученик/фигуры/LetterF.txt").Text(),
               "Загружена фигура LetterF.txt");
     EXPECT_EQ(TLastAction::IdentityReset().Text(), "Единичная матрица");
-    EXPECT_EQ(TLastAction::MatrixTyped().Text(), "Матрица введена вручную");
-    EXPECT_NE(TLastAction::IdentityReset(), TLastAction::MatrixTyped());
+    EXPECT_EQ(TLastAction::MatrixTyped(IdentityMatrix).Text(), "Матрица введена вручную");
+    EXPECT_NE(TLastAction::IdentityReset(), TLastAction::MatrixTyped(IdentityMatrix));
     EXPECT_NE(TLastAction::FigureLoaded("House.txt"), TLastAction::FigureLoaded("Square.txt"));
 
     // The press is kept as a value: what changes later does not change its text.
@@ -512,6 +512,101 @@ TEST_F(MatrixTextsTest, OtherActionsReplaceTheLastPress)
     Pressed(TranslationPlan(0, 1.0, Inputs({})));
     SetFigure({{7, 7}}, {});
     EXPECT_EQ(press.Text(), before);
+}
+
+// The protocol of steps shows a press and its factors side by side: the same
+// words as the tooltip's line, in two parts.
+TEST_F(MatrixTextsTest, APressInTwoPartsForTheProtocol)
+{
+    struct Case {
+        const char* name;
+        std::vector<TPoint> figure;
+        std::function<TCommandPlan()> plan;
+        const char* press;
+        const char* factors;
+    };
+    const std::vector<TPoint> house{{0, 0}, {4, 5}, {4, 0}, {4, 5}, {5, 5}};
+    const std::vector<TPoint> any{{2, 1}, {5, 5}};
+    const Case cases[] = {
+        {"translation along edge 3", house,
+         [] { return TranslationPlan(3, TranslationStep(Right), Inputs({}, 1, 3)); },
+         "перенос вдоль ребра 3 на +0.2",
+         "T(−4, 0) · поворот U к оси Y · T(0, 0.2) · поворот от оси Y к U · T(4, 0), U = (0, 1)"},
+        {"scaling along OP", any,
+         [] {
+             return ScalingPlan(2, ScaleFactor(Right), Inputs({3, 4}));
+         },
+         "масштаб вдоль ОP ×1.25, P = (3, 4)",
+         "поворот U к оси Y · масштаб вдоль Y ×1.25 · поворот от оси Y к U, U = (0.6, 0.8)"},
+        {"rotation about P", any,
+         [] {
+             return RotationPlan(1, RotationDegrees(15, Left), Inputs({1, 2}));
+         },
+         "поворот вокруг т. P на +15°, P = (1, 2)", "T(−1, −2) · поворот на 15° · T(1, 2)"},
+        {"reflection in vertex 2", any, [] { return ReflectionPlan(1, Inputs({}, 2)); },
+         "отражение относительно вершины 2", "T(−5, −5) · отражение (x, y) → (−x, −y) · T(5, 5)"},
+        {"an item outside the group", any, [] { return TranslationPlan(-1, 0.2, Inputs({})); },
+         "перенос: в группе не выбран пункт, матрицы не умножались", ""},
+        {"reflection in OP with P at the origin", any,
+         [] {
+             return ReflectionPlan(2, Inputs({0, 0}));
+         },
+         "отражение относительно ОP: P = (0, 0) не задаёт прямую, матрицы не умножались", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFigure(c.figure, {{1, 2}, {2, 3}, {3, 4}});
+        const TCommandPlan plan = c.plan();
+        EXPECT_EQ(PressText(plan), c.press);
+        EXPECT_EQ(FactorChainText(plan.Factors), c.factors);
+        const TLastAction action = TLastAction::Command(plan);
+        EXPECT_EQ(action.Kind(), TLastAction::TKind::Command);
+        EXPECT_EQ(action.Words(), c.press);
+        ASSERT_NE(action.Plan(), nullptr);
+        EXPECT_EQ(*action.Plan(), plan);
+        EXPECT_EQ(action.Factors(), plan.Factors);
+    }
+}
+
+// Every action says what its step was, as a list of factors, for whatever
+// replays the steps.
+TEST_F(MatrixTextsTest, EveryActionCarriesItsStep)
+{
+    const TMatrix typed = Irregular();
+    struct Case {
+        const char* name;
+        TLastAction action;
+        TLastAction::TKind kind;
+        TFactorList factors;
+        const char* words;
+        const char* factorWords;
+    };
+    const Case cases[] = {
+        {"nothing yet", TLastAction(), TLastAction::TKind::None, {}, "", ""},
+        {"a load",
+         TLastAction::FigureLoaded("/home/ученик/LetterF.txt"),
+         TLastAction::TKind::FigureLoaded,
+         {},
+         "Загружена фигура LetterF.txt",
+         ""},
+        {"Начальная", TLastAction::IdentityReset(), TLastAction::TKind::IdentityReset, IdentityReplacement(),
+         "Единичная матрица", "единичная матрица"},
+        {"a typed matrix", TLastAction::MatrixTyped(typed), TLastAction::TKind::MatrixTyped,
+         TypedMatrixReplacement(typed), "Матрица введена вручную", "введённая матрица"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.action.Kind(), c.kind);
+        EXPECT_EQ(c.action.Plan(), nullptr);
+        EXPECT_EQ(c.action.Factors(), c.factors);
+        EXPECT_EQ(c.action.Words(), c.words);
+        EXPECT_EQ(FactorChainText(c.action.Factors()), c.factorWords);
+    }
+    // The typed matrix is the step: replaying it gives it back.
+    CurrentMatrix = IdentityMatrix;
+    ApplyFactors(TLastAction::MatrixTyped(typed).Factors());
+    EXPECT_EQ(CurrentMatrix, typed);
+    EXPECT_NE(TLastAction::MatrixTyped(typed), TLastAction::MatrixTyped(IdentityMatrix));
 }
 
 // A field's tooltip: the exact value of its cell, what the matrix does, and the

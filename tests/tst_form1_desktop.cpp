@@ -154,8 +154,10 @@ private slots:
         QTest::addColumn<bool>("onPicture");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("shortcuts");
-        QTest::newRow("picture") << true << QStringList{"Сохранить рисунок…", "Копировать рисунок"}
-                                 << QStringList{"Ctrl+S", "Ctrl+Shift+I"};
+        QTest::newRow("picture") << true
+                                 << QStringList{"Отменить", "Повторить", "Протокол…", "Сохранить рисунок…",
+                                                "Копировать рисунок"}
+                                 << QStringList{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+H", "Ctrl+S", "Ctrl+Shift+I"};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}
             << QStringList{"Ctrl+Shift+C", "Ctrl+Shift+L"};

@@ -80,26 +80,70 @@ const char* CommandNoun(TCommandKind command)
     return "";
 }
 
+// Whether the mode is an item of the command's group; a press of any other
+// mode composes nothing.
+bool KnownMode(const TPress& press)
+{
+    return press.Mode >= 0 && press.Mode < (press.Command == TCommandKind::Rotation ? 3 : 4);
+}
+
+std::string UnknownModeText(const TPress& press)
+{
+    return std::string(CommandNoun(press.Command)) + ": в группе не выбран пункт, матрицы не умножались";
+}
+
+std::string NothingComposedText(const TPress& press)
+{
+    return PressWords(press) + ": P = (0, 0) не задаёт прямую, матрицы не умножались";
+}
+
+std::string InputWords(const TPress& press)
+{
+    return press.ReadP ? ", P = " + ProsePoint(press.P.X, press.P.Y) : std::string();
+}
+
+std::string FactorWords(const TFactorList& factors)
+{
+    std::string text;
+    const char* separator = "";
+    for (const TFactor& f : factors) {
+        text += separator + FactorText(f);
+        separator = " · ";
+    }
+    return text;
+}
+
+std::string DirectionWords(const TFactorList& factors)
+{
+    const TFrame& frame = factors.Frame();
+    if (frame.Kind == TFrameKind::AlongDirection || frame.Kind == TFrameKind::AlongEdge)
+        return ", U = " + ProsePoint(frame.U.X, frame.U.Y);
+    return {};
+}
+
 }  // namespace
 
 std::string CommandText(const TCommandPlan& plan)
 {
     const TPress& press = plan.Press;
-    const bool known = press.Mode >= 0 && press.Mode < (press.Command == TCommandKind::Rotation ? 3 : 4);
-    if (!known)
-        return std::string(CommandNoun(press.Command)) + ": в группе не выбран пункт, матрицы не умножались";
-    std::string text = PressWords(press);
+    if (!KnownMode(press))
+        return UnknownModeText(press);
     if (plan.Factors.Empty())
-        return text + ": P = (0, 0) не задаёт прямую, матрицы не умножались";
-    const char* separator = " = ";
-    for (const TFactor& f : plan.Factors) {
-        text += separator + FactorText(f);
-        separator = " · ";
-    }
-    if (press.ReadP)
-        text += ", P = " + ProsePoint(press.P.X, press.P.Y);
-    const TFrame& frame = plan.Factors.Frame();
-    if (frame.Kind == TFrameKind::AlongDirection || frame.Kind == TFrameKind::AlongEdge)
-        text += ", U = " + ProsePoint(frame.U.X, frame.U.Y);
-    return text;
+        return NothingComposedText(press);
+    return PressWords(press) + " = " + FactorWords(plan.Factors) + InputWords(press) +
+           DirectionWords(plan.Factors);
+}
+
+std::string PressText(const TCommandPlan& plan)
+{
+    if (!KnownMode(plan.Press) || plan.Factors.Empty())
+        return CommandText(plan);
+    return PressWords(plan.Press) + InputWords(plan.Press);
+}
+
+std::string FactorChainText(const TFactorList& factors)
+{
+    if (factors.Empty())
+        return {};
+    return FactorWords(factors) + DirectionWords(factors);
 }

@@ -27,13 +27,15 @@ TLastAction TLastAction::IdentityReset()
 {
     TLastAction action;
     action.kind_ = TKind::IdentityReset;
+    action.command_.Factors = IdentityReplacement();
     return action;
 }
 
-TLastAction TLastAction::MatrixTyped()
+TLastAction TLastAction::MatrixTyped(const TMatrix& typed)
 {
     TLastAction action;
     action.kind_ = TKind::MatrixTyped;
+    action.command_.Factors = TypedMatrixReplacement(typed);
     return action;
 }
 
@@ -52,6 +54,11 @@ std::string TLastAction::Text() const
         return "Матрица введена вручную";
     }
     return {};
+}
+
+std::string TLastAction::Words() const
+{
+    return kind_ == TKind::Command ? PressText(command_) : Text();
 }
 
 std::string MatrixTooltipText(const TMatrix& M, const TLastAction& last)

@@ -13,7 +13,7 @@
 //   a command whose ExecutePlan returned true   LastAction = TLastAction::Command(plan)
 //   a successful load of a figure file          LastAction = TLastAction::FigureLoaded(fileName)
 //   "Начальная"                                 LastAction = TLastAction::IdentityReset()
-//   "Применить матрицу" that applied            LastAction = TLastAction::MatrixTyped()
+//   "Применить матрицу" that applied            LastAction = TLastAction::MatrixTyped(typed)
 // A command or a load that failed, and a reflection in OP with P at the
 // origin (which changes nothing and refreshes nothing), keep the one before.
 // When a tooltip is asked for:
@@ -30,7 +30,8 @@ public:
     // file without its folder.
     static TLastAction FigureLoaded(std::string fileName);
     static TLastAction IdentityReset();
-    static TLastAction MatrixTyped();
+    // typed: the nine numbers that replaced CurrentMatrix.
+    static TLastAction MatrixTyped(const TMatrix& typed);
 
     friend bool operator==(const TLastAction&, const TLastAction&) = default;
 
@@ -39,10 +40,25 @@ public:
     // "Единичная матрица", "Матрица введена вручную"; empty for nothing yet.
     std::string Text() const;
 
-private:
     enum class TKind { None, Command, FigureLoaded, IdentityReset, MatrixTyped };
+    TKind Kind() const { return kind_; }
 
+    // The press, for a command; null for any other action.
+    const TCommandPlan* Plan() const { return kind_ == TKind::Command ? &command_ : nullptr; }
+
+    // The step as a list of factors: the press's list, IdentityReplacement()
+    // or TypedMatrixReplacement(typed); empty for a load and for nothing yet.
+    const TFactorList& Factors() const { return command_.Factors; }
+
+    // What was done, in the tooltip's words but without the factors: the press
+    // and the inputs it read (PressText) for a command, the tooltip's line for
+    // any other action; empty for nothing yet.
+    std::string Words() const;
+
+private:
     TKind kind_ = TKind::None;
+    // A command's plan; for a reset or a typed matrix only its list of factors
+    // is used, holding the replacement.
     TCommandPlan command_;
     std::string fileName_;
 };

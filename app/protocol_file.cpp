@@ -1,0 +1,31 @@
+#include "app/protocol_file.h"
+
+#include <QByteArray>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/form1_texts.h"
+#include "app/picture_export.h"
+#include "history/protocol_export.h"
+
+std::optional<TProtocolFormat> ProtocolFormatOf(const QString& fileName)
+{
+    if (fileName.endsWith(QStringLiteral(".tex"), Qt::CaseInsensitive))
+        return TProtocolFormat::Latex;
+    if (fileName.endsWith(QStringLiteral(".md"), Qt::CaseInsensitive))
+        return TProtocolFormat::Markdown;
+    return std::nullopt;
+}
+
+void SaveProtocol(const QString& fileName, const THistory& history)
+{
+    const std::optional<TProtocolFormat> format = ProtocolFormatOf(fileName);
+    if (!format)
+        throw std::runtime_error(QString::fromUtf8(Texts::SaveProtocolFailed)
+                                     .arg(fileName, QString::fromUtf8(Texts::ProtocolExtensionRefused))
+                                     .toStdString());
+    const std::string text =
+        *format == TProtocolFormat::Latex ? ProtocolLatexText(history) : ProtocolMarkdownText(history);
+    SaveExportFile(fileName, QByteArray::fromStdString(text), Texts::SaveProtocolFailed);
+}

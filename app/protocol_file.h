@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "history/history.h"
+
+// The protocol saved as a file for a worksheet, in the format its name's
+// extension asks for.
+
+enum class TProtocolFormat { Latex, Markdown };
+
+// ".tex" is LaTeX and ".md" Markdown, in any case; any other name asks for none.
+std::optional<TProtocolFormat> ProtocolFormatOf(const QString& fileName);
+
+// Writes ProtocolLatexText or ProtocolMarkdownText as UTF-8 through
+// SaveExportFile. A name of another extension is refused before anything is
+// written; every failure throws std::runtime_error with the message
+// "Не удалось сохранить протокол в файл «…»: …" naming the file and the reason.
+void SaveProtocol(const QString& fileName, const THistory& history);

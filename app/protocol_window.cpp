@@ -1,0 +1,111 @@
+#include "app/protocol_window.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/form1_texts.h"
+#include "app/protocol_model.h"
+#include "app/protocol_row_delegate.h"
+#include "history/protocol.h"
+
+namespace {
+
+QPushButton* ActionButton(QAction* action, QWidget* parent)
+{
+    auto* button = new QPushButton(action->text(), parent);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    return button;
+}
+
+}  // namespace
+
+TProtocolWindow::TProtocolWindow(const THistory& history, QAction* copyLatex, QAction* save, QWidget* owner)
+    : QWidget(owner, Qt::Window)
+{
+    setWindowTitle(QString::fromUtf8(Texts::ProtocolTitle));
+    // Only the main window keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    model_ = new TProtocolModel(history, this);
+    list_ = new QListView(this);
+    list_->setModel(model_);
+    list_->setItemDelegate(new TProtocolRowDelegate(list_));
+    // Every row has the same height, so only the visible rows are laid out.
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setAccessibleName(QString::fromUtf8(Texts::ProtocolListName));
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list_->addAction(copyLatex);
+    list_->addAction(save);
+
+    copyLatexButton_ = ActionButton(copyLatex, this);
+    saveButton_ = ActionButton(save, this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copyLatexButton_);
+    buttons->addWidget(saveButton_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+
+    auto* close = new QAction(this);
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
+    connect(list_, &QListView::clicked, this, &TProtocolWindow::Choose);
+    // Enter (and a double click).
+    connect(list_, &QListView::activated, this, &TProtocolWindow::Choose);
+
+    resize(list_->sizeHintForColumn(0) + 48, 420);
+    ShowCurrent();
+}
+
+void TProtocolWindow::ShowBesideOwner()
+{
+    if (!placed_ && parentWidget() != nullptr) {
+        placed_ = true;
+        // To the right of the main window where the screen has room, else over its right part.
+        const QRect owner = parentWidget()->frameGeometry();
+        QPoint at(owner.right() + 8, owner.top());
+        if (const QScreen* screen = parentWidget()->screen()) {
+            const QRect free = screen->availableGeometry();
+            at.setX(std::max(free.left(), std::min(at.x(), free.right() - width())));
+            at.setY(std::max(free.top(), std::min(at.y(), free.bottom() - height())));
+        }
+        move(at);
+    }
+    show();
+    raise();
+    activateWindow();
+    ShowCurrent();
+}
+
+void TProtocolWindow::Follow(const THistoryChange& change)
+{
+    model_->Follow(change);
+    if (change.Kind != THistoryChange::TKind::None)
+        ShowCurrent();
+}
+
+void TProtocolWindow::Choose(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    if (const auto state = ProtocolStateOfRow(model_->History(), static_cast<std::size_t>(index.row())))
+        emit StateChosen(*state);
+}
+
+void TProtocolWindow::ShowCurrent()
+{
+    const THistory& history = model_->History();
+    const QModelIndex current =
+        model_->index(static_cast<int>(ProtocolRowOfState(history, history.Cursor())));
+    list_->setCurrentIndex(current);
+    list_->scrollTo(current);
+}

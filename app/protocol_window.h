@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstddef>
+
+#include "history/history.h"
+
+class QAction;
+class QListView;
+class QPushButton;
+class TProtocolModel;
+
+// The window "Протокол": the list of the history's states beside the main
+// window, which owns it (closing the main window closes it; it never keeps
+// the program running on its own). It only shows the history and says what
+// the user chose; the main window changes the history and calls Follow.
+//
+// A row is chosen by a click, or by the arrow keys and Enter; the gap is not
+// a state and cannot be chosen. Escape closes the window. The export buttons
+// run the main window's actions.
+class TProtocolWindow : public QWidget {
+    Q_OBJECT
+public:
+    TProtocolWindow(const THistory& history, QAction* copyLatex, QAction* save, QWidget* owner);
+
+    QListView* List() const { return list_; }
+    TProtocolModel* Model() const { return model_; }
+    QPushButton* CopyLatexButton() const { return copyLatexButton_; }
+    QPushButton* SaveButton() const { return saveButton_; }
+
+    // Shows the window, the first time beside its owner, and brings it to the front.
+    void ShowBesideOwner();
+
+    // The history has just changed: the list follows and shows the current state.
+    void Follow(const THistoryChange& change);
+
+signals:
+    // The index of the state the user chose.
+    void StateChosen(std::size_t state);
+
+private:
+    void Choose(const QModelIndex& index);
+    void ShowCurrent();
+
+    TProtocolModel* model_ = nullptr;
+    QListView* list_ = nullptr;
+    QPushButton* copyLatexButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    bool placed_ = false;
+};

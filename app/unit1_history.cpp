@@ -1,0 +1,147 @@
+// Undo, redo and the protocol of steps: the window's part is to record each
+// change of CurrentMatrix in the history, to show the state the history
+// gives back, and to bind the keys, the menu items and the protocol window.
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/form1_texts.h"
+#include "app/protocol_file.h"
+#include "app/protocol_window.h"
+#include "app/save_dialog.h"
+#include "app/unit1.h"
+#include "geometry/model.h"
+#include "history/protocol_export.h"
+
+void TForm1::CreateHistoryActions()
+{
+    const auto action = [this](const char* caption, const QList<QKeySequence>& shortcuts,
+                               void (TForm1::*handler)()) {
+        auto* item = new QAction(QString::fromUtf8(caption), this);
+        item->setShortcuts(shortcuts);
+        item->setShortcutVisibleInContextMenu(true);
+        connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
+        return item;
+    };
+    UndoAction = action(Texts::UndoCaption, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TForm1::UndoClick);
+    RedoAction = action(Texts::RedoCaption,
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                        &TForm1::RedoClick);
+    ProtocolAction =
+        action(Texts::ProtocolCaption, {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TForm1::ProtocolClick);
+    CopyProtocolLatexAction = action(Texts::CopyProtocolLatexCaption, {}, &TForm1::CopyProtocolLatexClick);
+    SaveProtocolAction = action(Texts::SaveProtocolCaption, {}, &TForm1::SaveProtocolClick);
+    // The window's own, so that the keys work wherever its focus is; the
+    // protocol window adds them to itself too.
+    addActions({UndoAction, RedoAction, ProtocolAction});
+    UndoAction->setEnabled(false);
+    RedoAction->setEnabled(false);
+}
+
+void TForm1::LeaveUndoKeysToFields()
+{
+    // The spin fields are edit fields too.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+}
+
+bool TForm1::IsUndoKeyForField(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::ShortcutOverride || qobject_cast<QLineEdit*>(watched) == nullptr)
+        return false;
+    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const QAction* action : {UndoAction, RedoAction})
+        if (action->shortcuts().contains(key))
+            return true;
+    return false;
+}
+
+void TForm1::StartHistory()
+{
+    FollowHistory(History.Start({CurrentMatrix, LastAction}));
+}
+
+void TForm1::RecordStep()
+{
+    FollowHistory(History.Record({CurrentMatrix, LastAction}));
+}
+
+void TForm1::ShowHistoryState(const THistoryChange& change)
+{
+    if (change.Kind == THistoryChange::TKind::None)
+        return;
+    // The stored matrix itself, never one recomputed from the step: the
+    // window shows exactly what it showed right after that step.
+    const THistoryState& state = History.CurrentState();
+    CurrentMatrix = state.Matrix;
+    LastAction = state.Action;
+    FollowHistory(change);
+    UpdateAll();
+}
+
+void TForm1::FollowHistory(const THistoryChange& change)
+{
+    UndoAction->setEnabled(History.CanUndo());
+    RedoAction->setEnabled(History.CanRedo());
+    if (ProtocolWindow != nullptr)
+        ProtocolWindow->Follow(change);
+}
+
+void TForm1::UndoClick()
+{
+    ShowHistoryState(History.Undo());
+}
+
+void TForm1::RedoClick()
+{
+    ShowHistoryState(History.Redo());
+}
+
+void TForm1::ChooseState(std::size_t state)
+{
+    ShowHistoryState(History.MoveTo(state));
+}
+
+void TForm1::ProtocolClick()
+{
+    if (ProtocolWindow == nullptr) {
+        ProtocolWindow = new TProtocolWindow(History, CopyProtocolLatexAction, SaveProtocolAction, this);
+        ProtocolWindow->addActions({UndoAction, RedoAction, ProtocolAction});
+        connect(ProtocolWindow, &TProtocolWindow::StateChosen, this,
+                [this](std::size_t state) { Handle([&] { ChooseState(state); }); });
+    }
+    ProtocolWindow->ShowBesideOwner();
+}
+
+void TForm1::CopyProtocolLatexClick()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ProtocolLatexText(History)));
+}
+
+void TForm1::SaveProtocolClick()
+{
+    QWidget* parent = this;
+    if (ProtocolWindow != nullptr && ProtocolWindow->isVisible())
+        parent = ProtocolWindow;
+    const QString fileName =
+        AskSaveFileName(parent, QString::fromUtf8(Texts::SaveProtocolTitle),
+                        {{QString::fromUtf8(Texts::LatexFilter), QStringLiteral("tex")},
+                         {QString::fromUtf8(Texts::MarkdownFilter), QStringLiteral("md")}});
+    if (!fileName.isEmpty())
+        SaveProtocolTo(fileName);
+}
+
+void TForm1::SaveProtocolTo(const QString& fileName)
+{
+    SaveProtocol(fileName, History);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (ProtocolWindow != nullptr)
+        ProtocolWindow->close();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,80 @@
+#include "history/history.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+bool SameBits(const TMatrix& a, const TMatrix& b)
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::bit_cast<std::uint64_t>(a(r, c)) != std::bit_cast<std::uint64_t>(b(r, c)))
+                return false;
+    return true;
+}
+
+THistory::THistory(THistoryState first, std::size_t stepLimit)
+    : stepLimit_(std::max<std::size_t>(stepLimit, 1))
+{
+    states_.push_back(std::move(first));
+}
+
+THistoryChange THistory::Start(THistoryState first)
+{
+    states_.clear();
+    states_.push_back(std::move(first));
+    cursor_ = 0;
+    dropped_ = 0;
+    THistoryChange change;
+    change.Kind = THistoryChange::TKind::Started;
+    return change;
+}
+
+THistoryChange THistory::Record(THistoryState state)
+{
+    if (SameBits(state.Matrix, CurrentState().Matrix))
+        return {};
+    THistoryChange change;
+    change.Kind = THistoryChange::TKind::Recorded;
+    change.TailDropped = states_.size() - 1 - cursor_;
+    states_.resize(cursor_ + 1);
+    if (states_.size() - 1 == stepLimit_) {
+        // The first state stays: it is what the figure was loaded with.
+        states_.erase(states_.begin() + 1);
+        ++dropped_;
+        change.OldestDropped = true;
+    }
+    states_.push_back(std::move(state));
+    cursor_ = states_.size() - 1;
+    change.To = cursor_;
+    return change;
+}
+
+THistoryChange THistory::Undo()
+{
+    return CanUndo() ? MoveCursor(cursor_ - 1) : THistoryChange{};
+}
+
+THistoryChange THistory::Redo()
+{
+    return CanRedo() ? MoveCursor(cursor_ + 1) : THistoryChange{};
+}
+
+THistoryChange THistory::MoveTo(std::size_t i)
+{
+    if (i >= states_.size())
+        throw std::out_of_range("No such state in the history");
+    return i == cursor_ ? THistoryChange{} : MoveCursor(i);
+}
+
+THistoryChange THistory::MoveCursor(std::size_t to)
+{
+    THistoryChange change;
+    change.Kind = THistoryChange::TKind::Moved;
+    change.From = cursor_;
+    change.To = to;
+    cursor_ = to;
+    return change;
+}

@@ -1,0 +1,202 @@
+#include "history/protocol_export.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "geometry/format_number.h"
+#include "geometry/matrix_text.h"
+#include "history/protocol.h"
+#include "transforms/factor_text.h"
+#include "transforms/factors.h"
+
+namespace {
+
+// Factors written on one line of a LaTeX display before it breaks, so that a
+// step of five exact matrices stays within the width of a page.
+constexpr std::size_t FactorsPerLine = 2;
+
+struct TReplacement {
+    std::string_view From;
+    std::string_view To;
+};
+
+// Replaces every occurrence of the table's texts, the longest first where one
+// begins another; other bytes are kept as they are (UTF-8 passes through).
+std::string Escaped(std::string_view text, const std::vector<TReplacement>& table)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const TReplacement& r : table) {
+            if (text.substr(i, r.From.size()) == r.From) {
+                result += r.To;
+                i += r.From.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            result += text[i++];
+    }
+    return result;
+}
+
+std::string LatexWords(std::string_view text)
+{
+    static const std::vector<TReplacement> table = {
+        {"\\", "\\textbackslash{}"},
+        {"{", "\\{"},
+        {"}", "\\}"},
+        {"#", "\\#"},
+        {"$", "\\$"},
+        {"%", "\\%"},
+        {"&", "\\&"},
+        {"_", "\\_"},
+        {"~", "\\textasciitilde{}"},
+        {"^", "\\textasciicircum{}"},
+        {"−", "$-$"},
+        {"×", "$\\times$"},
+        {"·", "$\\cdot$"},
+        {"°", "$^\\circ$"},
+        {"→", "$\\to$"},
+    };
+    return Escaped(text, table);
+}
+
+std::string MarkdownWords(std::string_view text)
+{
+    static const std::vector<TReplacement> table = {
+        {"\\", "\\\\"}, {"*", "\\*"}, {"_", "\\_"}, {"`", "\\`"}, {"[", "\\["},
+        {"]", "\\]"},   {"<", "\\<"}, {">", "\\>"}, {"|", "\\|"}, {"#", "\\#"},
+    };
+    return Escaped(text, table);
+}
+
+// "₁₂" for 12: a step's number as a subscript in plain text.
+std::string SubscriptDigits(std::uint64_t n)
+{
+    static const char* const digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    std::string text;
+    for (char c : std::to_string(n))
+        text += digits[c - '0'];
+    return text;
+}
+
+struct TNamedMatrix {
+    std::string Name;  // FactorText
+    TMatrix Matrix;
+};
+
+// What a state's row says about the step that left it.
+struct TStep {
+    TProtocolRow Row;
+    std::vector<TNamedMatrix> Factors;  // empty for the first state and a replacement
+    bool Marked = false;                // the current state, with undone steps after it
+};
+
+// Every row of the protocol, in order.
+template <typename Write>
+void ForEachRow(const THistory& history, Write write)
+{
+    for (std::size_t i = 0; i < ProtocolRowCount(history); ++i) {
+        TStep step;
+        step.Row = ProtocolRow(history, i);
+        if (!step.Row.Gap) {
+            const TFactorList& factors = history.State(step.Row.State).Action.Factors();
+            if (step.Row.State > 0 && !factors.IsReplacement())
+                for (const TFactor& f : factors)
+                    step.Factors.push_back({FactorText(f), FactorMatrix(f)});
+            step.Marked = step.Row.Current && history.CanRedo();
+        }
+        write(step);
+    }
+}
+
+constexpr char CurrentMark[] = " (текущее состояние; следующие шаги отменены)";
+
+void WriteLatexStep(std::string& text, const TStep& step)
+{
+    const TProtocolRow& row = step.Row;
+    if (row.Gap) {
+        text += "\\noindent " + LatexWords(row.Words) + "\n\n";
+        return;
+    }
+    const std::string number = std::to_string(row.Number);
+    text += "\\noindent\\textbf{Шаг " + number + ".} " + LatexWords(row.Words);
+    if (step.Marked)
+        text += LatexWords(CurrentMark);
+    if (!row.Factors.empty())
+        text += "\\\\\nМножители: " + LatexWords(row.Factors);
+    text += "\n\\begin{align*}\nM_{" + number + "} &=";
+    if (!step.Factors.empty()) {
+        text += " M_{" + std::to_string(row.Number - 1) + "}";
+        for (std::size_t i = 0; i < step.Factors.size(); ++i) {
+            if (i > 0 && i % FactorsPerLine == 0)
+                text += " \\\\\n&\\quad";
+            text += " \\times\n" + MatrixAsLatexText(step.Factors[i].Matrix);
+        }
+        text += "\\\\\n&=";
+    }
+    text += "\n" + MatrixAsLatexText(row.Matrix) + "\\end{align*}\n\n";
+}
+
+void WriteMarkdownMatrix(std::string& text, const TMatrix& m)
+{
+    text += "| X' | Y' | W' |\n|---:|---:|---:|\n";
+    for (int r = 0; r < 3; ++r) {
+        text += "|";
+        for (int c = 0; c < 3; ++c)
+            text += " " + ExactNumberText(m(r, c)) + " |";
+        text += "\n";
+    }
+    text += "\n";
+}
+
+void WriteMarkdownStep(std::string& text, const TStep& step)
+{
+    const TProtocolRow& row = step.Row;
+    if (row.Gap) {
+        text += "*" + MarkdownWords(row.Words) + "*\n\n";
+        return;
+    }
+    const std::string m = "M" + SubscriptDigits(row.Number);
+    text += "## Шаг " + std::to_string(row.Number) + ". " + MarkdownWords(row.Words);
+    if (step.Marked)
+        text += CurrentMark;
+    text += "\n\n";
+    if (!row.Factors.empty())
+        text += "Множители: " + MarkdownWords(row.Factors) + "\n\n";
+    if (!step.Factors.empty()) {
+        text += m + " = M" + SubscriptDigits(row.Number - 1);
+        for (std::size_t i = 0; i < step.Factors.size(); ++i)
+            text += " × F" + SubscriptDigits(i + 1);
+        text += "\n\n";
+        for (std::size_t i = 0; i < step.Factors.size(); ++i) {
+            text += "F" + SubscriptDigits(i + 1) + " — " + MarkdownWords(step.Factors[i].Name) + ":\n\n";
+            WriteMarkdownMatrix(text, step.Factors[i].Matrix);
+        }
+    }
+    text += m + ":\n\n";
+    WriteMarkdownMatrix(text, row.Matrix);
+}
+
+}  // namespace
+
+std::string ProtocolLatexText(const THistory& history)
+{
+    std::string text = "% Протокол шагов. Точки — строки: p' = p × M; каждый шаг умножает матрицу справа:\n"
+                       "% M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.\n\n";
+    ForEachRow(history, [&text](const TStep& step) { WriteLatexStep(text, step); });
+    return text;
+}
+
+std::string ProtocolMarkdownText(const THistory& history)
+{
+    std::string text =
+        "# Протокол шагов\n\n"
+        "Точки — строки: p' = p × M; каждый шаг умножает матрицу справа: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.\n\n";
+    ForEachRow(history, [&text](const TStep& step) { WriteMarkdownStep(text, step); });
+    return text;
+}
