@@ -122,6 +122,55 @@ TEST(LineAcrossSurface, FarFromTheOrigin)
     EXPECT_NEAR(static_cast<double>(x + y - 2e12L - 1.0L), 0.0, 1e-3);
 }
 
+TEST(SegmentOnSurface, FarEndsAreCutNearEndsKept)
+{
+    const auto near = SegmentOnSurface({10, 20}, {30, 40}, Width, Height);
+    ASSERT_TRUE(near);
+    EXPECT_EQ(*near, (TPixelLine{10, 20, 30, 40}));
+    // From far left to far right along row 100: cut 2 pixels beyond the
+    // border, to a small part of a pixel.
+    const auto far = SegmentOnSurface({-1e15L, 100}, {1e15L, 100}, Width, Height);
+    ASSERT_TRUE(far);
+    EXPECT_NEAR(far->X1, -2, 1e-3);
+    EXPECT_NEAR(far->X2, Width + 2, 1e-3);
+    EXPECT_EQ(far->Y1, 100);
+    EXPECT_EQ(far->Y2, 100);
+    EXPECT_FALSE(SegmentOnSurface({-10, -10}, {-10, 1e9L}, Width, Height));
+    EXPECT_FALSE(SegmentOnSurface({0, 0}, {INFINITY, 0}, Width, Height));
+}
+
+long double Area(const std::vector<TPixelPoint>& polygon)
+{
+    long double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const TPixelPoint& a = polygon[i];
+        const TPixelPoint& b = polygon[(i + 1) % polygon.size()];
+        twice += a.X * b.Y - b.X * a.Y;
+    }
+    return twice / 2;
+}
+
+TEST(PolygonOnSurface, WhatIsSeenOfIt)
+{
+    const std::vector<TPixelPoint> inside{{10, 10}, {100, 10}, {50, 80}};
+    EXPECT_EQ(Area(PolygonOnSurface(inside, Width, Height)), Area(inside));
+    // A square far larger than the surface is the widened surface itself.
+    const std::vector<TPixelPoint> huge{{-1e12L, -1e12L}, {1e12L, -1e12L}, {1e12L, 1e12L}, {-1e12L, 1e12L}};
+    EXPECT_NEAR(static_cast<double>(Area(PolygonOnSurface(huge, Width, Height))),
+                (Width + 4.0) * (Height + 4.0), 1e-6);
+    // Half of a square across the left border.
+    const std::vector<TPixelPoint> half{{-102, 0}, {98, 0}, {98, 200}, {-102, 200}};
+    EXPECT_NEAR(static_cast<double>(Area(PolygonOnSurface(half, Width, Height))), 100.0 * 200.0, 1e-9);
+    const std::vector<TPixelPoint> beyond{{-100, -100}, {-50, -100}, {-50, -50}};
+    EXPECT_TRUE(PolygonOnSurface(beyond, Width, Height).empty());
+    for (const TPixelPoint& p : PolygonOnSurface(huge, Width, Height)) {
+        EXPECT_GE(p.X, -2);
+        EXPECT_LE(p.X, Width + 2);
+        EXPECT_GE(p.Y, -2);
+        EXPECT_LE(p.Y, Height + 2);
+    }
+}
+
 TEST(ArrowTowards, AtTheBorderOnTheWayFromTheCentre)
 {
     struct Row {

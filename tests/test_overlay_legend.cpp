@@ -49,7 +49,7 @@ TEST(OverlayLegend, EachItemInMenuOrder)
     };
     const std::string noLines =
         "Инвариантных прямых нет: собственные значения линейной части не вещественные";
-    const std::string numbers = "Номера вершин красной фигуры; номер текущего ребра: 3";
+    const std::string numbers = "Номера вершин красной фигуры; номер текущего ребра в скобках: [3]";
     const Row rows[] = {
         {"a turn about P, everything seen",
          TurnAboutP(),

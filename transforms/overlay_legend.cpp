@@ -46,8 +46,8 @@ std::vector<TLegendLine> OverlayLegend(const TOverlayGeometry& geometry, const T
         switch (facts.Numbers) {
         case TVertexNumbers::Shown:
             add(TLegendItem::Labels, facts.CurrentEdge
-                                         ? "Номера вершин красной фигуры; номер текущего ребра: " +
-                                               std::to_string(*facts.CurrentEdge)
+                                         ? "Номера вершин красной фигуры; номер текущего ребра в скобках: [" +
+                                               std::to_string(*facts.CurrentEdge) + "]"
                                          : "Номера вершин красной фигуры");
             break;
         case TVertexNumbers::TooMany:

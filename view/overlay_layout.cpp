@@ -80,6 +80,57 @@ std::optional<TPixelLine> LineAcrossSurface(const TViewFit& fit, int width, int 
                       static_cast<double>(fx + t1 * dx), static_cast<double>(fy + t1 * dy)};
 }
 
+std::optional<TPixelLine> SegmentOnSurface(TPixelPoint a, TPixelPoint b, int width, int height)
+{
+    if (!std::isfinite(a.X) || !std::isfinite(a.Y) || !std::isfinite(b.X) || !std::isfinite(b.Y))
+        return std::nullopt;
+    const long double dx = b.X - a.X;
+    const long double dy = b.Y - a.Y;
+    long double t0 = 0.0L;
+    long double t1 = 1.0L;
+    if (!ClipToBox(a.X, a.Y, dx, dy, -LineMargin, -LineMargin, width + LineMargin, height + LineMargin, t0, t1))
+        return std::nullopt;
+    return TPixelLine{static_cast<double>(a.X + t0 * dx), static_cast<double>(a.Y + t0 * dy),
+                      static_cast<double>(a.X + t1 * dx), static_cast<double>(a.Y + t1 * dy)};
+}
+
+std::vector<TPixelPoint> PolygonOnSurface(std::span<const TPixelPoint> polygon, int width, int height)
+{
+    for (const TPixelPoint& p : polygon)
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            return {};
+    // One side of the widened surface at a time: (inside(p), crossing(a, b)).
+    struct Side {
+        bool Vertical;  // a bound on X
+        long double Bound;
+        bool KeepBelow;  // inside where the coordinate is at most Bound
+    };
+    const Side sides[] = {{true, -LineMargin, false},
+                          {true, width + LineMargin, true},
+                          {false, -LineMargin, false},
+                          {false, height + LineMargin, true}};
+    std::vector<TPixelPoint> points(polygon.begin(), polygon.end());
+    for (const Side& side : sides) {
+        const auto coordinate = [&](const TPixelPoint& p) { return side.Vertical ? p.X : p.Y; };
+        const auto inside = [&](const TPixelPoint& p) {
+            return side.KeepBelow ? coordinate(p) <= side.Bound : coordinate(p) >= side.Bound;
+        };
+        std::vector<TPixelPoint> kept;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const TPixelPoint& a = points[i];
+            const TPixelPoint& b = points[(i + 1) % points.size()];
+            if (inside(a))
+                kept.push_back(a);
+            if (inside(a) != inside(b)) {
+                const long double t = (side.Bound - coordinate(a)) / (coordinate(b) - coordinate(a));
+                kept.push_back({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)});
+            }
+        }
+        points = std::move(kept);
+    }
+    return points;
+}
+
 std::optional<TBorderArrow> ArrowTowards(TPixelPoint p, int width, int height)
 {
     const long double inset = BorderArrowInset;

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "view/view_fit.h"
 
@@ -30,6 +31,14 @@ bool OnSurface(TPixelPoint p, int width, int height);
 // area; nothing when it does not cross it, or when the fit has no scale.
 std::optional<TPixelLine> LineAcrossSurface(const TViewFit& fit, int width, int height, long double nx,
                                             long double ny, long double offset);
+
+// The segment between two pixel positions over the surface widened by a few
+// pixels; nothing when no part of it is there.
+std::optional<TPixelLine> SegmentOnSurface(TPixelPoint a, TPixelPoint b, int width, int height);
+
+// The polygon cut to the surface widened by a few pixels (Sutherland–Hodgman):
+// what is seen of it, with no corner that the painter cannot take.
+std::vector<TPixelPoint> PolygonOnSurface(std::span<const TPixelPoint> polygon, int width, int height);
 
 // An arrow at the border pointing towards a point beyond the surface: its tip
 // on the way from the surface's centre to the point, Inset pixels inside the
