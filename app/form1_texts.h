@@ -85,6 +85,15 @@ inline constexpr char SavePictureTitle[] = "Сохранить рисунок";
 inline constexpr char PngFilter[] = "Рисунок PNG (*.png)";
 inline constexpr char SvgFilter[] = "Рисунок SVG (*.svg)";
 inline constexpr char SavePictureFailed[] = "Не удалось сохранить рисунок в файл «%1»: %2";  // file, reason
+// Why a picture was not saved: the name's extension names no format, or the
+// name is already taken by something that is not a plain file.
+inline constexpr char PictureFormatUnknown[] =
+    "рисунок сохраняется только в формате PNG (.png) или SVG (.svg)";
+inline constexpr char TargetIsFolder[] = "это папка, а не файл";
+inline constexpr char TargetIsDevice[] = "это устройство, а не обычный файл";
+inline constexpr char TargetIsPipe[] = "это именованный канал, а не обычный файл";
+inline constexpr char TargetIsSocket[] = "это сокет, а не обычный файл";
+inline constexpr char TargetIsSpecial[] = "это не обычный файл";
 
 // Undo, redo and the protocol of steps.
 inline constexpr char UndoCaption[] = "Отменить";

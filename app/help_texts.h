@@ -85,6 +85,7 @@ inline constexpr char PlacePictureMenu[] = "в меню рисунка (прав
 inline constexpr char PlaceMatrixFieldMenu[] = "в меню поля матрицы (правая кнопка мыши на поле)";
 inline constexpr char PlaceWindow[] = "в любом месте окна";
 inline constexpr char PlaceHelpWindow[] = "кнопка в этом окне";
+inline constexpr char PlaceProtocolWindow[] = "кнопка в окне «Протокол»";
 
 inline constexpr char HelpFiles[] =
     "ФАЙЛЫ\n"

@@ -1,11 +1,10 @@
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/accessibility.h"
 #include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/unit1.h"
@@ -38,14 +37,7 @@ int main(int argc, char* argv[])
     int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
 
     QApplication application(toolkitArgc, toolkitArgv.data());
-    // The main window as a window for screen readers: Qt gives a plain
-    // top-level widget the role of a client area.
-    QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (widget != nullptr && widget->isWindow() && className == QLatin1String("TForm1"))
-            return new QAccessibleWidget(widget, QAccessible::Window);
-        return nullptr;
-    });
+    InstallAccessibility();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.affinelab.Affinelab"));
     SetUpApplication(application);

@@ -2,20 +2,70 @@
 #include "app/picture_export.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <exception>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 #include "app/figure_painter.h"
 #include "app/form1_texts.h"
 
 namespace {
 
-[[noreturn]] void FailToSave(const QString& fileName, const QString& reason, const char* failedText)
+enum class TPictureFormat { Png, Svg };
+
+// The name a picture is saved under: a name whose last part has no extension
+// gets ".png"; any other name, or a folder's, is kept as it is.
+QString PictureFileName(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    if (file.fileName().isEmpty() || file.fileName().contains(u'.') || file.isDir())
+        return fileName;
+    return fileName + QStringLiteral(".png");
+}
+
+[[noreturn]] void FailToSave(const QString& fileName, const QString& reason,
+                             const char* failedText = Texts::SavePictureFailed)
 {
     throw std::runtime_error(QString::fromUtf8(failedText).arg(fileName, reason).toStdString());
+}
+
+// The format the name's extension asks for; any other extension is refused.
+TPictureFormat FormatOf(const QString& fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix();
+    if (extension.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0)
+        return TPictureFormat::Svg;
+    if (extension.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+        return TPictureFormat::Png;
+    FailToSave(fileName, QString::fromUtf8(Texts::PictureFormatUnknown));
+}
+
+// Refuses a name that is already taken by anything but a plain file, as seen
+// through symbolic links: QSaveFile would rename its new file over it, and a
+// device or a pipe would be replaced by a picture.
+void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return;  // nothing there yet, or what cannot be looked at: QSaveFile says why
+    const char* reason = Texts::TargetIsSpecial;
+    if (S_ISDIR(info.st_mode))
+        reason = Texts::TargetIsFolder;
+    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        reason = Texts::TargetIsDevice;
+    else if (S_ISFIFO(info.st_mode))
+        reason = Texts::TargetIsPipe;
+    else if (S_ISSOCK(info.st_mode))
+        reason = Texts::TargetIsSocket;
+    FailToSave(fileName, QString::fromUtf8(reason), failedText);
 }
 
 QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge)
@@ -33,11 +83,13 @@ QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, i
     return buffer.data();
 }
 
-QByteArray PngOf(const QImage& image)
+QByteArray PngOf(const QImage& image, const QString& fileName)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image))
+        FailToSave(fileName, writer.errorString());
     return buffer.data();
 }
 
@@ -52,18 +104,34 @@ QImage PictureImage(TFigurePainter& figurePainter, QSize size, int currentVertex
     return image;
 }
 
-void SavePicture(const QString& fileName, TFigurePainter& figurePainter, QSize size, int currentVertex,
+void SavePicture(const QString& chosenName, TFigurePainter& figurePainter, QSize size, int currentVertex,
                  int currentEdge)
 {
-    // The picture is made in full first, so a failure to paint it writes nothing.
-    const QByteArray bytes = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
-                                 ? SvgOf(figurePainter, size, currentVertex, currentEdge)
-                                 : PngOf(PictureImage(figurePainter, size, currentVertex, currentEdge));
+    const QString fileName = PictureFileName(chosenName);
+    // Refused before the picture is made, which may take a while for a large SVG.
+    RefuseAllButPlainFiles(fileName, Texts::SavePictureFailed);
+    const TPictureFormat format = FormatOf(fileName);
+
+    // The picture is made in full first, so a failure to paint it writes nothing;
+    // QSaveFile then replaces the file only once all of it is written.
+    QByteArray bytes;
+    QImage image;
+    try {
+        if (format == TPictureFormat::Svg)
+            bytes = SvgOf(figurePainter, size, currentVertex, currentEdge);
+        else
+            image = PictureImage(figurePainter, size, currentVertex, currentEdge);
+    } catch (const std::exception& error) {
+        FailToSave(fileName, QString::fromUtf8(error.what()));
+    }
+    if (format == TPictureFormat::Png)
+        bytes = PngOf(image, fileName);
     SaveExportFile(fileName, bytes, Texts::SavePictureFailed);
 }
 
 void SaveExportFile(const QString& fileName, const QByteArray& bytes, const char* failedText)
 {
+    RefuseAllButPlainFiles(fileName, failedText);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         FailToSave(fileName, file.errorString(), failedText);

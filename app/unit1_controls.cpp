@@ -3,6 +3,7 @@
 #include "app/unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -28,6 +29,7 @@
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
+#include "app/controls/text_window.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
 #include "app/protocol_window.h"
@@ -189,6 +191,18 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     Handle([this] { FormCreate(); });
     AddMatrixFieldMenus();
     LeaveUndoKeysToFields();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The windows that belong to this one (the protocol, "Справка", "О
+    // программе") close with it, as the program ends with it.
+    if (ProtocolWindow != nullptr)
+        ProtocolWindow->close();
+    for (TextWindow* window : {HelpWindow, AboutWindow})
+        if (window != nullptr)
+            window->close();
+    QWidget::closeEvent(event);
 }
 
 TForm1::~TForm1()

@@ -2,7 +2,6 @@
 // multiplication, the figure file, every shortcut and menu item and where
 // files go; "О программе" with the version and the licence.
 #include <QAction>
-#include <QCloseEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QStringList>
@@ -45,6 +44,11 @@ std::vector<THelpItem> TForm1::HelpItems() const
 {
     return {
         {OpenAction, Texts::PlaceOpenButton},
+        {UndoAction, Texts::PlacePictureMenu},
+        {RedoAction, Texts::PlacePictureMenu},
+        {ProtocolAction, Texts::PlacePictureMenu},
+        {CopyProtocolLatexAction, Texts::PlaceProtocolWindow},
+        {SaveProtocolAction, Texts::PlaceProtocolWindow},
         {SavePictureAction, Texts::PlacePictureMenu},
         {CopyPictureAction, Texts::PlacePictureMenu},
         {CopyMatrixAction, Texts::PlaceMatrixFieldMenu},
@@ -58,7 +62,11 @@ QString TForm1::HelpText() const
 {
     QStringList items;
     for (const THelpItem& item : HelpItems()) {
-        const QString shortcut = item.Action->shortcut().toString(QKeySequence::NativeText);
+        // Every key of an action, as "Повторить" has two.
+        QStringList keys;
+        for (const QKeySequence& key : item.Action->shortcuts())
+            keys << key.toString(QKeySequence::NativeText);
+        const QString shortcut = keys.join(QStringLiteral(", "));
         items << (shortcut.isEmpty()
                       ? Utf8(Texts::HelpItemWithoutShortcut).arg(CaptionOf(*item.Action), Utf8(item.Place))
                       : Utf8(Texts::HelpItemWithShortcut)
@@ -104,13 +112,4 @@ void TForm1::AboutClick()
         AboutWindow->SetText(AboutText());
     }
     AboutWindow->ShowAndFocus();
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    // The help windows belong to this one: they close with it.
-    for (TextWindow* window : {HelpWindow, AboutWindow})
-        if (window != nullptr)
-            window->close();
-    QWidget::closeEvent(event);
 }

@@ -3,7 +3,6 @@
 // gives back, and to bind the keys, the menu items and the protocol window.
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -137,11 +136,4 @@ void TForm1::SaveProtocolClick()
 void TForm1::SaveProtocolTo(const QString& fileName)
 {
     SaveProtocol(fileName, History);
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    if (ProtocolWindow != nullptr)
-        ProtocolWindow->close();
-    QWidget::closeEvent(event);
 }

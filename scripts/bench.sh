@@ -12,7 +12,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${AFFINELAB_BUILD_DIR:-$root/build}
 
 "$root/scripts/install-deps.sh" python3 >&2
-"$root/scripts/build.sh" -DAFFINELAB_BUILD_BENCH=ON >&2
+# The "benchmarks" preset: the release build with the benchmarks asked for.
+(cd "$root" && cmake --preset benchmarks -B "$build_dir" && cmake --build "$build_dir" --parallel "$(nproc)") >&2
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/affinelab-bench.XXXXXX")
 if [[ "${AFFINELAB_BENCH_KEEP:-0}" == 1 ]]; then

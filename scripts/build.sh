@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds affinelab in build/ (or the folder named by AFFINELAB_BUILD_DIR).
+# Configures and builds affinelab in build/ (or the folder named by AFFINELAB_BUILD_DIR)
+# with the "release" preset of CMakePresets.json, as an IDE opens the project.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${AFFINELAB_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cd "$root"
+cmake --preset release -B "$build_dir" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -8,12 +8,14 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${AFFINELAB_SANITIZED_BUILD_DIR:-$root/build-sanitized}
 "$root/scripts/install-deps.sh"
 
-# The first report stops the test that made it, undefined behaviour included.
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# The first report stops the test that made it, undefined behaviour included;
+# the same options as the "sanitizers" test preset of CMakePresets.json, here
+# also for the test discovery that runs during the build.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAFFINELAB_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+# The "sanitizers" preset: the compiler and linker flags, no benchmarks.
+cd "$root"
+cmake --preset sanitizers -B "$build_dir"
 cmake --build "$build_dir" --parallel "$(nproc)"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,19 @@ struct Accepted {
     std::optional<std::string> figureFile;
     Args toolkitArguments;
 };
+
+// A case prints as its name and its arguments, so that a failure says which.
+void PrintArguments(const char* name, const Args& arguments, std::ostream* os)
+{
+    *os << name << ":";
+    for (const std::string& argument : arguments)
+        *os << " '" << argument << "'";
+}
+
+void PrintTo(const Accepted& c, std::ostream* os)
+{
+    PrintArguments(c.name, c.arguments, os);
+}
 
 class CommandLineAccepted : public ::testing::TestWithParam<Accepted> {};
 
@@ -70,6 +84,24 @@ const Accepted AcceptedCases[] = {
      TAction::Run,
      std::nullopt,
      {"-reverse", "-style=fusion", "--widgetcount"}},
+    {"QtJoinedValuesWithTwoDashesOrEmpty",
+     {"--style=fusion", "-stylesheet=my.qss", "-style="},
+     TAction::Run,
+     std::nullopt,
+     {"--style=fusion", "-stylesheet=my.qss", "-style="}},
+    {"QtStyleWithItsValueApart", {"-style", "fusion"}, TAction::Run, std::nullopt, {"-style", "fusion"}},
+    {"QtValueThatIsADoubleDashEndsNothing",
+     {"-qwindowtitle", "--", "--help"},
+     TAction::ShowHelp,
+     std::nullopt,
+     {"-qwindowtitle", "--"}},
+    {"FileNameBytesAsGiven", {"\xff\xfe figure.txt"}, TAction::Run, "\xff\xfe figure.txt", {}},
+    {"QtValueBytesAsGiven",
+     {"-qwindowtitle", "\xc0\xaf"},
+     TAction::Run,
+     std::nullopt,
+     {"-qwindowtitle", "\xc0\xaf"}},
+    {"LoneDashAfterDoubleDash", {"--", "-"}, TAction::Run, "-", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineAccepted, ::testing::ValuesIn(AcceptedCases),
@@ -80,6 +112,11 @@ struct Refused {
     Args arguments;
     std::string error;
 };
+
+void PrintTo(const Refused& c, std::ostream* os)
+{
+    PrintArguments(c.name, c.arguments, os);
+}
 
 class CommandLineRefused : public ::testing::TestWithParam<Refused> {};
 
@@ -105,10 +142,102 @@ const Refused RefusedCases[] = {
     {"SecondFileAfterDoubleDash",
      {"Square.txt", "--", "-x"},
      "only one figure file can be opened, but both 'Square.txt' and '-x' were given"},
+    {"SecondFileBeforeHelp",
+     {"Square.txt", "Triangle.txt", "--help"},
+     "only one figure file can be opened, but both 'Square.txt' and 'Triangle.txt' were given"},
+    {"HelpIsNotSpelledWithOneDash", {"-help"}, "unknown option '-help'"},
+    {"HIsNotSpelledWithTwoDashes", {"--h"}, "unknown option '--h'"},
+    {"VersionIsNotSpelledWithOneDash", {"-version"}, "unknown option '-version'"},
+    {"HelpTakesNoValue", {"--help=yes"}, "unknown option '--help=yes'"},
+    {"ShortHelpTakesNoValue", {"-h=1"}, "unknown option '-h=1'"},
+    {"ShortHelpIsNotAPrefix", {"-hx"}, "unknown option '-hx'"},
+    {"QtValueIsNotJoined", {"-platform=offscreen"}, "unknown option '-platform=offscreen'"},
+    {"QtFlagTakesNoValue", {"-reverse=1"}, "unknown option '-reverse=1'"},
+    {"QtOptionsKeepTheirCase", {"-Platform", "offscreen"}, "unknown option '-Platform'"},
+    {"NoNameBeforeTheEqualsSign", {"--=x"}, "unknown option '--=x'"},
+    {"QtOptionWithTwoDashesWithoutItsValue", {"--display"}, "option '--display' needs a value"},
+    {"FaultNamedAsGiven", {"-x\xff"}, "unknown option '-x\xff'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefused, ::testing::ValuesIn(RefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineOwnOptions, AnOptionWithAValueIsOneRowOfTheTable)
+{
+    // The program's options and one more that takes a value, as a later
+    // option is added.
+    std::vector<TOwnOption> options(ProgramOptions().begin(), ProgramOptions().end());
+    options.push_back({"", "motion", "FILE", TAction::Run, "play the steps of FILE"});
+    struct Case {
+        const char* name;
+        Args arguments;
+        TAction action;
+        std::optional<std::string> figureFile;
+        std::optional<std::string> motion;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"value apart", {"--motion", "steps.txt", "Square.txt"}, TAction::Run, "Square.txt", "steps.txt", ""},
+        {"value joined", {"--motion=steps.txt"}, TAction::Run, std::nullopt, "steps.txt", ""},
+        {"the next argument whatever it is",
+         {"--motion", "--help"},
+         TAction::Run,
+         std::nullopt,
+         "--help",
+         ""},
+        {"the last one counts", {"--motion", "a", "--motion", "b"}, TAction::Run, std::nullopt, "b", ""},
+        {"help still stops", {"--help", "--motion", "a"}, TAction::ShowHelp, std::nullopt, std::nullopt, ""},
+        {"without its value",
+         {"--motion"},
+         TAction::Refuse,
+         std::nullopt,
+         std::nullopt,
+         "option '--motion' needs a value"},
+        {"spelled with one dash",
+         {"-motion", "a"},
+         TAction::Refuse,
+         std::nullopt,
+         std::nullopt,
+         "unknown option '-motion'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCommandLine line = ParseCommandLine(c.arguments, options);
+        EXPECT_EQ(line.Action, c.action);
+        EXPECT_EQ(line.FigureFile, c.figureFile);
+        const auto motion = line.Values.find("motion");
+        EXPECT_EQ(motion == line.Values.end() ? std::nullopt : std::optional<std::string>(motion->second),
+                  c.motion);
+        EXPECT_EQ(line.Error, c.error);
+    }
+    // The program itself knows no such option.
+    EXPECT_EQ(ParseCommandLine({"--motion", "a"}).Error, "unknown option '--motion'");
+    // The help lists it with the others, before "--".
+    const std::string help = HelpText(options);
+    EXPECT_NE(help.find("  --version      print the version and exit\n"
+                        "  --motion FILE  play the steps of FILE\n"
+                        "  --             take the next argument"),
+              std::string::npos)
+        << help;
+}
+
+TEST(CommandLineTexts, TheHelpWordForWord)
+{
+    EXPECT_EQ(HelpText(), "Usage: affinelab [OPTION]... [FILE]\n"
+                          "Affine transformations of a plane figure in homogeneous coordinates.\n"
+                          "\n"
+                          "Opens the window with the figure of FILE, or with House.txt of the current\n"
+                          "folder when no FILE is given. A figure file is plain text: the vertex count,\n"
+                          "X and Y of each vertex, the edge count, the two vertex numbers of each edge.\n"
+                          "\n"
+                          "Options:\n"
+                          "  -h, --help     print this help and exit\n"
+                          "  --version      print the version and exit\n"
+                          "  --             take the next argument as FILE even if it begins with '-'\n"
+                          "\n"
+                          "Qt's own options, such as -platform NAME, are passed on to Qt.\n"
+                          "See affinelab(1) for the figure format.\n");
+}
 
 TEST(CommandLineTexts, NameTheProgramItsVersionAndTheWayToHelp)
 {

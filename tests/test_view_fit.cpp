@@ -228,41 +228,75 @@ TEST_F(ViewFitTest, AnEmptySurfaceSendsEveryPointToTheBottomLeftCorner)
     }
 }
 
-TEST_F(ViewFitTest, ExtremeFiguresRaiseTheFloatingPointError)
+// Figures whose box or scale lies beyond the doubles in world units. Each of
+// them is fitted on coordinates scaled by a power of two, and so lies where a
+// figure of the same proportions near the origin lies (the Part's examples:
+// the unit square, the segment from 0 to 10, a single vertex).
+TEST_F(ViewFitTest, ExtremeFiguresFitTheSurface)
 {
+    const double huge = std::numeric_limits<double>::max();
+    const std::vector<Pixel> squareCorners = {{41, 447}, {447, 447}, {447, 41}, {41, 41}};
+    const std::vector<Pixel> segmentEnds = {{57, 431}, {622, 431}};
     struct Case {
         const char* name;
         std::vector<TVertex> vertices;
-        int width;
-        FpErrorKind kind;
-        const char* message;
+        std::vector<Pixel> pixels;
+        bool halved;  // the unit is a power of two below 1, else above
     };
     const Case cases[] = {
-        {"width of the box", Points({{-1.7e308, 0}, {1.7e308, 0}}), DesignWidth, FpErrorKind::Overflow,
-         "Floating point overflow"},
-        {"height of the box", Points({{0, -1.7e308}, {0, 1.7e308}}), DesignWidth, FpErrorKind::Overflow,
-         "Floating point overflow"},
-        {"widening past the largest double", Points({{1e308, 0}, {1.79e308, 0}}), DesignWidth,
-         FpErrorKind::Overflow, "Floating point overflow"},
-        // No margin widens a box around the largest double.
-        {"a vertex at the largest double", Points({{std::numeric_limits<double>::max(), 0}}), DesignWidth,
-         FpErrorKind::Overflow, "Floating point overflow"},
+        {"a segment from the lowest to the largest double", Points({{-huge, 0}, {huge, 0}}), segmentEnds,
+         true},
+        {"the square of the whole double range",
+         Points({{-huge, -huge}, {huge, -huge}, {huge, huge}, {-huge, huge}}), squareCorners, true},
+        {"width of the box", Points({{-1.7e308, 0}, {1.7e308, 0}}), segmentEnds, true},
+        {"height of the box", Points({{0, -1.7e308}, {0, 1.7e308}}), {{41, 447}, {41, 41}}, true},
+        {"widening past the largest double", Points({{1e308, 0}, {1.79e308, 0}}), segmentEnds, true},
+        // The margin grows to the gap above the largest double.
+        {"a vertex at the largest double", Points({{huge, 0}}), {{244, 244}}, true},
+        {"a vertex at the lowest double", Points({{-huge, -huge}}), {{244, 244}}, true},
         // A box a few subnormals wide needs more pixels per unit than a double holds.
-        {"a scale beyond the largest double", Points({{0, 0}, {1e-322, 0}}), DesignWidth,
-         FpErrorKind::Overflow, "Floating point overflow"},
+        {"a scale beyond the largest double", Points({{0, 0}, {1e-322, 0}}), segmentEnds, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ReplaceFigure(FigureOf(c.vertices));
         CurrentMatrix = IdentityMatrix;
         UpdateAll();
-        try {
-            FitModel(c.width, DesignHeight);
-            ADD_FAILURE() << "no error";
-        } catch (const FloatingPointError& error) {
-            EXPECT_EQ(error.Kind(), c.kind);
-            EXPECT_STREQ(error.what(), c.message);
+        const TViewFit fit = FitModel();
+        EXPECT_EQ(fit.Unit < 1.0, c.halved) << fit.Unit;
+        EXPECT_NE(fit.Unit, 1.0);
+        EXPECT_TRUE(std::isfinite(fit.K) && fit.K > 0.0) << fit.K;
+        for (std::size_t i = 0; i < c.vertices.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(Rounded(fit, CurrentVertices[i]), c.pixels[i]);
         }
+        // The axes are placed or left out, never an error.
+        EXPECT_NO_THROW(AxisRow(fit));
+        EXPECT_NO_THROW(AxisColumn(fit, DesignWidth));
+    }
+}
+
+TEST_F(ViewFitTest, TheWholeDoubleRangeShowsTheAxesThroughItsCentre)
+{
+    const double huge = std::numeric_limits<double>::max();
+    ShowFigure(Points({{-huge, -huge}, {huge, huge}}), 0, 0);
+    const TViewFit fit = FitModel();
+    // The box is 2.4 times the largest double high, 488 pixels: the origin in
+    // the middle of it.
+    EXPECT_EQ(AxisRow(fit), 244);
+    EXPECT_EQ(AxisColumn(fit, DesignWidth), 244);
+}
+
+TEST_F(ViewFitTest, OnlyCoordinatesThatAreNotFiniteCannotBeFitted)
+{
+    // The model never holds such a vertex; the fit says so rather than loop.
+    const std::vector<TVertex> vertices = Points({{0, 0}, {std::numeric_limits<double>::infinity(), 0}});
+    try {
+        FitView(vertices, vertices, 2, DesignWidth, DesignHeight);
+        ADD_FAILURE() << "no error";
+    } catch (const FloatingPointError& error) {
+        EXPECT_EQ(error.Kind(), FpErrorKind::Overflow);
+        EXPECT_STREQ(error.what(), "Floating point overflow");
     }
 }
 
@@ -509,6 +543,71 @@ TEST(ViewFitBits, FarFiguresHaveABoxAroundEveryVertex)
         }
         if (column) {
             EXPECT_TRUE(WithinReach(static_cast<double>(*column), 0, DesignWidth, DesignHeight));
+        }
+    }
+}
+
+// Figures of 2 to 4 vertices with integer coordinates from −limit to limit,
+// not all the same.
+std::vector<std::vector<TVertex>> IntegerFigures(int count, int limit)
+{
+    std::mt19937_64 random(20250117);
+    std::uniform_int_distribution<int> size(2, 4);
+    std::uniform_int_distribution<int> coordinate(-limit, limit);
+    std::vector<std::vector<TVertex>> figures;
+    while (static_cast<int>(figures.size()) < count) {
+        std::vector<TVertex> vertices;
+        for (int i = size(random); i > 0; --i)
+            vertices.push_back(
+                {static_cast<double>(coordinate(random)), static_cast<double>(coordinate(random)), 1.0});
+        const bool allSame = std::all_of(vertices.begin(), vertices.end(), [&](const TVertex& v) {
+            return v.X == vertices[0].X && v.Y == vertices[0].Y;
+        });
+        if (!allSame)
+            figures.push_back(std::move(vertices));
+    }
+    return figures;
+}
+
+TEST(ViewFitBits, APowerOfTwoBeyondTheDoublesMovesNoPixel)
+{
+    // Scaled by 2^1014, a box more than 853 units wide becomes wider than the
+    // largest double; scaled by 2^-1018, a box less than 7.6 units wide needs a
+    // scale beyond it. Scaling by a power of two changes no digit of a
+    // coordinate here (nothing comes near the subnormals), and a fit in other
+    // units keeps them too: every pixel position is the same double as the
+    // figure's own. At 2^1000 and 2^-1000 the world units serve.
+    struct Case {
+        int exponent;
+        int limit;        // of the figures' integer coordinates
+        bool otherUnits;  // whether some fits need them
+    };
+    const Case cases[] = {{1014, 1000, true}, {1000, 1000, false}, {-1000, 1000, false}, {-1018, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exponent);
+        int otherUnits = 0;
+        for (const std::vector<TVertex>& vertices : IntegerFigures(5000, c.limit)) {
+            std::vector<TVertex> scaled = vertices;
+            for (TVertex& v : scaled) {
+                v.X = std::ldexp(v.X, c.exponent);
+                v.Y = std::ldexp(v.Y, c.exponent);
+            }
+            const auto count = static_cast<std::int32_t>(vertices.size());
+            const TViewFit plain = FitView(vertices, vertices, count, DesignWidth, DesignHeight);
+            const TViewFit fit = FitView(scaled, scaled, count, DesignWidth, DesignHeight);
+            ASSERT_EQ(plain.Unit, 1.0);
+            otherUnits += fit.Unit != 1.0 ? 1 : 0;
+            for (std::size_t i = 0; i < vertices.size(); ++i) {
+                ASSERT_EQ(fit.PixelX(scaled[i].X), plain.PixelX(vertices[i].X));
+                ASSERT_EQ(fit.PixelY(scaled[i].Y), plain.PixelY(vertices[i].Y));
+            }
+            ASSERT_EQ(AxisRow(fit), AxisRow(plain));
+            ASSERT_EQ(AxisColumn(fit, DesignWidth), AxisColumn(plain, DesignWidth));
+        }
+        if (c.otherUnits) {
+            EXPECT_GT(otherUnits, 100);
+        } else {
+            EXPECT_EQ(otherUnits, 0);
         }
     }
 }

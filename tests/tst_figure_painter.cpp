@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -433,9 +434,12 @@ void TestFigurePainter::farAwayFigureDrawsWithoutTheFarAxes()
 
 void TestFigurePainter::errorsEndThePictureWhereTheyArise()
 {
-    // The box is too wide for a double: only the white background is painted,
-    // so no earlier picture shows through.
-    ShowFigure(Figure{Points({{-1.7e308, 0}, {1.7e308, 0}}), {{1, 2}}, 0, 0});
+    // A vertex that is not finite cannot be fitted. No road of the program
+    // puts one into the model (the fit of any finite figure succeeds), so it
+    // is put into the table here: only the white background is painted, so no
+    // earlier picture shows through.
+    ShowFigure(Figure{Points({{0, 0}, {1, 0}}), {{1, 2}}, 0, 0});
+    CurrentVertices[1].X = std::numeric_limits<double>::infinity();
     QImage image = BlankImage({DesignWidth, DesignHeight});
     {
         QPainter painter(&image);

@@ -1,5 +1,6 @@
 // The main window as a user meets it: start-up, layout and texts, the matrix
 // panel and the table, the view, error reports and the keyboard order.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
@@ -16,9 +17,11 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include "app/accessibility.h"
 #include "app/controls/error_report.h"
 #include "app/controls/field_mark.h"
 #include "app/controls/glyph_button.h"
@@ -47,6 +50,16 @@ private:
 
     void LoadFixture(const char* name) { window_.Load(QStringLiteral(AFFINELAB_TEST_DATA "/%1").arg(name)); }
 
+    // Puts a translation by infinity into CurrentMatrix, as no road of the
+    // program can, and asks the window to repaint: every paint then fails in
+    // ApplyMatrix with "Floating point overflow", in the same model state.
+    static void SetUnpaintableMatrix(TForm1& f)
+    {
+        CurrentMatrix = IdentityMatrix;
+        CurrentMatrix(2, 0) = std::numeric_limits<double>::infinity();
+        f.PaintBox1->update();
+    }
+
     QStringList MatrixTexts() const
     {
         QStringList texts;
@@ -56,6 +69,31 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // As the program's entry does, right after the application object.
+        InstallAccessibility();
+    }
+
+    void aScreenReaderFindsTheWindowAroundEveryControl()
+    {
+        TForm1& f = Start();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f);
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Лабор. работа 4. Автор - Зенобар"));
+        QCOMPARE(window->childCount(), 3);  // the two panels and the picture
+        // From a control deep inside, the way up ends at that window.
+        QAccessibleInterface* up = QAccessible::queryAccessibleInterface(f.MatrixEdits[0]);
+        QCOMPARE(up->role(), QAccessible::EditableText);
+        while (up->parent() != nullptr && up->parent()->role() != QAccessible::Application)
+            up = up->parent();
+        QCOMPARE(up, window);
+        // The controls keep Qt's own interfaces.
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.BitBtn1)->role(), QAccessible::Button);
+        QVERIFY(QAccessible::queryAccessibleInterface(f.Panel1)->role() != QAccessible::Window);
+    }
+
     void startupShowsTheHouse()
     {
         TForm1& form = Start();
@@ -464,12 +502,51 @@ private slots:
         QCOMPARE(picture.pixelColor(450, 41), green);
     }
 
+    void aFigureSpanningTheDoublesIsDrawnAsItsLikenessNearTheOrigin()
+    {
+        // From the lowest double to the largest along both axes, a figure
+        // 2^1023 times the one from −1.9999999999999998 to 1.9999999999999998:
+        // the same picture, pixel for pixel, and no error.
+        QTemporaryDir folder;
+        const auto write = [&folder](const char* name, const char* coordinate) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            if (!file.open(QIODevice::WriteOnly))
+                return QString();
+            file.write(QStringLiteral("4\n-%1 -%1\n%1 -%1\n%1 %1\n-%1 0\n3\n1 2\n2 3\n3 4\n")
+                           .arg(QString::fromLatin1(coordinate))
+                           .toLatin1());
+            return file.fileName();
+        };
+        const QString wide = write("wide.txt", "1.7976931348623157e308");
+        const QString near = write("near.txt", "1.9999999999999998");
+        QVERIFY(!wide.isEmpty() && !near.isEmpty());
+        TForm1& f = Start();
+        QImage pictures[2];
+        const QString names[2] = {wide, near};
+        for (int i = 0; i < 2; ++i) {
+            window_.Load(names[i]);
+            f.SE1->SetValue(3);
+            f.SE2->SetValue(2);
+            QTest::mouseClick(f.BitBtn6, Qt::LeftButton);  // 0.8 times as wide
+            f.PaintBox1->repaint();
+            pictures[i] = f.PaintBox1->grab().toImage();
+        }
+        QCOMPARE(window_.ReportTexts(), QStringList());
+        QCOMPARE(pictures[0], pictures[1]);
+        // The axes through the middle of the box, the current edge purple.
+        QCOMPARE(pictures[0].pixelColor(600, 244), QColor(0, 0, 255));
+        QCOMPARE(pictures[0].pixelColor(244, 400), QColor(0, 0, 255));
+        QCOMPARE(pictures[0].pixelColor(406, 300), QColor(128, 0, 128));
+    }
+
     void anErrorWhilePaintingIsReportedOnce()
     {
         TForm1& f = Start();
-        // A translation so large that fitting the view overflows.
-        f.MatrixEdits[6]->setText(QStringLiteral("1.7e308"));
-        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        // Every paint fails. No road of the program leads to a model that
+        // cannot be painted (the fit of any finite figure succeeds), so the
+        // model is given a translation by infinity here, which every
+        // ApplyMatrix refuses.
+        SetUnpaintableMatrix(f);
         QTRY_COMPARE(reports_.size(), 1);
         QCOMPARE(reports_[0].text, QStringLiteral("Floating point overflow."));
         for (int i = 0; i < 3; ++i) {
@@ -510,13 +587,10 @@ private slots:
 
     void aPaintFailureIsShownAgainAfterASuccessfulPaint()
     {
-        // A translation so large that fitting the view overflows: the paint
+        // A model that cannot be painted (see SetUnpaintableMatrix): the paint
         // fails, and the surface shows its white background, never stale pixels.
         TForm1& f = Start();
-        const auto applyHugeTranslation = [&f] {
-            f.MatrixEdits[6]->setText(QStringLiteral("1.7e308"));
-            QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
-        };
+        const auto applyHugeTranslation = [&f] { SetUnpaintableMatrix(f); };
         applyHugeTranslation();
         QTRY_COMPARE(reports_.size(), 1);
         QCOMPARE(reports_[0].text, QStringLiteral("Floating point overflow."));

@@ -5,11 +5,13 @@
 // inside their event loops, as a user would.
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 template <typename Widget>
 void WhenShown(QObject* context, std::function<void(Widget&)> action)
@@ -36,9 +38,20 @@ inline void ChooseFile(QFileDialog& dialog, const QString& fileName)
 {
     auto* retry = new QTimer(&dialog);
     retry->setInterval(20);
-    const auto choose = [&dialog, fileName] {
+    // The confirmation may ask a question of its own ("replace it?") and wait
+    // for its answer; it is not repeated meanwhile, nor while it ends.
+    auto confirming = std::make_shared<bool>(false);
+    const auto choose = [&dialog, fileName, confirming] {
+        if (*confirming)
+            return;
         dialog.selectFile(fileName);
+        // selectFile leaves the name field as it is while the field has the
+        // focus; the name is then typed there, as a user would.
+        if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            field->setText(fileName);
+        *confirming = true;
         static_cast<QDialog&>(dialog).accept();
+        *confirming = false;
     };
     QObject::connect(retry, &QTimer::timeout, &dialog, [&dialog, choose] {
         if (dialog.isVisible())

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "geometry/fp_checks.h"
 
 namespace {
+
+// The powers of two a fit may go through before its unit is found: more than
+// the double range spans.
+constexpr int MaxUnitSteps = 2200;
 
 // A line cut at the surface ends this far outside it, beyond the reach of the
 // widest pen and its cap, so that the cut ends are never seen.
@@ -38,20 +43,72 @@ bool CutAt(long double p, long double q, long double& t0, long double& t1, int s
     return true;
 }
 
-// The box around [x0, x1] × [y0, y1], widened by the fit's margin on every side.
-void Widen(TViewFit& fit, double x0, double x1, double y0, double y1)
-{
-    fit.X0 = CheckedSub(x0, fit.Margin);
-    fit.X1 = CheckedAdd(x1, fit.Margin);
-    fit.Y0 = CheckedSub(y0, fit.Margin);
-    fit.Y1 = CheckedAdd(y1, fit.Margin);
-}
-
 // The gap between v ≥ 0 and the next double above it; above the largest
-// double it is infinite, and a margin that large overflows.
+// double it is infinite.
 double SpacingAbove(double v)
 {
     return std::nextafter(v, std::numeric_limits<double>::infinity()) - v;
+}
+
+// What the fit's sums met in one unit.
+enum class TFitOutcome { Fits, BeyondTheDoubles, ScaleBeyondTheDoubles };
+
+bool Finite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// The box around [x0, x1] × [y0, y1], widened by the fit's margin on every side.
+void Widen(TViewFit& fit, double x0, double x1, double y0, double y1)
+{
+    fit.X0 = x0 - fit.Margin;
+    fit.X1 = x1 + fit.Margin;
+    fit.Y0 = y0 - fit.Margin;
+    fit.Y1 = y1 + fit.Margin;
+}
+
+// The margin, the widened box and the scales of the box with every
+// coordinate multiplied by fit.Unit, each sum as FitBox describes it. The sums
+// are unchecked: the outcome says whether each of them stayed finite.
+TFitOutcome FitInUnit(const TBox& box, int width, int height, TViewFit& fit)
+{
+    const double x0 = box.X0 * fit.Unit;
+    const double x1 = box.X1 * fit.Unit;
+    const double y0 = box.Y0 * fit.Unit;
+    const double y1 = box.Y1 * fit.Unit;
+
+    const double dx = (x1 - x0) / 10.0;
+    const double dy = (y1 - y0) / 10.0;
+    // Coinciding vertices still get a box 2 units wide and high around them.
+    if (dx == 0.0 && dy == 0.0)
+        fit.Margin = 1.0;
+    else
+        fit.Margin = dx > dy ? dx : dy;
+
+    Widen(fit, x0, x1, y0, y1);
+    double boxWidth = fit.X1 - fit.X0;
+    double boxHeight = fit.Y1 - fit.Y0;
+    // Far from the origin the margin can be smaller than the gap between the
+    // doubles there and vanish in rounding, leaving a side of no length. The
+    // margin then grows to the gap above the largest coordinate, so that every
+    // side moves out by at least one double and both sides have a length.
+    if (boxWidth == 0.0 || boxHeight == 0.0) {
+        const double largest = std::max({std::abs(x0), std::abs(x1), std::abs(y0), std::abs(y1)});
+        fit.Margin = std::max(fit.Margin, SpacingAbove(largest));
+        Widen(fit, x0, x1, y0, y1);
+        boxWidth = fit.X1 - fit.X0;
+        boxHeight = fit.Y1 - fit.Y0;
+    }
+    if (!Finite({x0, x1, y0, y1, dx, dy, fit.Margin, fit.X0, fit.X1, fit.Y0, fit.Y1, boxWidth, boxHeight}))
+        return TFitOutcome::BeyondTheDoubles;
+
+    // The smaller scale fits the whole box and keeps the proportions; the free
+    // space is then on the right or at the top. Both sides have a length here.
+    fit.Sx = static_cast<double>(width) / boxWidth;
+    fit.Sy = static_cast<double>(height) / boxHeight;
+    fit.K = fit.Sx >= fit.Sy ? fit.Sy : fit.Sx;
+    fit.H = static_cast<double>(height);
+    return Finite({fit.Sx, fit.Sy}) ? TFitOutcome::Fits : TFitOutcome::ScaleBeyondTheDoubles;
 }
 
 // The rounded position of an axis at the unrounded pixel position, or nothing
@@ -74,12 +131,12 @@ std::optional<std::int64_t> AxisPosition(double pixel, double side)
 
 double TViewFit::PixelX(double x) const
 {
-    return CheckedMul(CheckedSub(x, X0), K);
+    return CheckedMul(CheckedSub(CheckedMul(x, Unit), X0), K);
 }
 
 double TViewFit::PixelY(double y) const
 {
-    return CheckedSub(H, CheckedMul(CheckedSub(y, Y0), K));
+    return CheckedSub(H, CheckedMul(CheckedSub(CheckedMul(y, Unit), Y0), K));
 }
 
 TBox TBox::Empty()
@@ -104,41 +161,20 @@ TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>
 
 TViewFit FitBox(const TBox& box, int width, int height)
 {
-    const double x0 = box.X0;
-    const double x1 = box.X1;
-    const double y0 = box.Y0;
-    const double y1 = box.Y1;
-
     TViewFit fit;
-    const double dx = CheckedDiv(CheckedSub(x1, x0), 10.0);
-    const double dy = CheckedDiv(CheckedSub(y1, y0), 10.0);
-    // Coinciding vertices still get a box 2 units wide and high around them.
-    if (dx == 0.0 && dy == 0.0)
-        fit.Margin = 1.0;
-    else
-        fit.Margin = dx > dy ? dx : dy;
-
-    Widen(fit, x0, x1, y0, y1);
-    double boxWidth = CheckedSub(fit.X1, fit.X0);
-    double boxHeight = CheckedSub(fit.Y1, fit.Y0);
-    // Far from the origin the margin can be smaller than the gap between the
-    // doubles there and vanish in rounding, leaving a side of no length. The
-    // margin then grows to the gap above the largest coordinate, so that every
-    // side moves out by at least one double and both sides have a length.
-    if (boxWidth == 0.0 || boxHeight == 0.0) {
-        const double largest = std::max({std::abs(x0), std::abs(x1), std::abs(y0), std::abs(y1)});
-        fit.Margin = std::max(fit.Margin, SpacingAbove(largest));
-        Widen(fit, x0, x1, y0, y1);
-        boxWidth = CheckedSub(fit.X1, fit.X0);
-        boxHeight = CheckedSub(fit.Y1, fit.Y0);
+    TFitOutcome outcome = FitInUnit(box, width, height, fit);
+    // Beyond the doubles in world units: the same sums on halved coordinates,
+    // and halved again, which is enough for any finite box (its widened sides
+    // are at most 2.4 times the largest double). A box too small for its
+    // scale: on doubled coordinates, as often as it takes. Powers of two keep
+    // the coordinates' digits, so the picture is the same but for rounding.
+    for (int step = 0; outcome != TFitOutcome::Fits && step < MaxUnitSteps; ++step) {
+        fit.Unit *= outcome == TFitOutcome::BeyondTheDoubles ? 0.5 : 2.0;
+        outcome = FitInUnit(box, width, height, fit);
     }
-
-    // The smaller scale fits the whole box and keeps the proportions; the free
-    // space is then on the right or at the top.
-    fit.Sx = CheckedDiv(static_cast<double>(width), boxWidth);
-    fit.Sy = CheckedDiv(static_cast<double>(height), boxHeight);
-    fit.K = fit.Sx >= fit.Sy ? fit.Sy : fit.Sx;
-    fit.H = static_cast<double>(height);
+    // Only a coordinate that is not finite gets here.
+    if (outcome != TFitOutcome::Fits)
+        RaiseFloatingPointError(FpErrorKind::Overflow);
     return fit;
 }
 

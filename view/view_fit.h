@@ -14,25 +14,33 @@
 // right, y upwards, and the box's bottom-left corner (X0, Y0) falls on the
 // surface's bottom-left corner (0, H). Pixel positions stay unrounded doubles
 // until a line or the marker is drawn.
+//
+// The box and the scales are in world units, Unit = 1, wherever those sums
+// stay within the doubles. A figure spanning nearly all of them (a box wider
+// than the largest double), or a box too small for its scale to be a double,
+// is fitted in units of a power of two instead: its coordinates are first
+// multiplied by Unit, and the picture is the same but for rounding.
 struct TViewFit {
-    double X0 = 0.0;      // left edge of the widened box, world units
+    double X0 = 0.0;      // left edge of the widened box, in the fit's units
     double X1 = 0.0;      // right edge
     double Y0 = 0.0;      // bottom edge
     double Y1 = 0.0;      // top edge
     double Margin = 0.0;  // added on every side of the box around the vertices
-    double Sx = 0.0;      // pixels per world unit that would fill the width
-    double Sy = 0.0;      // pixels per world unit that would fill the height
+    double Sx = 0.0;      // pixels per unit that would fill the width
+    double Sy = 0.0;      // pixels per unit that would fill the height
     double K = 0.0;       // the scale in use: the smaller of Sx and Sy
     double H = 0.0;       // surface height in pixels
+    double Unit = 1.0;    // what a world coordinate is multiplied by first
 
-    // (x − X0)·K and H − (y − Y0)·K; an overflow is the floating-point error.
+    // (x·Unit − X0)·K and H − (y·Unit − Y0)·K; an overflow is the
+    // floating-point error. With Unit = 1 the product is x itself, bit for bit.
     double PixelX(double x) const;
     double PixelY(double y) const;
 
     // The same sums in the same order, unchecked: the same bits where PixelX
     // and PixelY succeed, and an infinity or a NaN where they would fail.
-    double UncheckedPixelX(double x) const { return (x - X0) * K; }
-    double UncheckedPixelY(double y) const { return H - (y - Y0) * K; }
+    double UncheckedPixelX(double x) const { return (x * Unit - X0) * K; }
+    double UncheckedPixelY(double y) const { return H - (y * Unit - Y0) * K; }
 };
 
 // The box around vertices, as the fit builds it: a side moves only to a value
@@ -72,9 +80,11 @@ TViewFit FitBox(const TBox& box, int width, int height);
 // side of the box would have no length, it grows to the gap between the doubles
 // above the largest coordinate; so both sides always have a length and no
 // division by zero occurs. A surface of width or height 0 gives the scale 0.
-// Entries beyond either table are never read, whatever the count says. A box or
-// a scale beyond the largest double is the floating-point overflow
-// (FloatingPointError), as is any other overflow or invalid operation.
+// Entries beyond either table are never read, whatever the count says. The fit
+// of finite coordinates never fails: where a box or a scale in world units
+// would lie beyond the largest double, the same sums are done in the units of
+// TViewFit::Unit. Only a coordinate that is not finite, which the model never
+// holds, is the floating-point overflow (FloatingPointError).
 TViewFit FitView(const std::vector<TVertex>& current, const std::vector<TVertex>& source,
                  std::int32_t vertexCount, int width, int height);
 
