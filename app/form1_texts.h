@@ -109,4 +109,11 @@ inline constexpr char MarkdownFilter[] = "Протокол Markdown (*.md)";
 inline constexpr char SaveProtocolFailed[] = "Не удалось сохранить протокол в файл «%1»: %2";  // file, reason
 inline constexpr char ProtocolExtensionRefused[] = "имя файла должно кончаться на .tex или .md";
 
+// What the picture draws on request, each item checkable in its menu (the О
+// of "ОP" is Cyrillic, its P Latin).
+inline constexpr char InvariantsCaption[] = "Неподвижные точки и инвариантные прямые";
+inline constexpr char UnitSquareCaption[] = "Единичный квадрат и базис";
+inline constexpr char HorizonCaption[] = "Горизонт";
+inline constexpr char LabelsCaption[] = "Подписи: P, ОP, номера вершин";
+
 }  // namespace Texts

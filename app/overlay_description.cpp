@@ -44,7 +44,8 @@ void AddArrow(TOverlayDescription& d, const TOverlayScene& scene, TPlanePoint fr
     if (!seen)
         return;
     if (Near(Pixel(b), scene.Size))
-        d.Arrows.push_back({QLineF(seen->X1, seen->Y1, static_cast<double>(b.X), static_cast<double>(b.Y)), pen});
+        d.Arrows.push_back(
+            {QLineF(seen->X1, seen->Y1, static_cast<double>(b.X), static_cast<double>(b.Y)), pen});
     else
         d.Lines.push_back({Line(*seen), pen});
 }
@@ -70,7 +71,8 @@ bool AddPoint(TOverlayDescription& d, const TOverlayScene& scene, TPlanePoint po
     }
     if (const auto arrow = ArrowTowards(p, scene.Size.width(), scene.Size.height())) {
         const QPointF tip(arrow->TipX, arrow->TipY);
-        const QPointF tail = tip - OverlayLook::BorderArrowLength * QPointF(arrow->DirectionX, arrow->DirectionY);
+        const QPointF tail =
+            tip - OverlayLook::BorderArrowLength * QPointF(arrow->DirectionX, arrow->DirectionY);
         d.Arrows.push_back({QLineF(tail, tip), pen});
     }
     return false;
@@ -137,8 +139,8 @@ void AddUnitSquare(TOverlayDescription& d, const TOverlayScene& scene, const TUn
             right = Pixel(p);
     }
     if (right)
-        AddText(d, metrics, *right + QPointF(6, -metrics.height() / 2), QString::fromStdString(square.AreaText),
-                imageText, size);
+        AddText(d, metrics, *right + QPointF(6, -metrics.height() / 2),
+                QString::fromStdString(square.AreaText), imageText, size);
 }
 
 void AddLabels(TOverlayDescription& d, const TOverlayScene& scene, const std::optional<TPointP>& P,
@@ -151,8 +153,8 @@ void AddLabels(TOverlayDescription& d, const TOverlayScene& scene, const std::op
         const TPixelPoint p = PixelOf(scene.Fit, P->Point.X, P->Point.Y);
         if (OnSurface(p, size.width(), size.height())) {
             d.Dots.push_back({Pixel(p), OverlayLook::PointPPen(), OverlayLook::LabelColour()});
-            AddText(d, metrics, Pixel(p) + QPointF(5, -metrics.height() - 3), QString::fromStdString(P->Label), text,
-                    size);
+            AddText(d, metrics, Pixel(p) + QPointF(5, -metrics.height() - 3),
+                    QString::fromStdString(P->Label), text, size);
         }
     }
 
@@ -162,8 +164,8 @@ void AddLabels(TOverlayDescription& d, const TOverlayScene& scene, const std::op
     std::vector<TOverlayText> numbers;
     const TViewFit& fit = scene.Fit;
     const auto boxAt = [&](QPointF topLeft, const QString& number) {
-        return TOverlayText{QRectF(topLeft, QSizeF(metrics.horizontalAdvance(number), metrics.height())), number,
-                            text};
+        return TOverlayText{QRectF(topLeft, QSizeF(metrics.horizontalAdvance(number), metrics.height())),
+                            number, text};
     };
     for (std::size_t i = 0; i < scene.Transformed.size(); ++i) {
         const TVertex& v = scene.Transformed[i];
@@ -179,7 +181,8 @@ void AddLabels(TOverlayDescription& d, const TOverlayScene& scene, const std::op
     if (scene.CurrentEdge && *scene.CurrentEdge < scene.Edges.size()) {
         const TEdge& e = scene.Edges[*scene.CurrentEdge];
         const std::size_t n = scene.Transformed.size();
-        if (e.A >= 1 && e.B >= 1 && static_cast<std::size_t>(e.A) <= n && static_cast<std::size_t>(e.B) <= n) {
+        if (e.A >= 1 && e.B >= 1 && static_cast<std::size_t>(e.A) <= n &&
+            static_cast<std::size_t>(e.B) <= n) {
             const TVertex& a = scene.Transformed[static_cast<std::size_t>(e.A) - 1];
             const TVertex& b = scene.Transformed[static_cast<std::size_t>(e.B) - 1];
             const TPixelPoint pa = PixelOf(fit, a.X, a.Y);
@@ -212,7 +215,8 @@ void TakeFigures(TCornerSearch& search, const TOverlayScene& scene)
     if (scene.AxisRow)
         search.TakeLine(0, static_cast<double>(*scene.AxisRow), width, static_cast<double>(*scene.AxisRow));
     if (scene.AxisColumn)
-        search.TakeLine(static_cast<double>(*scene.AxisColumn), 0, static_cast<double>(*scene.AxisColumn), height);
+        search.TakeLine(static_cast<double>(*scene.AxisColumn), 0, static_cast<double>(*scene.AxisColumn),
+                        height);
     if (scene.CurrentVertex) {
         const QPoint c = *scene.CurrentVertex;
         search.TakeBox({c.x() - 4.0, c.y() - 4.0, c.x() + 4.0, c.y() + 4.0});
@@ -296,7 +300,8 @@ TOverlayDescription DescribeOverlays(const TOverlayScene& scene, const TOverlayG
         AddLabels(d, scene, geometry.P, metrics, facts);
     const std::vector<TLegendLine> lines = OverlayLegend(geometry, facts);
     for (const TLegendLine& line : lines)
-        d.Spoken += (d.Spoken.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(line.Text);
+        d.Spoken +=
+            (d.Spoken.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(line.Text);
     d.Legend = Legend(scene, geometry, lines, metrics);
     return d;
 }

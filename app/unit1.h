@@ -11,6 +11,7 @@
 
 #include "app/failure_memory.h"
 #include "app/figure_painter.h"
+#include "app/overlay_description.h"
 #include "geometry/matrix.h"
 #include "history/history.h"
 #include "transforms/commands.h"
@@ -120,6 +121,12 @@ public:
     QAction* ProtocolAction = nullptr;
     QAction* CopyProtocolLatexAction = nullptr;
     QAction* SaveProtocolAction = nullptr;
+    // What the picture draws on request beneath the axes and the figures,
+    // each checkable and off at start.
+    QAction* InvariantsAction = nullptr;
+    QAction* UnitSquareAction = nullptr;
+    QAction* HorizonAction = nullptr;
+    QAction* LabelsAction = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -151,6 +158,12 @@ public:
 
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
+
+    // The overlay items checked now, and what they draw on a picture of this
+    // scene with CurrentMatrix and P as the commands would read it (a P that
+    // does not convert is left out, and no message is shown).
+    TOverlayItems OverlayItems() const;
+    TOverlayDescription Overlays(const TOverlayScene& scene) const;
 
     // The command inputs, read from the controls only when a mode needs them.
     TCommandInputs CommandInputs() const;
@@ -208,6 +221,7 @@ private:
     void CreateDesktopActions();
     void CreateHelpActions();
     void CreateHistoryActions();
+    void CreateOverlayActions();
     // Every edit field and spin field of the window keeps its own undo of
     // typed text: the window's undo and redo keys go to it.
     void LeaveUndoKeysToFields();

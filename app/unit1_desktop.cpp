@@ -59,6 +59,7 @@ void TForm1::CreateDesktopActions()
     // "Открыть" by the keyboard, as in every desktop program.
     OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
     CreateHistoryActions();
+    CreateOverlayActions();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -70,6 +71,8 @@ void TForm1::CreateDesktopActions()
         menu.addSeparator();
         menu.addAction(SavePictureAction);
         menu.addAction(CopyPictureAction);
+        menu.addSeparator();
+        menu.addActions({InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction});
         menu.exec(PaintBox1->mapToGlobal(at));
     });
     setAcceptDrops(true);

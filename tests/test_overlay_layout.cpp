@@ -33,8 +33,8 @@ TViewFit SquareFit()
 // The world point of a pixel position.
 void WorldOf(const TViewFit& fit, long double px, long double py, long double& x, long double& y)
 {
-    x = fit.X0 + px / fit.K;
-    y = fit.Y0 + (fit.H - py) / fit.K;
+    x = (fit.X0 + px / fit.K) / fit.Unit;
+    y = (fit.Y0 + (fit.H - py) / fit.K) / fit.Unit;
 }
 
 TEST(LineAcrossSurface, AxisLinesRunFromBorderToBorder)
@@ -169,6 +169,30 @@ TEST(PolygonOnSurface, WhatIsSeenOfIt)
         EXPECT_GE(p.Y, -2);
         EXPECT_LE(p.Y, Height + 2);
     }
+}
+
+// A figure fitted in units of a power of two: the same line lands on the
+// same pixels as in world units.
+TEST(LineAcrossSurface, InTheFitsUnits)
+{
+    const TViewFit world = SquareFit();
+    TViewFit scaled = world;
+    scaled.Unit = 0x1p-8;
+    scaled.X0 *= scaled.Unit;
+    scaled.Y0 *= scaled.Unit;
+    scaled.K /= scaled.Unit;
+    const long double n = std::sqrt(0.5L);
+    const auto a = LineAcrossSurface(world, Width, Height, n, -n, 0.1L);
+    const auto b = LineAcrossSurface(scaled, Width, Height, n, -n, 0.1L);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(a->X1, b->X1, 1e-9);
+    EXPECT_NEAR(a->Y1, b->Y1, 1e-9);
+    EXPECT_NEAR(a->X2, b->X2, 1e-9);
+    EXPECT_NEAR(a->Y2, b->Y2, 1e-9);
+    const TPixelPoint p = PixelOf(world, 0.3L, 0.7L);
+    const TPixelPoint q = PixelOf(scaled, 0.3L, 0.7L);
+    EXPECT_NEAR(static_cast<double>(p.X - q.X), 0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.Y - q.Y), 0, 1e-9);
 }
 
 TEST(ArrowTowards, AtTheBorderOnTheWayFromTheCentre)

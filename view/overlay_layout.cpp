@@ -43,7 +43,8 @@ bool ClipToBox(long double ax, long double ay, long double dx, long double dy, l
 TPixelPoint PixelOf(const TViewFit& fit, long double x, long double y)
 {
     const long double k = fit.K;
-    return {(x - fit.X0) * k, fit.H - (y - fit.Y0) * k};
+    const long double unit = fit.Unit;
+    return {(x * unit - fit.X0) * k, fit.H - (y * unit - fit.Y0) * k};
 }
 
 bool OnSurface(TPixelPoint p, int width, int height)
@@ -57,8 +58,9 @@ std::optional<TPixelLine> LineAcrossSurface(const TViewFit& fit, int width, int 
     const long double k = fit.K;
     if (!(k > 0.0L) || !std::isfinite(k) || width <= 0 || height <= 0)
         return std::nullopt;
-    // In pixels the line is nx·px − ny·py = c, its normal (nx, −ny) still of length 1.
-    const long double c = (offset - nx * fit.X0 - ny * fit.Y0) * k - ny * fit.H;
+    // In pixels the line is nx·px − ny·py = c, its normal (nx, −ny) still of
+    // length 1; in the fit's units its offset is offset·Unit.
+    const long double c = (offset * fit.Unit - nx * fit.X0 - ny * fit.Y0) * k - ny * fit.H;
     if (!std::isfinite(c))
         return std::nullopt;
     const long double cx = width / 2.0L;
@@ -88,7 +90,8 @@ std::optional<TPixelLine> SegmentOnSurface(TPixelPoint a, TPixelPoint b, int wid
     const long double dy = b.Y - a.Y;
     long double t0 = 0.0L;
     long double t1 = 1.0L;
-    if (!ClipToBox(a.X, a.Y, dx, dy, -LineMargin, -LineMargin, width + LineMargin, height + LineMargin, t0, t1))
+    if (!ClipToBox(a.X, a.Y, dx, dy, -LineMargin, -LineMargin, width + LineMargin, height + LineMargin, t0,
+                   t1))
         return std::nullopt;
     return TPixelLine{static_cast<double>(a.X + t0 * dx), static_cast<double>(a.Y + t0 * dy),
                       static_cast<double>(a.X + t1 * dx), static_cast<double>(a.Y + t1 * dy)};

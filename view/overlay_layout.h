@@ -13,8 +13,8 @@
 // crosses, labels that do not overlap. The fit itself never changes for them.
 // Plain C++, in long double where world points may lie far beyond the surface.
 
-// The pixel position of a world point: (x − X0)·K, H − (y − Y0)·K, in long
-// double, where no point of the doubles overflows.
+// The pixel position of a world point: (x·Unit − X0)·K, H − (y·Unit − Y0)·K,
+// in long double, where no point of the doubles overflows.
 struct TPixelPoint {
     long double X = 0.0L;
     long double Y = 0.0L;

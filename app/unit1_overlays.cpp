@@ -1,0 +1,56 @@
+// What the picture draws on request: the four checkable items of its menu,
+// and the overlays they make from CurrentMatrix and P.
+#include <QAction>
+#include <QLineEdit>
+
+#include <optional>
+
+#include "app/form1_texts.h"
+#include "app/paint_box.h"
+#include "app/unit1.h"
+#include "geometry/model.h"
+
+void TForm1::CreateOverlayActions()
+{
+    const auto item = [this](const char* caption, QKeyCombination key) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        action->setCheckable(true);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::toggled, this, [this] { DrawFigure(); });
+        addAction(action);
+        return action;
+    };
+    InvariantsAction = item(Texts::InvariantsCaption, Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+    UnitSquareAction = item(Texts::UnitSquareCaption, Qt::CTRL | Qt::SHIFT | Qt::Key_B);
+    HorizonAction = item(Texts::HorizonCaption, Qt::CTRL | Qt::SHIFT | Qt::Key_G);
+    LabelsAction = item(Texts::LabelsCaption, Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+    // With P on the picture, its fields redraw it as they are edited.
+    for (QLineEdit* field : {Edit1, Edit2})
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            if (LabelsAction->isChecked())
+                DrawFigure();
+        });
+}
+
+TOverlayItems TForm1::OverlayItems() const
+{
+    return {InvariantsAction->isChecked(), UnitSquareAction->isChecked(), HorizonAction->isChecked(),
+            LabelsAction->isChecked()};
+}
+
+TOverlayDescription TForm1::Overlays(const TOverlayScene& scene) const
+{
+    const TOverlayItems items = OverlayItems();
+    if (!items.Any())
+        return {};
+    std::optional<TPoint> P;
+    if (items.Labels) {
+        try {
+            P = PointP();
+        } catch (...) {
+            // Not drawn, and the legend says so; the commands report it when pressed.
+        }
+    }
+    return DescribeOverlays(scene, OverlayGeometry(CurrentMatrix, items, P));
+}
