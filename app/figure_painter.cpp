@@ -1,5 +1,7 @@
 #include "app/figure_painter.h"
 
+#include "app/overlay_painter.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QPaintEngine>
@@ -955,18 +957,19 @@ TFigurePainter::TFigurePainter(TPaintTuning tuning)
 
 TFigurePainter::~TFigurePainter() = default;
 
-void TFigurePainter::Paint(QPainter& painter, QSize size, int currentVertex, int currentEdge)
+void TFigurePainter::Paint(QPainter& painter, QSize size, int currentVertex, int currentEdge,
+                           const TOverlayDescription* overlays)
 {
-    PaintWith(painter, size, currentVertex, currentEdge, false);
+    PaintWith(painter, size, currentVertex, currentEdge, false, overlays);
 }
 
 void TFigurePainter::PaintEdgeByEdge(QPainter& painter, QSize size, int currentVertex, int currentEdge)
 {
-    PaintWith(painter, size, currentVertex, currentEdge, true);
+    PaintWith(painter, size, currentVertex, currentEdge, true, nullptr);
 }
 
 void TFigurePainter::PaintWith(QPainter& target, QSize size, int currentVertex, int currentEdge,
-                               bool edgeByEdge)
+                               bool edgeByEdge, const TOverlayDescription* overlays)
 {
     const int width = size.width();
     const int height = size.height();
@@ -986,6 +989,8 @@ void TFigurePainter::PaintWith(QPainter& target, QSize size, int currentVertex, 
     PainterStateGuard guard(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(0, 0, width, height), White);
+    if (overlays != nullptr)
+        PaintOverlays(painter, *overlays);
 
     const TViewFit fit = edgeByEdge ? FitView(CurrentVertices, SourceVertices, VertexCount, width, height)
                                     : Fit(width, height);

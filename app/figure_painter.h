@@ -15,6 +15,7 @@
 #include "view/view_fit.h"
 
 class QPainter;
+struct TOverlayDescription;
 
 // How much work the painter hands out at a time, and from what size it draws
 // through its layers. The window uses the defaults; the tests lower them, so
@@ -52,7 +53,10 @@ public:
     // names no edge marks none. An edge naming a vertex outside the figure is
     // not drawn. Errors of the arithmetic (FloatingPointError) end the picture
     // where they arise and propagate; what was drawn before stays drawn.
-    void Paint(QPainter& painter, QSize size, int currentVertex, int currentEdge);
+    // overlays, when given, are drawn first on the background, beneath the
+    // axes and the figures.
+    void Paint(QPainter& painter, QSize size, int currentVertex, int currentEdge,
+               const TOverlayDescription* overlays = nullptr);
 
     // The same picture the plain way: every edge stroked on its own, in table
     // order, straight onto the painter. The measure that Paint is held to.
@@ -72,7 +76,8 @@ private:
     class TTask;
     class TPicture;
 
-    void PaintWith(QPainter& target, QSize size, int currentVertex, int currentEdge, bool edgeByEdge);
+    void PaintWith(QPainter& target, QSize size, int currentVertex, int currentEdge, bool edgeByEdge,
+                   const TOverlayDescription* overlays);
     TViewFit Fit(int width, int height);
     void DrawEdgesOneByOne(QPainter& painter, const TViewFit& fit, std::size_t vertexCount,
                            std::size_t edgeCount, int currentEdge, QSize size);

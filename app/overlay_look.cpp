@@ -1,5 +1,7 @@
 #include "app/overlay_look.h"
 
+#include <QGuiApplication>
+
 namespace OverlayLook {
 
 namespace {
@@ -160,8 +162,11 @@ QBrush LegendFill()
 
 QFont Font()
 {
-    QFont font;
+    // Every property set, so that a painter takes none from its device (a
+    // widget's painter would take the window's own font).
+    QFont font = QGuiApplication::font();
     font.setPixelSize(11);
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

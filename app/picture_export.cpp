@@ -68,7 +68,8 @@ void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
     FailToSave(fileName, QString::fromUtf8(reason), failedText);
 }
 
-QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge)
+QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge,
+                 const TOverlayDescription* overlays)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -78,7 +79,7 @@ QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, i
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("affinelab"));
     QPainter painter(&svg);
-    figurePainter.Paint(painter, size, currentVertex, currentEdge);
+    figurePainter.Paint(painter, size, currentVertex, currentEdge, overlays);
     painter.end();
     return buffer.data();
 }
@@ -95,17 +96,18 @@ QByteArray PngOf(const QImage& image, const QString& fileName)
 
 }  // namespace
 
-QImage PictureImage(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge)
+QImage PictureImage(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge,
+                    const TOverlayDescription* overlays)
 {
     // The format of the window's own surface, so the pixels are the same.
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    figurePainter.Paint(painter, size, currentVertex, currentEdge);
+    figurePainter.Paint(painter, size, currentVertex, currentEdge, overlays);
     return image;
 }
 
 void SavePicture(const QString& chosenName, TFigurePainter& figurePainter, QSize size, int currentVertex,
-                 int currentEdge)
+                 int currentEdge, const TOverlayDescription* overlays)
 {
     const QString fileName = PictureFileName(chosenName);
     // Refused before the picture is made, which may take a while for a large SVG.
@@ -118,9 +120,9 @@ void SavePicture(const QString& chosenName, TFigurePainter& figurePainter, QSize
     QImage image;
     try {
         if (format == TPictureFormat::Svg)
-            bytes = SvgOf(figurePainter, size, currentVertex, currentEdge);
+            bytes = SvgOf(figurePainter, size, currentVertex, currentEdge, overlays);
         else
-            image = PictureImage(figurePainter, size, currentVertex, currentEdge);
+            image = PictureImage(figurePainter, size, currentVertex, currentEdge, overlays);
     } catch (const std::exception& error) {
         FailToSave(fileName, QString::fromUtf8(error.what()));
     }

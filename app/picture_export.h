@@ -6,12 +6,15 @@
 #include <QString>
 
 class TFigurePainter;
+struct TOverlayDescription;
 
 // The picture of the figure view outside the window: an image exactly as the
 // surface shows it, and a PNG or SVG file of it.
 
-// The picture of the given size, painted as the surface paints it.
-QImage PictureImage(TFigurePainter& painter, QSize size, int currentVertex, int currentEdge);
+// The picture of the given size, painted as the surface paints it, with the
+// overlays beneath the figures when given.
+QImage PictureImage(TFigurePainter& painter, QSize size, int currentVertex, int currentEdge,
+                    const TOverlayDescription* overlays = nullptr);
 
 // Writes the picture to the file. The extension decides the format, in any
 // case: ".svg" draws the same lines, colours and widths as vectors, ".png" is
@@ -22,7 +25,7 @@ QImage PictureImage(TFigurePainter& painter, QSize size, int currentVertex, int 
 // through. Every failure, refusals included, throws std::runtime_error with a
 // message naming the file and the reason, and a refusal writes nothing.
 void SavePicture(const QString& fileName, TFigurePainter& painter, QSize size, int currentVertex,
-                 int currentEdge);
+                 int currentEdge, const TOverlayDescription* overlays = nullptr);
 
 // The one way a file leaves the program (the picture, the protocol): a name
 // taken by anything but a plain file is refused as above, and the bytes, made

@@ -164,6 +164,9 @@ public:
     // does not convert is left out, and no message is shown).
     TOverlayItems OverlayItems() const;
     TOverlayDescription Overlays(const TOverlayScene& scene) const;
+    // The same for the model's picture on a surface of this size: nothing
+    // when no item is on or the figures cannot be fitted.
+    TOverlayDescription PictureOverlays(QSize size) const;
 
     // The command inputs, read from the controls only when a mode needs them.
     TCommandInputs CommandInputs() const;

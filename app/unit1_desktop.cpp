@@ -97,12 +97,14 @@ void TForm1::AddMatrixFieldMenus()
 
 QImage TForm1::Picture()
 {
-    return PictureImage(painter_, PaintBox1->size(), SE1->Value(), SE2->Value());
+    const TOverlayDescription overlays = PictureOverlays(PaintBox1->size());
+    return PictureImage(painter_, PaintBox1->size(), SE1->Value(), SE2->Value(), &overlays);
 }
 
 void TForm1::SavePictureTo(const QString& fileName)
 {
-    SavePicture(fileName, painter_, PaintBox1->size(), SE1->Value(), SE2->Value());
+    const TOverlayDescription overlays = PictureOverlays(PaintBox1->size());
+    SavePicture(fileName, painter_, PaintBox1->size(), SE1->Value(), SE2->Value(), &overlays);
 }
 
 void TForm1::SavePictureClick()

@@ -14,8 +14,12 @@ void TForm1::PaintBox1Paint(QPainter& painter, bool fullRefresh)
     try {
         if (fullRefresh)
             UpdateAll();  // its DrawFigure is this very paint
+        const TOverlayDescription overlays = PictureOverlays(PaintBox1->size());
         pictureStarted = true;
-        painter_.Paint(painter, PaintBox1->size(), SE1->Value(), SE2->Value());
+        painter_.Paint(painter, PaintBox1->size(), SE1->Value(), SE2->Value(), &overlays);
+        // What the overlays show, for screen readers, with the legend's numbers.
+        if (PaintBox1->accessibleDescription() != overlays.Spoken)
+            PaintBox1->setAccessibleDescription(overlays.Spoken);
         failures_.Forget();
     } catch (...) {
         // The surface shows its white background, and whatever the picture

@@ -155,9 +155,18 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("shortcuts");
         QTest::newRow("picture") << true
-                                 << QStringList{"Отменить", "Повторить", "Протокол…", "Сохранить рисунок…",
-                                                "Копировать рисунок"}
-                                 << QStringList{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+H", "Ctrl+S", "Ctrl+Shift+I"};
+                                 << QStringList{"Отменить",
+                                                "Повторить",
+                                                "Протокол…",
+                                                "Сохранить рисунок…",
+                                                "Копировать рисунок",
+                                                "Неподвижные точки и инвариантные прямые",
+                                                "Единичный квадрат и базис",
+                                                "Горизонт",
+                                                "Подписи: P, ОP, номера вершин"}
+                                 << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z", "Ctrl+H",
+                                                "Ctrl+S",       "Ctrl+Shift+I", "Ctrl+Shift+F",
+                                                "Ctrl+Shift+B", "Ctrl+Shift+G", "Ctrl+Shift+N"};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}
             << QStringList{"Ctrl+Shift+C", "Ctrl+Shift+L"};

@@ -199,7 +199,11 @@ private slots:
                          {"Повторить", false},
                          {"Протокол…", true},
                          {"Сохранить рисунок…", true},
-                         {"Копировать рисунок", true}};
+                         {"Копировать рисунок", true},
+                         {"Неподвижные точки и инвариантные прямые", true},
+                         {"Единичный квадрат и базис", true},
+                         {"Горизонт", true},
+                         {"Подписи: P, ОP, номера вершин", true}};
         QCOMPARE(PictureMenuEnabled(f), none);
         // Disabled, the keys do nothing.
         Undo(f.BitBtn5);
