@@ -257,8 +257,11 @@ std::optional<TOverlayLegend> Legend(const TOverlayScene& scene, const TOverlayG
         row.Text = text;
         row.TextBox = QRectF(2 * pad + sample, y, box.width(), box.height());
         const double middle = y + metrics.height() / 2;
-        row.Sample = QLineF(pad, middle, pad + sample, middle);
-        row.SamplePen = OverlayLook::SamplePen(line.Item, geometry.Square);
+        if (line.Sample == TLegendSample::Point)
+            row.SampleCross = QPointF(pad + sample / 2, middle);
+        else if (line.Sample != TLegendSample::None)
+            row.Sample = QLineF(pad, middle, pad + sample, middle);
+        row.SamplePen = OverlayLook::SamplePen(line.Sample, geometry.Square);
         legend.Rows.push_back(row);
         usedWidth = std::max(usedWidth, box.width());
         y += box.height() + OverlayLook::LegendRowGap;
@@ -271,7 +274,10 @@ std::optional<TOverlayLegend> Legend(const TOverlayScene& scene, const TOverlayG
     legend.Box = QRectF(at, size);
     for (TLegendRow& row : legend.Rows) {
         row.TextBox.translate(at);
-        row.Sample.translate(at);
+        if (row.Sample)
+            row.Sample->translate(at);
+        if (row.SampleCross)
+            *row.SampleCross += at;
     }
     legend.Frame = OverlayLook::LegendFrame();
     legend.Fill = OverlayLook::LegendFill();

@@ -75,11 +75,14 @@ struct TOverlayText {
     QPen Pen;
 };
 
-// One line of the legend, with a sample of its item's look before it.
+// One line of the legend, with a sample of what it names before it: a short
+// line in that line's pen, or the fixed point's cross; nothing for a line
+// that names nothing drawn.
 struct TLegendRow {
     QRectF TextBox;
     QString Text;
-    QLineF Sample;
+    std::optional<QLineF> Sample;
+    std::optional<QPointF> SampleCross;
     QPen SamplePen;
 };
 

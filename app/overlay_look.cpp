@@ -135,19 +135,27 @@ QPen PointPPen()
     return Pen(LabelColour(), 1, Qt::SolidLine);
 }
 
-QPen SamplePen(TLegendItem item, const TUnitSquareImage& square)
+QPen SamplePen(TLegendSample sample, const TUnitSquareImage& square)
 {
-    switch (item) {
-    case TLegendItem::Invariants:
+    switch (sample) {
+    case TLegendSample::Point:
+        return PointPen();
+    case TLegendSample::InvariantLine:
         return LinePen(TLineRole::Invariant);
-    case TLegendItem::UnitSquare:
+    case TLegendSample::FixedPointsLine:
+        return LinePen(TLineRole::FixedPoints);
+    case TLegendSample::ImageLine:
+        return LinePen(TLineRole::Image);
+    case TLegendSample::Square:
         return ImagePen(square);
-    case TLegendItem::Horizon:
+    case TLegendSample::Horizon:
         return HorizonPen();
-    case TLegendItem::Labels:
+    case TLegendSample::LineOP:
+        return LineOPPen();
+    case TLegendSample::None:
         break;
     }
-    return LineOPPen();
+    return Qt::NoPen;
 }
 
 QPen LegendFrame()

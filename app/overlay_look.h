@@ -43,8 +43,9 @@ QBrush ImageBrush(const TUnitSquareImage& square);
 QPen HorizonPen();
 QPen LineOPPen();
 QPen PointPPen();
-// The sample before a legend line: its item's look, the image's by its sign.
-QPen SamplePen(TLegendItem item, const TUnitSquareImage& square);
+// The sample before a legend line: the look of what it names, the image's by
+// its sign.
+QPen SamplePen(TLegendSample sample, const TUnitSquareImage& square);
 QPen LegendFrame();
 QBrush LegendFill();
 

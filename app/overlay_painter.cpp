@@ -79,8 +79,12 @@ void PaintOverlays(QPainter& painter, const TOverlayDescription& overlays)
         painter.drawRect(legend->Box);
         painter.setBrush(Qt::NoBrush);
         for (const TLegendRow& row : legend->Rows) {
-            painter.setPen(row.SamplePen);
-            painter.drawLine(row.Sample);
+            if (row.Sample) {
+                painter.setPen(row.SamplePen);
+                painter.drawLine(*row.Sample);
+            }
+            if (row.SampleCross)
+                DrawCross(painter, {*row.SampleCross, row.SamplePen});
             painter.setPen(legend->TextPen);
             painter.drawText(row.TextBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.Text);
         }

@@ -74,8 +74,8 @@ TPlanePoint Foot(const TPlaneLine& line)
 std::string Joined(const TMatrixInvariants& inv)
 {
     std::string text = inv.PointWords;
-    for (const std::string& line : inv.Words)
-        text += (text.empty() ? "" : "\n") + line;
+    for (const TWords& line : inv.Words)
+        text += (text.empty() ? "" : "\n") + line.Text;
     return text;
 }
 
@@ -185,10 +185,10 @@ std::string Joined(const TMatrixInvariants& inv)
         return first.substr(first.find(marker) + marker.size());
     };
     if (first.rfind("Тождественное преобразование", 0) == 0) {
-        if (inv.Kind != TInvariantsKind::EveryPointFixed || inv.Words.at(0).rfind(first, 0) != 0)
+        if (inv.Kind != TInvariantsKind::EveryPointFixed || inv.Words.at(0).Text.rfind(first, 0) != 0)
             return fails("the identity");
     } else if (first.rfind("Перенос на ", 0) == 0) {
-        if (inv.Kind != TInvariantsKind::Translation || inv.Words.at(0).rfind(first, 0) != 0)
+        if (inv.Kind != TInvariantsKind::Translation || inv.Words.at(0).Text.rfind(first, 0) != 0)
             return fails("a translation");
     } else if (first.find("неподвижна прямая ") != std::string::npos) {
         if (fixedLine() != after("неподвижна прямая "))
@@ -220,7 +220,7 @@ std::string Joined(const TMatrixInvariants& inv)
     const std::size_t collapse = words.find("Определитель 0: плоскость сжимается в ");
     if (collapse != std::string::npos) {
         const std::string line = words.substr(collapse, words.find('\n', collapse) - collapse);
-        if (inv.Kind != TInvariantsKind::Collapse || inv.Words.at(0) != line)
+        if (inv.Kind != TInvariantsKind::Collapse || inv.Words.at(0).Text != line)
             return fails("the collapse");
     } else if (inv.Kind == TInvariantsKind::Collapse) {
         return fails("a collapse the words do not see");

@@ -89,6 +89,48 @@ TEST(OverlayLegend, EachItemInMenuOrder)
     }
 }
 
+// Each line shows beside it the look of what it names, and nothing when it
+// names nothing drawn.
+TEST(OverlayLegend, SamplesOfWhatIsDrawn)
+{
+    const TOverlayItems all{true, true, true, true};
+    struct Row {
+        const char* Name;
+        TMatrix Matrix;
+        std::vector<TLegendSample> Samples;
+    };
+    using S = TLegendSample;
+    const Row rows[] = {
+        {"a turn about P", TurnAboutP(), {S::Point, S::None, S::Square, S::LineOP, S::None}},
+        {"a mirror in the Y axis",
+         Rows(-1, 0, 0, 0, 1, 0, 0, 0, 1),
+         {S::FixedPointsLine, S::None, S::Square, S::LineOP, S::None}},
+        {"scales along X and Y",
+         Rows(2, 0, 0, 0, 3, 0, 1, 1, 1),
+         {S::Point, S::InvariantLine, S::Square, S::LineOP, S::None}},
+        {"a translation",
+         Rows(1, 0, 0, 0, 1, 0, 1, 1, 1),
+         {S::None, S::InvariantLine, S::Square, S::LineOP, S::None}},
+        {"singular onto a line",
+         Rows(0.1, 0.2, 0, 0.3, 0.6, 0, 0, 0, 1),
+         {S::ImageLine, S::Square, S::LineOP, S::None}},
+        {"singular onto a point", Rows(0, 0, 0, 0, 0, 0, 1, 2, 1), {S::Point, S::Square, S::LineOP, S::None}},
+        {"projective",
+         Rows(1, 0, 0.5, 0, 1, 0, 0, 0, 1),
+         {S::None, S::Square, S::Horizon, S::LineOP, S::None}},
+        {"projective without a horizon",
+         Rows(1, 0, 0, 0, 1, 0, 0, 0, 2),
+         {S::None, S::Square, S::None, S::LineOP, S::None}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        std::vector<TLegendSample> samples;
+        for (const TLegendLine& line : OverlayLegend(OverlayGeometry(row.Matrix, all, TPoint{1, 2}), {}))
+            samples.push_back(line.Sample);
+        EXPECT_EQ(samples, row.Samples);
+    }
+}
+
 TEST(OverlayLegend, OnlyTheItemsOn)
 {
     const TMatrix M = TurnAboutP();

@@ -105,7 +105,8 @@ std::vector<QColor> ColoursOf(const TOverlayDescription& d)
         colours.push_back(t.Pen.color());
     if (d.Legend)
         for (const auto& r : d.Legend->Rows)
-            colours.push_back(r.SamplePen.color());
+            if (r.Sample || r.SampleCross)
+                colours.push_back(r.SamplePen.color());
     return colours;
 }
 

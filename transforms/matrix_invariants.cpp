@@ -101,7 +101,8 @@ void IdentityOrTranslation(const Affine& m, TMatrixInvariants& result)
 {
     if (TranslationIs(m, {})) {
         result.Kind = TInvariantsKind::EveryPointFixed;
-        result.Words = {"Тождественное преобразование (с точностью до округления): каждая точка неподвижна"};
+        result.Words = {
+            {"Тождественное преобразование (с точностью до округления): каждая точка неподвижна"}};
         return;
     }
     // The line along T through T, the image of the origin, runs through the
@@ -111,9 +112,10 @@ void IdentityOrTranslation(const Affine& m, TMatrixInvariants& result)
     const TPlaneLine line = LineAlong(m.T, m.T, scale);
     result.Lines = {{line, TLineRole::Invariant}};
     const std::string image = Point(m.T, scale);
-    result.Words = {"Перенос на " + image + ": неподвижных точек нет",
-                    EveryLineAlong(m.T) + "; показана прямая через образ начала координат " + image + ": " +
-                        line.Text};
+    result.Words = {
+        {"Перенос на " + image + ": неподвижных точек нет"},
+        {EveryLineAlong(m.T) + "; показана прямая через образ начала координат " + image + ": " + line.Text,
+         TWordsMark::Lines}};
 }
 
 void Collapse(const Affine& m, TMatrixInvariants& result)
@@ -122,7 +124,8 @@ void Collapse(const Affine& m, TMatrixInvariants& result)
     const Real scale = m.TranslationScale;
     if (m.LinearScale == 0.0L) {
         result.Point = Plane(m.T);
-        result.Words = {"Определитель 0: плоскость сжимается в точку " + Point(m.T, scale)};
+        result.Words = {
+            {"Определитель 0: плоскость сжимается в точку " + Point(m.T, scale), TWordsMark::Point}};
         return;
     }
     // Every image is T plus a multiple of the longer row of L.
@@ -130,7 +133,7 @@ void Collapse(const Affine& m, TMatrixInvariants& result)
     const Vector w = firstRow ? Vector{m.A, m.B} : Vector{m.C, m.D};
     const TPlaneLine line = LineAlong(m.T, w, scale);
     result.Lines = {{line, TLineRole::Image}};
-    result.Words = {"Определитель 0: плоскость сжимается в прямую " + line.Text};
+    result.Words = {{"Определитель 0: плоскость сжимается в прямую " + line.Text, TWordsMark::Lines}};
 }
 
 // One fixed point C: the lines through it along the real eigen-directions.
@@ -144,23 +147,24 @@ void OneFixedPoint(const Affine& m, const Eigen& e, TMatrixInvariants& result)
     switch (e.Kind) {
     case Eigen::Kind::Scalar:
         result.EveryLineThroughPoint = true;
-        result.Words = {"Каждая прямая через неё переходит в себя"};
+        result.Words = {{"Каждая прямая через неё переходит в себя"}};
         return;
     case Eigen::Kind::Complex:
         result.ComplexEigenvalues = true;
-        result.Words = {"Инвариантных прямых нет: собственные значения линейной части не вещественные"};
+        result.Words = {{"Инвариантных прямых нет: собственные значения линейной части не вещественные"}};
         return;
     case Eigen::Kind::Repeated: {
         const TPlaneLine line = LineAlong(c, e.FirstDirection, scale);
         result.Lines = {{line, TLineRole::Invariant}};
-        result.Words = {"Инвариантная прямая через неё: " + line.Text};
+        result.Words = {{"Инвариантная прямая через неё: " + line.Text, TWordsMark::Lines}};
         return;
     }
     case Eigen::Kind::Distinct: {
         const TPlaneLine first = LineAlong(c, e.FirstDirection, scale);
         const TPlaneLine second = LineAlong(c, e.SecondDirection, scale);
         result.Lines = {{first, TLineRole::Invariant}, {second, TLineRole::Invariant}};
-        result.Words = {"Инвариантные прямые через неё: " + first.Text + " и " + second.Text};
+        result.Words = {
+            {"Инвариантные прямые через неё: " + first.Text + " и " + second.Text, TWordsMark::Lines}};
         return;
     }
     }
@@ -179,12 +183,12 @@ void KeptDirection(const Affine& m, Vector k, Real lambda, Vector v, TMatrixInva
     if (TranslationIs(m, {beta * v.X, beta * v.Y})) {
         result.Kind = TInvariantsKind::LineOfFixedPoints;
         result.Lines = {{line, TLineRole::FixedPoints}};
-        result.Words = {"Прямая неподвижных точек: " + line.Text, EveryLineAlong(v)};
+        result.Words = {{"Прямая неподвижных точек: " + line.Text, TWordsMark::Lines}, {EveryLineAlong(v)}};
         return;
     }
     result.Kind = TInvariantsKind::NoFixedPoint;
     result.Lines = {{line, TLineRole::Invariant}};
-    result.Words = {"Неподвижных точек нет; инвариантная прямая: " + line.Text};
+    result.Words = {{"Неподвижных точек нет; инвариантная прямая: " + line.Text, TWordsMark::Lines}};
 }
 
 // L = I + N with N of rank 1 squaring to 0: p × N = κ·(n·p)·u, u along the
@@ -203,14 +207,14 @@ void ShearLike(const Affine& m, Vector u, TMatrixInvariants& result)
     const Real tau = Dot(m.T, u);
     if (kappa == 0.0L || !TranslationIs(m, {tau * u.X, tau * u.Y})) {
         result.Kind = TInvariantsKind::NoFixedPoint;
-        result.Words = {"Неподвижных точек и инвариантных прямых нет"};
+        result.Words = {{"Неподвижных точек и инвариантных прямых нет"}};
         return;
     }
     const Real offset = -tau / kappa;
     const TPlaneLine line = LineAlong({offset * n.X, offset * n.Y}, u, scale);
     result.Kind = TInvariantsKind::LineOfFixedPoints;
     result.Lines = {{line, TLineRole::FixedPoints}};
-    result.Words = {"Прямая неподвижных точек: " + line.Text, EveryLineAlong(u)};
+    result.Words = {{"Прямая неподвижных точек: " + line.Text, TWordsMark::Lines}, {EveryLineAlong(u)}};
 }
 
 // A direction of N = L − I where κ·n ⊗ u is the shear: its longer row.
@@ -254,11 +258,11 @@ TMatrixInvariants MatrixInvariants(const TMatrix& M)
     TMatrixInvariants result;
     if (!IsAffine(M)) {
         result.Kind = TInvariantsKind::Projective;
-        result.Words = {"Проективное преобразование: неподвижные точки не показаны"};
+        result.Words = {{"Проективное преобразование: неподвижные точки не показаны"}};
         return result;
     }
     if (M == IdentityMatrix) {
-        result.Words = {"Тождественное преобразование: каждая точка неподвижна"};
+        result.Words = {{"Тождественное преобразование: каждая точка неподвижна"}};
         return result;
     }
     const Affine m = ReadAffine(M);

@@ -61,6 +61,17 @@ enum class TInvariantsKind {
     Projective,         // not drawn here; the horizon is
 };
 
+// What a line of the legend's words names on the picture: nothing drawn,
+// the point, or the lines (all of one role).
+enum class TWordsMark { None, Point, Lines };
+
+struct TWords {
+    std::string Text;
+    TWordsMark Mark = TWordsMark::None;
+
+    friend bool operator==(const TWords&, const TWords&) = default;
+};
+
 struct TMatrixInvariants {
     TInvariantsKind Kind = TInvariantsKind::EveryPointFixed;
     std::optional<TPlanePoint> Point;
@@ -72,7 +83,7 @@ struct TMatrixInvariants {
     std::string PointWords;
     // The rest of what the legend says, one line each, in the words of the
     // matrix's tooltip.
-    std::vector<std::string> Words;
+    std::vector<TWords> Words;
 };
 
 TMatrixInvariants MatrixInvariants(const TMatrix& M);

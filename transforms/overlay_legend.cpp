@@ -17,12 +17,34 @@ TOverlayGeometry OverlayGeometry(const TMatrix& M, const TOverlayItems& items, s
     return geometry;
 }
 
+namespace {
+
+TLegendSample SampleOf(TWordsMark mark, const TMatrixInvariants& inv)
+{
+    if (mark == TWordsMark::Point)
+        return TLegendSample::Point;
+    if (mark == TWordsMark::None || inv.Lines.empty())
+        return TLegendSample::None;
+    switch (inv.Lines.front().Role) {
+    case TLineRole::FixedPoints:
+        return TLegendSample::FixedPointsLine;
+    case TLineRole::Image:
+        return TLegendSample::ImageLine;
+    case TLineRole::Invariant:
+        break;
+    }
+    return TLegendSample::InvariantLine;
+}
+
+}  // namespace
+
 std::vector<TLegendLine> OverlayLegend(const TOverlayGeometry& geometry, const TLegendFacts& facts)
 {
     std::vector<TLegendLine> lines;
-    const auto add = [&lines](TLegendItem item, std::string text) {
+    const auto add = [&lines](TLegendItem item, std::string text,
+                              TLegendSample sample = TLegendSample::None) {
         if (!text.empty())
-            lines.push_back({item, std::move(text)});
+            lines.push_back({item, std::move(text), sample});
     };
     const TOverlayItems& items = geometry.Items;
     if (items.Invariants) {
@@ -30,17 +52,19 @@ std::vector<TLegendLine> OverlayLegend(const TOverlayGeometry& geometry, const T
         if (!inv.PointWords.empty())
             add(TLegendItem::Invariants,
                 inv.PointWords +
-                    (facts.FixedPointInside ? "" : " вне рисунка: стрелка у края указывает на неё"));
-        for (const std::string& words : inv.Words)
-            add(TLegendItem::Invariants, words);
+                    (facts.FixedPointInside ? "" : " вне рисунка: стрелка у края указывает на неё"),
+                TLegendSample::Point);
+        for (const TWords& words : inv.Words)
+            add(TLegendItem::Invariants, words.Text, SampleOf(words.Mark, inv));
     }
     if (items.UnitSquare)
-        add(TLegendItem::UnitSquare, geometry.Square.Words);
+        add(TLegendItem::UnitSquare, geometry.Square.Words, TLegendSample::Square);
     if (items.Horizon)
-        add(TLegendItem::Horizon, geometry.Horizon.Words);
+        add(TLegendItem::Horizon, geometry.Horizon.Words,
+            geometry.Horizon.Line ? TLegendSample::Horizon : TLegendSample::None);
     if (items.Labels) {
         if (geometry.P)
-            add(TLegendItem::Labels, geometry.P->Words);
+            add(TLegendItem::Labels, geometry.P->Words, TLegendSample::LineOP);
         else
             add(TLegendItem::Labels, "Точка P не показана: её координаты не число");
         switch (facts.Numbers) {

@@ -55,9 +55,13 @@ struct TLegendFacts {
 // item's look.
 enum class TLegendItem { Invariants, UnitSquare, Horizon, Labels };
 
+// What a line names on the picture, shown before it with that look.
+enum class TLegendSample { None, Point, InvariantLine, FixedPointsLine, ImageLine, Square, Horizon, LineOP };
+
 struct TLegendLine {
     TLegendItem Item = TLegendItem::Invariants;
     std::string Text;
+    TLegendSample Sample = TLegendSample::None;
 
     friend bool operator==(const TLegendLine&, const TLegendLine&) = default;
 };
