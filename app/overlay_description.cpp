@@ -7,9 +7,13 @@
 #include <cmath>
 
 #include "app/overlay_look.h"
+#include "geometry/task_runner.h"
 #include "view/overlay_layout.h"
 
 namespace {
+
+// The fewest edges searched for the legend's corner on one thread.
+constexpr std::size_t EdgesPerSearch = 16384;
 
 QPointF Pixel(TPixelPoint p)
 {
@@ -207,7 +211,8 @@ void AddLabels(TOverlayDescription& d, const TOverlayScene& scene, const std::op
 }
 
 // Marks every corner that an axis, an edge of either figure or the ring
-// covers.
+// covers. The edges of a large figure are searched over the task runner's
+// threads, each range with a search of its own, joined at the end.
 void TakeFigures(TCornerSearch& search, const TOverlayScene& scene)
 {
     const double width = scene.Size.width();
@@ -222,19 +227,34 @@ void TakeFigures(TCornerSearch& search, const TOverlayScene& scene)
         search.TakeBox({c.x() - 4.0, c.y() - 4.0, c.x() + 4.0, c.y() + 4.0});
     }
     const TViewFit& fit = scene.Fit;
-    for (const std::span<const TVertex> vertices : {scene.Loaded, scene.Transformed}) {
-        const std::size_t n = vertices.size();
-        for (const TEdge& e : scene.Edges) {
-            if (search.AllTaken())
-                return;
+    const std::size_t edges = scene.Edges.size();
+    const auto take = [&](TCornerSearch& part, std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end && !part.AllTaken(); ++i) {
+            // Both figures: the loaded one's edges first, then the transformed one's.
+            const std::span<const TVertex> vertices = i < edges ? scene.Loaded : scene.Transformed;
+            const TEdge& e = scene.Edges[i < edges ? i : i - edges];
+            const std::size_t n = vertices.size();
             if (e.A < 1 || e.B < 1 || static_cast<std::size_t>(e.A) > n || static_cast<std::size_t>(e.B) > n)
                 continue;
             const TVertex& a = vertices[static_cast<std::size_t>(e.A) - 1];
             const TVertex& b = vertices[static_cast<std::size_t>(e.B) - 1];
-            search.TakeLine(fit.UncheckedPixelX(a.X), fit.UncheckedPixelY(a.Y), fit.UncheckedPixelX(b.X),
-                            fit.UncheckedPixelY(b.Y));
+            part.TakeLine(fit.UncheckedPixelX(a.X), fit.UncheckedPixelY(a.Y), fit.UncheckedPixelX(b.X),
+                          fit.UncheckedPixelY(b.Y));
         }
+    };
+    const std::size_t count = 2 * edges;
+    const std::size_t ranges = RangeCount(count, EdgesPerSearch);
+    if (ranges <= 1 || search.AllTaken()) {
+        take(search, 0, count);
+        return;
     }
+    std::vector<TCornerSearch> parts(ranges, search);
+    RunInRanges(count, EdgesPerSearch,
+                [&](std::size_t, std::size_t range, std::size_t begin, std::size_t end) {
+                    take(parts[range], begin, end);
+                });
+    for (const TCornerSearch& part : parts)
+        search.Join(part);
 }
 
 std::optional<TOverlayLegend> Legend(const TOverlayScene& scene, const TOverlayGeometry& geometry,

@@ -8,6 +8,7 @@
 // large figures.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -335,6 +336,37 @@ void BM_HandlerResize(benchmark::State& state)
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_HandlerResize)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A press with the four overlays of the picture's menu on: their geometry,
+// the legend's free corner searched over every edge of both figures, and
+// their drawing beneath the figures, on top of the press.
+void PressWithOverlays(benchmark::State& state)
+{
+    for (QAction* item :
+         {Form->InvariantsAction, Form->UnitSquareAction, Form->HorizonAction, Form->LabelsAction})
+        item->setChecked(true);
+    Press(state);
+    for (QAction* item :
+         {Form->InvariantsAction, Form->UnitSquareAction, Form->HorizonAction, Form->LabelsAction})
+        item->setChecked(false);
+    QCoreApplication::processEvents();
+}
+
+void BM_PressOverlays(benchmark::State& state)
+{
+    LoadCircle(static_cast<std::int32_t>(state.range(0)));
+    PressWithOverlays(state);
+}
+BENCHMARK(BM_PressOverlays)->Arg(100)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_PressOverlaysFigure(benchmark::State& state, const char* name, std::string (*text)(std::int32_t))
+{
+    LoadFigureFile(FigureFile(name, text, static_cast<std::int32_t>(state.range(0))));
+    PressWithOverlays(state);
+}
+BENCHMARK_CAPTURE(BM_PressOverlaysFigure, random_segments, "segments", RandomSegmentsFigureText)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 // The picture alone, painted by TFigurePainter into an image of the surface's
 // size, as the paint event paints it: where a press spends its time.

@@ -226,6 +226,12 @@ void TCornerSearch::TakeBox(const TPixelBox& box)
             taken_[i] = true;
 }
 
+void TCornerSearch::Join(const TCornerSearch& other)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        taken_[i] = taken_[i] || other.taken_[i];
+}
+
 std::optional<int> TCornerSearch::Free() const
 {
     for (std::size_t i = 0; i < 4; ++i)

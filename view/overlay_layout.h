@@ -95,6 +95,9 @@ public:
     void TakeLine(double x1, double y1, double x2, double y2);
     void TakeBox(const TPixelBox& box);
     bool AllTaken() const { return taken_[0] && taken_[1] && taken_[2] && taken_[3]; }
+    // Takes what another search of the same corners took: searches over parts
+    // of the lines, joined.
+    void Join(const TCornerSearch& other);
 
     // The first free corner's index, if any is.
     std::optional<int> Free() const;
