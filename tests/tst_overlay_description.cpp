@@ -202,6 +202,40 @@ private slots:
         QCOMPARE(under.Legend->Box.topRight(), QPointF(Width - TCornerSearch::Gap, TCornerSearch::Gap));
     }
 
+    void aLargeFigureFindsTheSameCornerInParts()
+    {
+        // 60,000 edges low on the left, and a last one across the top right,
+        // far from the axes: the search splits them into ranges, and the
+        // corner is the one a single pass in order finds.
+        std::vector<TVertex> vertices = Points({{100, 100}, {110, 110}, {109.5, 110}, {110, 109.5}});
+        std::vector<TEdge> edges;
+        for (int i = 0; i < 60000; ++i) {
+            vertices.push_back({100 + (i % 97) * 0.03, 100 + (i % 89) * 0.03, 1});
+            edges.push_back({1, static_cast<std::int32_t>(vertices.size())});
+        }
+        edges.push_back({3, 4});
+        const Scene scene(vertices, edges, IdentityMatrix);
+        const TOverlayDescription d = DescribeOverlays(
+            scene.Value, OverlayGeometry(IdentityMatrix, {.Invariants = true}, std::nullopt));
+        QVERIFY(d.Legend);
+        TCornerSearch search(Width, Height, d.Legend->Box.width(), d.Legend->Box.height());
+        const TViewFit& fit = scene.Value.Fit;
+        // The axes lie beyond the surface.
+        QVERIFY(!scene.Value.AxisRow || *scene.Value.AxisRow > Height);
+        QVERIFY(!scene.Value.AxisColumn || *scene.Value.AxisColumn < 0);
+        for (const TEdge& e : edges) {
+            const TVertex& a = vertices[static_cast<std::size_t>(e.A) - 1];
+            const TVertex& b = vertices[static_cast<std::size_t>(e.B) - 1];
+            search.TakeLine(fit.UncheckedPixelX(a.X), fit.UncheckedPixelY(a.Y), fit.UncheckedPixelX(b.X),
+                            fit.UncheckedPixelY(b.Y));
+        }
+        const auto corner = search.Free();
+        QVERIFY(corner);
+        QCOMPARE(*corner, 1);  // the last edge took the top right
+        const TPixelBox expected = search.Corners()[static_cast<std::size_t>(*corner)];
+        QCOMPARE(d.Legend->Box.topLeft(), QPointF(expected.X0, expected.Y0));
+    }
+
     void aFixedPointBeyondTheAreaIsAnArrowAtItsBorder()
     {
         const TMatrix M = About({100, 1}, RotationMatrix(0.01));
