@@ -7,6 +7,7 @@
 #include "app/accessibility.h"
 #include "app/application_setup.h"
 #include "app/command_line.h"
+#include "app/core_hooks.h"
 #include "app/unit1.h"
 
 int main(int argc, char* argv[])
@@ -41,6 +42,8 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.affinelab.Affinelab"));
     SetUpApplication(application);
+    // Qt's thread pool for the core, and UpdateAll's display steps.
+    InstallCoreHooks();
     TForm1 Form1(nullptr, line.FigureFile.value_or(TForm1::DefaultFigureFile));
     Form1.show();
     return application.exec();

@@ -2,8 +2,10 @@
 #include "app/picture_export.h"
 
 #include <QBuffer>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -16,6 +18,7 @@
 
 #include "app/figure_painter.h"
 #include "app/form1_texts.h"
+#include "app/picture_description.h"
 
 namespace {
 
@@ -68,19 +71,20 @@ void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
     FailToSave(fileName, QString::fromUtf8(reason), failedText);
 }
 
-QByteArray SvgOf(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge,
-                 const TOverlayDescription* overlays)
+// The busy cursor for as long as it lives.
+class TBusyCursor {
+public:
+    TBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+QByteArray SvgOf(TFigurePainter& figurePainter, const TPictureDescription& picture)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("affinelab"));
-    QPainter painter(&svg);
-    figurePainter.Paint(painter, size, currentVertex, currentEdge, overlays);
-    painter.end();
+    WriteSvgPicture(buffer, figurePainter, picture);
     return buffer.data();
 }
 
@@ -96,18 +100,32 @@ QByteArray PngOf(const QImage& image, const QString& fileName)
 
 }  // namespace
 
-QImage PictureImage(TFigurePainter& figurePainter, QSize size, int currentVertex, int currentEdge,
-                    const TOverlayDescription* overlays)
+void WriteSvgPicture(QIODevice& device, TFigurePainter& figurePainter, const TPictureDescription& picture)
+{
+    // Every distinct line of a large figure is written, which takes a while.
+    const TBusyCursor busy;
+    const QSize size = picture.Size;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("affinelab"));
+    QPainter painter(&svg);
+    figurePainter.Paint(painter, picture);
+    painter.end();
+}
+
+QImage PictureImage(TFigurePainter& figurePainter, const TPictureDescription& picture)
 {
     // The format of the window's own surface, so the pixels are the same.
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(picture.Size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    figurePainter.Paint(painter, size, currentVertex, currentEdge, overlays);
+    figurePainter.Paint(painter, picture);
     return image;
 }
 
-void SavePicture(const QString& chosenName, TFigurePainter& figurePainter, QSize size, int currentVertex,
-                 int currentEdge, const TOverlayDescription* overlays)
+void SavePicture(const QString& chosenName, TFigurePainter& figurePainter,
+                 const std::function<TPictureDescription()>& describe)
 {
     const QString fileName = PictureFileName(chosenName);
     // Refused before the picture is made, which may take a while for a large SVG.
@@ -119,10 +137,11 @@ void SavePicture(const QString& chosenName, TFigurePainter& figurePainter, QSize
     QByteArray bytes;
     QImage image;
     try {
+        const TPictureDescription picture = describe();
         if (format == TPictureFormat::Svg)
-            bytes = SvgOf(figurePainter, size, currentVertex, currentEdge, overlays);
+            bytes = SvgOf(figurePainter, picture);
         else
-            image = PictureImage(figurePainter, size, currentVertex, currentEdge, overlays);
+            image = PictureImage(figurePainter, picture);
     } catch (const std::exception& error) {
         FailToSave(fileName, QString::fromUtf8(error.what()));
     }

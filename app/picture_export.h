@@ -5,16 +5,22 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
 class TFigurePainter;
-struct TOverlayDescription;
+struct TPictureDescription;
 
 // The picture of the figure view outside the window: an image exactly as the
 // surface shows it, and a PNG or SVG file of it.
 
-// The picture of the given size, painted as the surface paints it, with the
-// overlays beneath the figures when given.
-QImage PictureImage(TFigurePainter& painter, QSize size, int currentVertex, int currentEdge,
-                    const TOverlayDescription* overlays = nullptr);
+// The picture, painted as the surface paints it, in an image of its size.
+QImage PictureImage(TFigurePainter& painter, const TPictureDescription& picture);
+
+// Writes the picture as SVG to the device: every distinct line of both
+// figures as a vector line, in table order, whatever the figure's size, with
+// the busy cursor shown meanwhile.
+void WriteSvgPicture(QIODevice& device, TFigurePainter& painter, const TPictureDescription& picture);
 
 // Writes the picture to the file. The extension decides the format, in any
 // case: ".svg" draws the same lines, colours and widths as vectors, ".png" is
@@ -24,8 +30,10 @@ QImage PictureImage(TFigurePainter& painter, QSize size, int currentVertex, int 
 // refused and left as it is; a symbolic link to a plain file is written
 // through. Every failure, refusals included, throws std::runtime_error with a
 // message naming the file and the reason, and a refusal writes nothing.
-void SavePicture(const QString& fileName, TFigurePainter& painter, QSize size, int currentVertex,
-                 int currentEdge, const TOverlayDescription* overlays = nullptr);
+// The picture is described by describe only once the name is accepted, so
+// that a picture that cannot be described is a failure to save it too.
+void SavePicture(const QString& fileName, TFigurePainter& painter,
+                 const std::function<TPictureDescription()>& describe);
 
 // The one way a file leaves the program (the picture, the protocol): a name
 // taken by anything but a plain file is refused as above, and the bytes, made

@@ -57,6 +57,10 @@ public:
     static constexpr char DefaultFigureFile[] = "House.txt";
     ~TForm1() override;
 
+    // The window that shows the model: the one created last, while it
+    // exists. UpdateAll's display steps reach it (app/core_hooks.h).
+    static TForm1* ModelWindow();
+
     // Controls, named as the window's design names them.
     QFrame* Panel1 = nullptr;
     QFrame* V = nullptr;
@@ -164,9 +168,10 @@ public:
     // does not convert is left out, and no message is shown).
     TOverlayItems OverlayItems() const;
     TOverlayDescription Overlays(const TOverlayScene& scene) const;
-    // The same for the model's picture on a surface of this size: nothing
-    // when no item is on or the figures cannot be fitted.
-    TOverlayDescription PictureOverlays(QSize size) const;
+    // The model's picture on a surface of this size, as the window shows it:
+    // DescribePicture with the current vertex and edge, and the overlays of
+    // the items checked. Its fit's errors propagate.
+    TPictureDescription Describe(QSize size) const;
 
     // The command inputs, read from the controls only when a mode needs them.
     TCommandInputs CommandInputs() const;

@@ -169,12 +169,23 @@ QStringList AxisItems()
             QString::fromUtf8(Texts::AlongOP), QString::fromUtf8(Texts::AlongEdge)};
 }
 
+// The window that UpdateAll's display steps reach.
+TForm1* ShowingTheModel = nullptr;
+
 }  // namespace
+
+TForm1* TForm1::ModelWindow()
+{
+    return ShowingTheModel;
+}
 
 TForm1::TForm1(QWidget* parent, std::string startFigure)
     : QWidget(parent),
       startFigure_(std::move(startFigure))
 {
+    // From here on UpdateAll's display steps reach this window, the start-up
+    // load among them.
+    ShowingTheModel = this;
     setWindowTitle(QString::fromUtf8(Texts::FormCaption));
     // Set on the window too, so that a desktop's palettes for single kinds
     // of control (buttons, fields) cannot reach the designed colours.
@@ -208,6 +219,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 TForm1::~TForm1()
 {
     // The model outlives the window: it must not call back into a destroyed one.
+    if (ShowingTheModel == this)
+        ShowingTheModel = nullptr;
     SetDisplaySteps(nullptr, nullptr);
     // Nor may the application: the focus moves while the controls are destroyed.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);

@@ -97,14 +97,12 @@ void TForm1::AddMatrixFieldMenus()
 
 QImage TForm1::Picture()
 {
-    const TOverlayDescription overlays = PictureOverlays(PaintBox1->size());
-    return PictureImage(painter_, PaintBox1->size(), SE1->Value(), SE2->Value(), &overlays);
+    return PictureImage(painter_, Describe(PaintBox1->size()));
 }
 
 void TForm1::SavePictureTo(const QString& fileName)
 {
-    const TOverlayDescription overlays = PictureOverlays(PaintBox1->size());
-    SavePicture(fileName, painter_, PaintBox1->size(), SE1->Value(), SE2->Value(), &overlays);
+    SavePicture(fileName, painter_, [this] { return Describe(PaintBox1->size()); });
 }
 
 void TForm1::SavePictureClick()

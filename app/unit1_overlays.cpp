@@ -4,15 +4,13 @@
 #include <QLineEdit>
 
 #include <optional>
-#include <span>
 
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
+#include "app/picture_description.h"
 #include "app/unit1.h"
-#include "geometry/fp_checks.h"
 #include "geometry/model.h"
-#include "view/view_fit.h"
 
 void TForm1::CreateOverlayActions()
 {
@@ -59,33 +57,24 @@ TOverlayDescription TForm1::Overlays(const TOverlayScene& scene) const
     return DescribeOverlays(scene, OverlayGeometry(CurrentMatrix, items, P));
 }
 
-TOverlayDescription TForm1::PictureOverlays(QSize size) const
+TPictureDescription TForm1::Describe(QSize size) const
 {
+    TPictureDescription picture = DescribePicture(size, SE1->Value(), SE2->Value());
     if (!OverlayItems().Any())
-        return {};
+        return picture;
     TOverlayScene scene;
-    try {
-        scene.Fit = FitView(CurrentVertices, SourceVertices, VertexCount, size.width(), size.height());
-    } catch (...) {
-        return {};  // the picture itself reports it
-    }
-    const std::size_t count = UsedEntries(VertexCount, SourceVertices, CurrentVertices);
-    scene.Size = size;
-    scene.Loaded = std::span<const TVertex>(SourceVertices).first(count);
-    scene.Transformed = std::span<const TVertex>(CurrentVertices).first(count);
-    scene.Edges = std::span<const TEdge>(Edges).first(UsedEntries(EdgeCount, Edges));
-    scene.AxisRow = AxisRow(scene.Fit);
-    scene.AxisColumn = AxisColumn(scene.Fit, size.width());
-    const int edge = SE2->Value();
-    if (edge >= 1 && static_cast<std::size_t>(edge) <= scene.Edges.size())
-        scene.CurrentEdge = static_cast<std::size_t>(edge) - 1;
-    const int vertex = SE1->Value();
-    if (vertex >= 1 && static_cast<std::size_t>(vertex) <= count) {
-        const TVertex& v = scene.Transformed[static_cast<std::size_t>(vertex) - 1];
-        const double x = scene.Fit.UncheckedPixelX(v.X);
-        const double y = scene.Fit.UncheckedPixelY(v.Y);
-        if (WithinReach(x, y, size.width(), size.height()))
-            scene.CurrentVertex = QPoint(static_cast<int>(RoundHalfEven(x)), static_cast<int>(RoundHalfEven(y)));
-    }
-    return Overlays(scene);
+    scene.Size = picture.Size;
+    scene.Fit = picture.Fit;
+    scene.Loaded = picture.Loaded.Vertices;
+    scene.Transformed = picture.Transformed.Vertices;
+    scene.Edges = picture.Transformed.Edges;
+    scene.AxisRow = picture.AxisRow;
+    scene.AxisColumn = picture.AxisColumn;
+    if (picture.CurrentEdge)
+        scene.CurrentEdge = picture.CurrentEdge->Index;
+    if (picture.CurrentVertex)
+        scene.CurrentVertex =
+            QPoint(static_cast<int>(picture.CurrentVertex->X), static_cast<int>(picture.CurrentVertex->Y));
+    picture.Overlays = Overlays(scene);
+    return picture;
 }

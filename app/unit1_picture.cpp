@@ -5,6 +5,7 @@
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/paint_box.h"
+#include "app/picture_description.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 
@@ -14,16 +15,17 @@ void TForm1::PaintBox1Paint(QPainter& painter, bool fullRefresh)
     try {
         if (fullRefresh)
             UpdateAll();  // its DrawFigure is this very paint
-        const TOverlayDescription overlays = PictureOverlays(PaintBox1->size());
+        const TPictureDescription picture = Describe(PaintBox1->size());
         pictureStarted = true;
-        painter_.Paint(painter, PaintBox1->size(), SE1->Value(), SE2->Value(), &overlays);
+        painter_.Paint(painter, picture);
         // What the overlays show, for screen readers, with the legend's numbers.
-        if (PaintBox1->accessibleDescription() != overlays.Spoken)
-            PaintBox1->setAccessibleDescription(overlays.Spoken);
+        if (PaintBox1->accessibleDescription() != picture.Overlays.Spoken)
+            PaintBox1->setAccessibleDescription(picture.Overlays.Spoken);
         failures_.Forget();
     } catch (...) {
-        // The surface shows its white background, and whatever the picture
-        // drew before it failed, never stale pixels. No dialog may open inside
+        // The surface shows its white background (a figure that cannot be
+        // fitted has no picture), and whatever the picture drew before it
+        // failed, never stale pixels. No dialog may open inside
         // a paint event, and a figure that cannot be drawn fails at every
         // repaint: the report comes after the event, once per model state.
         if (!pictureStarted)

@@ -50,8 +50,6 @@ void TForm1::FormCreate()
     Edit1->setText(QStringLiteral("1.0"));
     Edit2->setText(QStringLiteral("2.0"));
 
-    SetDisplaySteps([this] { DrawFigure(); }, [this] { ShowMatrixAndTable(); });
-
     // The start-up figure. If it cannot be read, the error ends start-up here
     // and the vertex and edge fields keep their designed 0.
     LoadFigureAndFitFields(startFigure_);

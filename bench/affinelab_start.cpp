@@ -32,6 +32,7 @@
 
 #include "app/application_setup.h"
 #include "app/controls/error_report.h"
+#include "app/core_hooks.h"
 #include "app/paint_box.h"
 #include "app/unit1.h"
 
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
         new FirstPaint(window.get(), start);
     } else {
         QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+        InstallCoreHooks();
         auto form = std::make_unique<TForm1>();
         if (mode == "memory") {
             try {

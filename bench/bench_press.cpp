@@ -31,6 +31,7 @@
 #include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
+#include "app/core_hooks.h"
 #include "app/figure_painter.h"
 #include "app/paint_box.h"
 #include "app/protocol_window.h"
@@ -368,8 +369,23 @@ BENCHMARK_CAPTURE(BM_PressOverlaysFigure, random_segments, "segments", RandomSeg
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 
-// The picture alone, painted by TFigurePainter into an image of the surface's
-// size, as the paint event paints it: where a press spends its time.
+// "Рисунок SVG" on random long segments: every distinct line written as a
+// vector line, and the size of the file.
+void BM_SaveSvg(benchmark::State& state)
+{
+    LoadFigureFile(
+        FigureFile("segments", RandomSegmentsFigureText, static_cast<std::int32_t>(state.range(0))));
+    const std::filesystem::path file = BenchTempFolder() / "segments.svg";
+    for (auto _ : state)
+        Form->SavePictureTo(QString::fromStdString(file.string()));
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_SaveSvg)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The picture alone, described and painted by TFigurePainter into an image of
+// the surface's size, as the paint event paints it: where a press spends its
+// time.
 void BM_PaintPicture(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
@@ -378,7 +394,7 @@ void BM_PaintPicture(benchmark::State& state)
     QImage image(679, 488, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);
-        painter.Paint(p, image.size(), 1, 1);
+        painter.Paint(p, DescribePicture(image.size(), 1, 1));
     }
     state.SetComplexityN(n);
 }
@@ -427,6 +443,7 @@ int main(int argc, char** argv)
 
     // The window reads House.txt from the working directory at start-up.
     QDir::setCurrent(QStringLiteral(AFFINELAB_SAMPLE_DATA));
+    InstallCoreHooks();
     auto form = std::make_unique<TForm1>();
     Form = form.get();
     form->show();

@@ -131,6 +131,9 @@ class Table:
                  "≤ 100 ms", at_most(spin, 100.0))
         self.add("Handler: the window resized, on 1,000,000 random segments", f"{resize:.1f} ms",
                  "≤ 100 ms", at_most(resize, 100.0))
+        svg = self.r.runs["BM_SaveSvg/1000000/iterations:3"]
+        self.add("Saving the 1,000,000 random segments as SVG (every distinct line, busy cursor)",
+                 f"{self.r.ms(svg['name']) / 1000:.1f} s, {svg['MB']:.0f} MB", "exempt from the 100 ms")
 
     def load(self):
         chars = self.r.mbps("BM_BaselineFromChars")

@@ -15,6 +15,7 @@
 
 #include "app/application_setup.h"
 #include "app/controls/error_report.h"
+#include "app/core_hooks.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 
@@ -48,6 +49,7 @@ public:
     {
         form_.reset();
         ResetModelToProgramStart();
+        InstallCoreHooks();
         reports.clear();
         QDir::setCurrent(folder);
         form_ = std::make_unique<TForm1>(nullptr, startFigure);

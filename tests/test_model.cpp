@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "figure_builder.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
+#include "thread_per_task.h"
 
 namespace {
 
@@ -182,19 +182,6 @@ TEST_F(ModelTest, UpdateAllAppliesThenDrawsThenShows)
                     [&] { order += "show"; });
     UpdateAll();
     EXPECT_EQ(order, "draw(3.000000)show");
-}
-
-// Runs each task on a thread of its own, as the window's thread pool would.
-TTaskRunner ThreadPerTask(std::size_t threads)
-{
-    return {threads, [](std::size_t tasks, const std::function<void(std::size_t)>& body) {
-                std::vector<std::thread> running;
-                for (std::size_t task = 1; task < tasks; ++task)
-                    running.emplace_back(body, task);
-                body(0);
-                for (std::thread& thread : running)
-                    thread.join();
-            }};
 }
 
 class ApplyMatrixFailureTest : public ModelTest {

@@ -1,8 +1,8 @@
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -15,9 +15,13 @@
 #include <vector>
 
 #include "app/figure_painter.h"
+#include "app/picture_description.h"
+#include "app/qt_task_runner.h"
 #include "figure_builder.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
+#include "geometry/task_runner.h"
+#include "thread_per_task.h"
 #include "view/view_fit.h"
 
 namespace {
@@ -37,8 +41,8 @@ const QColor Untouched(1, 2, 3);
 }  // namespace
 
 struct Figure {
-    std::vector<TVertex> vertices;
-    std::vector<TEdge> edges;
+    std::vector<TVertex> vertices{};
+    std::vector<TEdge> edges{};
     double moveX = 0.0;
     double moveY = 0.0;
 };
@@ -65,7 +69,10 @@ std::vector<TEdge> Outline(std::int32_t n)
 
 Figure UnitSquare(double moveX = 0.0, double moveY = 0.0)
 {
-    return {Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), Outline(4), moveX, moveY};
+    return {.vertices = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}),
+            .edges = Outline(4),
+            .moveX = moveX,
+            .moveY = moveY};
 }
 
 void ShowFigure(const Figure& figure)
@@ -89,7 +96,7 @@ QImage Render(TFigurePainter& figurePainter, int currentVertex, int currentEdge,
 {
     QImage image = BlankImage(size);
     QPainter painter(&image);
-    figurePainter.Paint(painter, size, currentVertex, currentEdge);
+    figurePainter.Paint(painter, DescribePicture(size, currentVertex, currentEdge));
     return image;
 }
 
@@ -141,6 +148,9 @@ class TestFigurePainter : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt's thread pool, as the window lends it to the core.
+    void initTestCase() { SetTaskRunner(QtPoolRunner()); }
+    void cleanupTestCase() { SetTaskRunner({}); }
     void init() { ResetModelToProgramStart(); }
     void cleanup() { ResetModelToProgramStart(); }
 
@@ -156,17 +166,19 @@ private slots:
     void halvesRoundToEven_data();
     void halvesRoundToEven();
     void screenVerticesHoldTheTransformedFigure();
+    void drawingChangesNoState();
+    void aPictureOfOtherTransformedVertices();
     void edgesAndCountsBeyondTheTablesAreNotRead();
     void farAwayFigureDrawsWithoutTheFarAxes_data();
     void farAwayFigureDrawsWithoutTheFarAxes();
     void errorsEndThePictureWhereTheyArise();
     void axisBeyondThe64BitRangeIsLeftOut();
-    void largeFigurePaintsQuickly();
+    void largeFigureStrokesFewerLinesThanEdges();
     void paintsAsEdgeByEdge_data();
     void paintsAsEdgeByEdge();
     void linesInsideTheAreaAreTheSameBothWays();
     void reversedEdgesAcrossTheBorder();
-    void repeatedLongEdgesPaintQuickly();
+    void aRepeatedLongEdgeIsStrokedOnceARange();
     void hugeSurfacePaintsAsEdgeByEdge();
 };
 
@@ -211,12 +223,12 @@ void TestFigurePainter::knownPictures_data()
         << QList<QColor>{Purple, Green};
 
     // Both axes lie outside the surface.
-    QTest::newRow("single vertex") << Figure{Points({{2, 3}}), {}, 0, 0}
+    QTest::newRow("single vertex") << Figure{.vertices = Points({{2, 3}})}
                                    << Coloured(White, {{244, 244}, {0, 0}, {678, 487}})
                                    << QList<QColor>{Blue, Black, Red, Purple, Green};
 
     QTest::newRow("segment along the X axis")
-        << Figure{Points({{0, 0}, {10, 0}}), {{1, 2}}, 0, 0}
+        << Figure{.vertices = Points({{0, 0}, {10, 0}}), .edges = {{1, 2}}}
         << Coloured(Red, {{57, 431}, {300, 431}, {622, 431}}) +
                Coloured(Blue, {{623, 431}, {650, 431}, {57, 100}, {57, 470}}) +
                Coloured(White, {{300, 200}, {300, 100}, {300, 433}})
@@ -338,7 +350,7 @@ void TestFigurePainter::halvesRoundToEven()
 {
     QFETCH(int, size);
     QFETCH(int, centre);
-    ShowFigure(Figure{Points({{0, 0}}), {}, 0, 0});
+    ShowFigure(Figure{.vertices = Points({{0, 0}})});
     const QImage image = Render(1, 0, QSize(size, size));
     CheckProbes(
         image,
@@ -351,7 +363,7 @@ void TestFigurePainter::halvesRoundToEven()
 
     // An edge from the vertex to itself is the 2 × 2 square before the
     // rounded centre, drawn straight and through the layers alike.
-    ShowFigure(Figure{Points({{0, 0}}), {{1, 1}}, 0, 0});
+    ShowFigure(Figure{.vertices = Points({{0, 0}}), .edges = {{1, 1}}});
     TFigurePainter layered(TPaintTuning{1, 1, 1});
     for (TFigurePainter* figurePainter : {static_cast<TFigurePainter*>(nullptr), &layered}) {
         const QImage edge =
@@ -377,6 +389,72 @@ void TestFigurePainter::screenVerticesHoldTheTransformedFigure()
         QVERIFY(ScreenVertices[i].W == 42.0);
     }
     QVERIFY(std::abs(ScreenVertices[0].X - 433.81) < 0.01);
+}
+
+void TestFigurePainter::drawingChangesNoState()
+{
+    // Painting a description, however often and by whichever way, leaves
+    // every table of the model as it was.
+    ShowFigure(UnitSquare(2, 0));
+    const TPictureDescription picture = DescribePicture({DesignWidth, DesignHeight}, 2, 3);
+    const std::vector<TVertex> source = SourceVertices;
+    const std::vector<TVertex> current = CurrentVertices;
+    const std::vector<TVertex> screen = ScreenVertices;
+    const std::vector<TEdge> edges = Edges;
+    const TMatrix matrix = CurrentMatrix;
+    TFigurePainter plain;
+    TFigurePainter layered(TPaintTuning{1, 1, 1});
+    QImage first;
+    for (int round = 0; round < 2; ++round)
+        for (TFigurePainter* figurePainter : {&plain, &layered}) {
+            QImage image = BlankImage({DesignWidth, DesignHeight});
+            QPainter painter(&image);
+            if (round == 0)
+                figurePainter->Paint(painter, picture);
+            else
+                figurePainter->PaintEdgeByEdge(painter, picture);
+            painter.end();
+            if (first.isNull())
+                first = image;
+            QCOMPARE(image, first);
+        }
+    QVERIFY(SourceVertices == source);
+    QVERIFY(CurrentVertices == current);
+    QVERIFY(ScreenVertices == screen);
+    QVERIFY(Edges == edges);
+    QVERIFY(CurrentMatrix == matrix);
+}
+
+void TestFigurePainter::aPictureOfOtherTransformedVertices()
+{
+    // A picture of the loaded figure under a matrix that is not
+    // CurrentMatrix is the picture the model shows once CurrentMatrix is
+    // that matrix; describing it touches no table of the model.
+    ShowFigure(Figure{.vertices = Points({{0, 0}, {4, 0}, {4, 3}, {1, 5}}), .edges = Outline(4)});
+    TMatrix turn = IdentityMatrix;
+    turn(0, 0) = 0.6;
+    turn(0, 1) = 0.8;
+    turn(1, 0) = -0.8;
+    turn(1, 1) = 0.6;
+    turn(2, 0) = 3.0;
+    std::vector<TVertex> turned = SourceVertices;
+    ApplyMatrix(SourceVertices, turn, turned);
+    const std::vector<TVertex> current = CurrentVertices;
+    const std::vector<TVertex> screen = ScreenVertices;
+    const TPictureDescription frame = DescribePicture({DesignWidth, DesignHeight}, 3, 2, turned);
+    QVERIFY(CurrentVertices == current);
+    QVERIFY(ScreenVertices == screen);
+    TFigurePainter figurePainter;
+    QImage image = BlankImage({DesignWidth, DesignHeight});
+    {
+        QPainter painter(&image);
+        figurePainter.Paint(painter, frame);
+    }
+
+    CurrentMatrix = turn;
+    UpdateAll();
+    QCOMPARE(image, Render(3, 2));
+    QVERIFY(CountColour(image, Red) > 0 && CountColour(image, Purple) > 0 && CountColour(image, Green) > 0);
 }
 
 void TestFigurePainter::edgesAndCountsBeyondTheTablesAreNotRead()
@@ -406,16 +484,17 @@ void TestFigurePainter::farAwayFigureDrawsWithoutTheFarAxes_data()
     // The axes lie about 4E8 pixels away.
     const std::vector<TEdge> outline = Outline(4);
     QTest::newRow("far in both directions")
-        << Figure{Points({{1e6, 1e6}, {1e6 + 1, 1e6}, {1e6 + 1, 1e6 + 1}, {1e6, 1e6 + 1}}), outline, 0, 0}
+        << Figure{.vertices = Points({{1e6, 1e6}, {1e6 + 1, 1e6}, {1e6 + 1, 1e6 + 1}, {1e6, 1e6 + 1}}),
+                  .edges = outline}
         << Coloured(Red, {{41, 447}, {447, 447}, {447, 41}, {41, 41}}) << qsizetype{0};
     // The X axis still crosses the whole surface.
     QTest::newRow("far along X only")
-        << Figure{Points({{1e6, 0}, {1e6 + 1, 0}, {1e6 + 1, 1}, {1e6, 1}}), outline, 0, 0}
+        << Figure{.vertices = Points({{1e6, 0}, {1e6 + 1, 0}, {1e6 + 1, 1}, {1e6, 1}}), .edges = outline}
         << Coloured(Red, {{41, 447}, {447, 41}}) + Coloured(Blue, {{10, 447}, {600, 447}}) +
                Coloured(White, {{41, 470}, {41, 10}})
         << qsizetype{-1};
     QTest::newRow("axes at 1E17 pixels")
-        << Figure{Points({{-4e14, -3e14}, {-4e14 + 1, -3e14 + 1}}), {{1, 2}}, 0, 0}
+        << Figure{.vertices = Points({{-4e14, -3e14}, {-4e14 + 1, -3e14 + 1}}), .edges = {{1, 2}}}
         << Coloured(Red, {{244, 244}}) << qsizetype{0};
 }
 
@@ -434,25 +513,44 @@ void TestFigurePainter::farAwayFigureDrawsWithoutTheFarAxes()
 
 void TestFigurePainter::errorsEndThePictureWhereTheyArise()
 {
-    // A vertex that is not finite cannot be fitted. No road of the program
-    // puts one into the model (the fit of any finite figure succeeds), so it
-    // is put into the table here: only the white background is painted, so no
-    // earlier picture shows through.
-    ShowFigure(Figure{Points({{0, 0}, {1, 0}}), {{1, 2}}, 0, 0});
+    // A vertex that is not finite cannot be fitted: the picture cannot be
+    // described, so nothing of it is painted (the window then shows its white
+    // background only, never an earlier picture). No road of the program puts
+    // one into the model (the fit of any finite figure succeeds), so it is put
+    // into the table here.
+    ShowFigure(Figure{.vertices = Points({{0, 0}, {1, 0}}), .edges = {{1, 2}}});
     CurrentVertices[1].X = std::numeric_limits<double>::infinity();
-    QImage image = BlankImage({DesignWidth, DesignHeight});
-    {
+    try {
+        DescribePicture({DesignWidth, DesignHeight}, 1, 1);
+        QFAIL("no error");
+    } catch (const FloatingPointError& error) {
+        QCOMPARE(error.Kind(), FpErrorKind::Overflow);
+        QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Floating point overflow"));
+    }
+
+    // A vertex that cannot be placed ends the picture at its figure: the
+    // background, the axes and the loaded figure stay drawn.
+    std::vector<TVertex> transformed = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    ShowFigure(UnitSquare());
+    transformed[2].X = std::numeric_limits<double>::quiet_NaN();
+    for (const TPaintTuning tuning : {TPaintTuning{}, TPaintTuning{1, 1, 1}}) {
+        // The box never takes a NaN, so the fit is the unit square's.
+        const TPictureDescription picture = DescribePicture({DesignWidth, DesignHeight}, 1, 1, transformed);
+        QImage image = BlankImage({DesignWidth, DesignHeight});
         QPainter painter(&image);
-        TFigurePainter figurePainter;
+        TFigurePainter figurePainter(tuning);
         try {
-            figurePainter.Paint(painter, image.size(), 1, 1);
+            figurePainter.Paint(painter, picture);
             QFAIL("no error");
         } catch (const FloatingPointError& error) {
-            QCOMPARE(error.Kind(), FpErrorKind::Overflow);
-            QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Floating point overflow"));
+            QCOMPARE(error.Kind(), FpErrorKind::InvalidOperation);
         }
+        painter.end();
+        CheckProbes(image, Coloured(Black, {{244, 447}, {447, 244}}) +
+                               Coloured(Blue, {{41, 470}, {600, 447}}) + Coloured(White, {{244, 244}}));
+        QCOMPARE(CountColour(image, Red), 0);
+        QCOMPARE(CountColour(image, Untouched), 0);
     }
-    QCOMPARE(CountColour(image, White), qsizetype{DesignWidth} * DesignHeight);
 }
 
 void TestFigurePainter::axisBeyondThe64BitRangeIsLeftOut()
@@ -462,14 +560,14 @@ void TestFigurePainter::axisBeyondThe64BitRangeIsLeftOut()
     // is painted without it; a strip of rows 18300 to 18399 shows the X axis at
     // row 18333 and the current edge in column 1667.
     const double x = 9007199254740991.0;
-    ShowFigure(Figure{Points({{x, 0}, {x, 10}}), {{1, 2}}, 0, 0});
+    ShowFigure(Figure{.vertices = Points({{x, 0}, {x, 10}}), .edges = {{1, 2}}});
     const int top = 18300;
     QImage image = BlankImage({4000, 100});
     {
         QPainter painter(&image);
         painter.translate(0, -top);
         TFigurePainter figurePainter;
-        figurePainter.Paint(painter, QSize(4000, 20000), 1, 1);
+        figurePainter.Paint(painter, DescribePicture(QSize(4000, 20000), 1, 1));
         // The caller's painter is left as it was given.
         QCOMPARE(painter.pen(), QPen());
         QCOMPARE(painter.brush(), QBrush());
@@ -481,7 +579,7 @@ void TestFigurePainter::axisBeyondThe64BitRangeIsLeftOut()
     QCOMPARE(CountColour(image.copy(0, 34, 4000, 66), Blue), 0);
 }
 
-void TestFigurePainter::largeFigurePaintsQuickly()
+void TestFigurePainter::largeFigureStrokesFewerLinesThanEdges()
 {
     // A dense mesh: a 100 × 100 grid of vertices, each joined to its near
     // neighbours, 100,000 edges in all, moved so that both figures show; the
@@ -505,20 +603,29 @@ void TestFigurePainter::largeFigurePaintsQuickly()
                     edges.push_back({i * side + j + 1, k * side + l + 1});
             }
     QCOMPARE(edges.size(), edgeCount);
-    ShowFigure(Figure{vertices, edges, 20, 10});
+    ShowFigure(Figure{.vertices = vertices, .edges = edges, .moveX = 20, .moveY = 10});
 
+    // On four threads, as a small machine runs it: the layered path strokes
+    // far fewer lines than the 200,000 edges of both figures, since short
+    // lines whose pixels are painted already are left out, and paints what
+    // stroking every edge gives.
+    SetTaskRunner(ThreadPerTask(4));
     TFigurePainter figurePainter;
+    TFigurePainter plain;
+    const TPictureDescription picture = DescribePicture({DesignWidth, DesignHeight}, 1, int(edgeCount / 2));
     QImage image = BlankImage({DesignWidth, DesignHeight});
-    QPainter painter(&image);
-    qint64 slowest = 0;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        figurePainter.Paint(painter, image.size(), 1, int(edgeCount / 2));
-        slowest = std::max(slowest, timer.elapsed());
+    QImage expected = image;
+    {
+        QPainter painter(&image);
+        figurePainter.Paint(painter, picture);
+        QPainter plainPainter(&expected);
+        plain.PaintEdgeByEdge(plainPainter, picture);
     }
-    painter.end();
-    QVERIFY2(slowest < 500, qPrintable(QStringLiteral("%1 ms").arg(slowest)));
+    SetTaskRunner(QtPoolRunner());
+    QCOMPARE(plain.LinesStroked(), 2 * edgeCount);
+    QVERIFY2(figurePainter.LinesStroked() < 2 * edgeCount * 3 / 4,
+             qPrintable(QString::number(figurePainter.LinesStroked())));
+    QCOMPARE(image, expected);
     QVERIFY(CountColour(image, Red) > 10'000);
     QVERIFY(CountColour(image, Black) > 10'000);
     QVERIFY(CountColour(image, Green) > 0);
@@ -627,15 +734,18 @@ RandomScene MakeRandomScene(std::mt19937& rng)
     return scene;
 }
 
-QImage RenderScene(const RandomScene& scene, TFigurePainter& figurePainter, bool edgeByEdge)
+QImage RenderScene(const RandomScene& scene, TFigurePainter& figurePainter, bool edgeByEdge,
+                   std::size_t verticesPerTask = FitVerticesPerTask)
 {
     QImage image = BlankImage(scene.image);
     QPainter painter(&image);
     painter.translate(-scene.shift);
+    const TPictureDescription picture =
+        DescribePicture(scene.surface, scene.currentVertex, scene.currentEdge, verticesPerTask);
     if (edgeByEdge)
-        figurePainter.PaintEdgeByEdge(painter, scene.surface, scene.currentVertex, scene.currentEdge);
+        figurePainter.PaintEdgeByEdge(painter, picture);
     else
-        figurePainter.Paint(painter, scene.surface, scene.currentVertex, scene.currentEdge);
+        figurePainter.Paint(painter, picture);
     return image;
 }
 
@@ -666,7 +776,7 @@ void TestFigurePainter::paintsAsEdgeByEdge()
 
         const QImage expected = RenderScene(scene, plain, true);
         const std::vector<TVertex> expectedScreen = ScreenVertices;
-        const QImage actual = RenderScene(scene, fast, false);
+        const QImage actual = RenderScene(scene, fast, false, layered ? 4 : FitVerticesPerTask);
         if (actual != expected) {
             int differing = 0;
             QPoint first(-1, -1);
@@ -676,13 +786,18 @@ void TestFigurePainter::paintsAsEdgeByEdge()
                         if (differing++ == 0)
                             first = QPoint(x, y);
                     }
-            expected.save(QStringLiteral("/tmp/perfx/expected.png"));
-            actual.save(QStringLiteral("/tmp/perfx/actual.png"));
-            QFAIL(qPrintable(QStringLiteral("scene %1: %2 pixels differ, the first at (%3, %4)")
-                                 .arg(round)
-                                 .arg(differing)
-                                 .arg(first.x())
-                                 .arg(first.y())));
+            // Both pictures are kept, in a folder of the test's own, to be looked at.
+            QTemporaryDir folder;
+            folder.setAutoRemove(false);
+            expected.save(folder.filePath(QStringLiteral("expected.png")));
+            actual.save(folder.filePath(QStringLiteral("actual.png")));
+            QFAIL(qPrintable(
+                QStringLiteral("scene %1: %2 pixels differ, the first at (%3, %4); both pictures in %5")
+                    .arg(round)
+                    .arg(differing)
+                    .arg(first.x())
+                    .arg(first.y())
+                    .arg(folder.path())));
         }
         QVERIFY2(ScreenVertices == expectedScreen, qPrintable(QStringLiteral("scene %1").arg(round)));
     }
@@ -741,37 +856,37 @@ void TestFigurePainter::reversedEdgesAcrossTheBorder()
             const auto last = static_cast<std::int32_t>(vertices.size());
             edges.insert(edges.end(), {{last - 1, last}, {last, last - 1}});
         }
-        ShowFigure(Figure{vertices, edges, 0, 0});
-        const RandomScene scene{vertices,
-                                edges,
-                                CurrentMatrix,
-                                QSize(DesignWidth, DesignHeight),
-                                QSize(120, 90),
-                                QPoint(280, 200),
-                                0,
-                                0};
+        ShowFigure(Figure{.vertices = vertices, .edges = edges});
+        const RandomScene scene{.vertices = vertices,
+                                .edges = edges,
+                                .matrix = CurrentMatrix,
+                                .surface = QSize(DesignWidth, DesignHeight),
+                                .image = QSize(120, 90),
+                                .shift = QPoint(280, 200)};
         const QImage expected = RenderScene(scene, plain, true);
-        QVERIFY2(RenderScene(scene, layered, false) == expected, qPrintable(QString::number(round)));
+        QVERIFY2(RenderScene(scene, layered, false, 8) == expected, qPrintable(QString::number(round)));
         QVERIFY2(RenderScene(scene, straight, false) == expected, qPrintable(QString::number(round)));
     }
 }
 
-void TestFigurePainter::repeatedLongEdgesPaintQuickly()
+void TestFigurePainter::aRepeatedLongEdgeIsStrokedOnceARange()
 {
     // The diagonal of the box, 100,000 times, alternately in both directions.
     std::vector<TEdge> edges(100'000, TEdge{1, 2});
     for (std::size_t e = 1; e < edges.size(); e += 2)
         edges[e] = {2, 1};
-    ShowFigure(Figure{Points({{0, 0}, {1, 1}}), edges, 0, 0});
+    ShowFigure(Figure{.vertices = Points({{0, 0}, {1, 1}}), .edges = edges});
     TFigurePainter figurePainter;
     QImage image = BlankImage({DesignWidth, DesignHeight});
     QPainter painter(&image);
-    QElapsedTimer timer;
-    timer.start();
-    figurePainter.Paint(painter, image.size(), 1, 100'000);
-    const qint64 elapsed = timer.elapsed();
+    figurePainter.Paint(painter, DescribePicture(image.size(), 1, 100'000));
     painter.end();
-    QVERIFY2(elapsed < 200, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    // The line is stroked at most once in each range of edges a thread
+    // takes, of each of the two runs, and the current edge once: never once
+    // an edge.
+    const std::size_t ranges = RangeCount(2 * edges.size(), TPaintTuning{}.EdgesPerTask);
+    QVERIFY2(figurePainter.LinesStroked() <= 2 * ranges + 1,
+             qPrintable(QString::number(figurePainter.LinesStroked())));
     CheckProbes(image, Coloured(Purple, {{100, 388}, {300, 188}}) + Coloured(White, {{300, 300}}));
 }
 
@@ -782,19 +897,19 @@ void TestFigurePainter::hugeSurfacePaintsAsEdgeByEdge()
     // near (36667, 3333), and the image shows it.
     std::vector<TEdge> edges = Outline(4);
     edges.insert(edges.end(), 50, TEdge{2, 3});
-    ShowFigure(Figure{Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), edges, 0, 0});
-    const RandomScene scene{SourceVertices,
-                            Edges,
-                            CurrentMatrix,
-                            QSize(40'000, 40'000),
-                            QSize(300, 300),
-                            QPoint(36'500, 3'200),
-                            3,
-                            2};
+    ShowFigure(Figure{.vertices = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), .edges = edges});
+    const RandomScene scene{.vertices = SourceVertices,
+                            .edges = Edges,
+                            .matrix = CurrentMatrix,
+                            .surface = QSize(40'000, 40'000),
+                            .image = QSize(300, 300),
+                            .shift = QPoint(36'500, 3'200),
+                            .currentVertex = 3,
+                            .currentEdge = 2};
     TFigurePainter plain;
     TFigurePainter layered(TPaintTuning{1, 8, 8});
     const QImage expected = RenderScene(scene, plain, true);
-    QCOMPARE(RenderScene(scene, layered, false), expected);
+    QCOMPARE(RenderScene(scene, layered, false, 8), expected);
     QVERIFY(CountColour(expected, Red) > 0);
 }
 

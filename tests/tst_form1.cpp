@@ -619,6 +619,32 @@ private slots:
         QVERIFY(reports_.isEmpty());
     }
 
+    void aLoadPaintsOnce()
+    {
+        // LoadFigure's refresh asks for the picture, and so does the vertex
+        // field when the load sets it back to 1: one paint answers both.
+        struct PaintCounter : QObject {
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+            int count = 0;
+        };
+        TForm1& f = Start();
+        f.SE1->SetValue(3);
+        f.SE2->SetValue(4);
+        QTest::qWait(20);
+        PaintCounter paints;
+        f.PaintBox1->installEventFilter(&paints);
+        Load("Square.txt");
+        QTest::qWait(50);
+        QCOMPARE(f.SE1->Value(), 1);
+        QCOMPARE(f.SE2->Value(), 1);
+        QCOMPARE(paints.count, 1);
+        QVERIFY(reports_.isEmpty());
+    }
+
     void aNegativeCountIsAnEmptyTable()
     {
         TForm1& f = Start();

@@ -2,20 +2,34 @@
 // and a dropped figure file.
 #include <QAccessible>
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
+#include <QCursor>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
+#include "app/figure_painter.h"
 #include "app/paint_box.h"
+#include "app/picture_description.h"
+#include "app/picture_export.h"
 #include "form1_fixture.h"
+#include "geometry/model.h"
+#include "view/view_fit.h"
 #include "when_shown.h"
 
 namespace {
@@ -31,6 +45,69 @@ void ApplyMatrix(TForm1& f, const QStringList& cells)
     for (int i = 0; i < 9; ++i)
         f.MatrixEdits[i]->setText(cells[i]);
     QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+}
+
+// The lines of an SVG as QSvgGenerator writes them, <polyline> and <path>
+// elements inside groups that give their stroke colour, each line with the
+// number of its element, in the order they come.
+struct TSvgLines {
+    struct TLine {
+        QString colour;
+        QPoint a;
+        QPoint b;
+        qsizetype element = 0;
+    };
+    QList<TLine> lines;
+    int images = 0;
+
+    // The element of the first line of the colour between the two points, in
+    // either direction; -1 for none.
+    qsizetype Find(const QString& colour, QPoint a, QPoint b) const
+    {
+        for (const TLine& line : lines)
+            if (line.colour == colour && ((line.a == a && line.b == b) || (line.a == b && line.b == a)))
+                return line.element;
+        return -1;
+    }
+};
+
+TSvgLines SvgLinesOf(const QByteArray& svg)
+{
+    TSvgLines result;
+    QXmlStreamReader reader(svg);
+    QStringList colours{QString()};
+    qsizetype element = 0;
+    const auto addPoints = [&](const QString& text) {
+        static const QRegularExpression number(QStringLiteral("-?[0-9.]+(?:e-?[0-9]+)?"));
+        QList<double> values;
+        for (auto match = number.globalMatch(text); match.hasNext();)
+            values.append(match.next().captured().toDouble());
+        QList<QPoint> points;
+        for (qsizetype i = 0; i + 1 < values.size(); i += 2)
+            points.append(QPoint(qRound(values[i]), qRound(values[i + 1])));
+        for (qsizetype i = 0; i + 1 < points.size(); ++i)
+            result.lines.append({colours.last(), points[i], points[i + 1], element});
+        ++element;
+    };
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (reader.name() == u"g")
+                colours.append(attributes.hasAttribute(QStringLiteral("stroke"))
+                                   ? attributes.value(QStringLiteral("stroke")).toString()
+                                   : colours.last());
+            else if (reader.name() == u"polyline")
+                addPoints(attributes.value(QStringLiteral("points")).toString());
+            else if (reader.name() == u"path")
+                addPoints(attributes.value(QStringLiteral("d")).toString());
+            else if (reader.name() == u"image")
+                ++result.images;
+        } else if (reader.isEndElement() && reader.name() == u"g") {
+            colours.removeLast();
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -87,6 +164,92 @@ private slots:
             QVERIFY2(svg.contains(QByteArray("stroke=\"") + colour), colour);
         QVERIFY(svg.contains("stroke-width=\"2\""));
         QVERIFY(svg.contains("stroke-width=\"1\""));
+    }
+
+    void theSvgOfALargeFigureHoldsEveryLine()
+    {
+        // A star of 5,000 edges, more than the painter draws straight, with
+        // a current edge in the middle: every edge is a line of its colour,
+        // in table order, and there is no image.
+        TForm1& f = window_.Start();
+        QTemporaryDir folder;
+        const QString figure = folder.filePath(QStringLiteral("star.txt"));
+        constexpr int Spokes = 5000;
+        {
+            QFile file(figure);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QTextStream out(&file);
+            out << Spokes + 1 << "\n0 0\n";
+            for (int i = 0; i < Spokes; ++i) {
+                const double angle = 2.0 * std::numbers::pi * i / Spokes;
+                out << QString::number(10.0 * std::cos(angle), 'f', 6) << ' '
+                    << QString::number(10.0 * std::sin(angle), 'f', 6) << '\n';
+            }
+            out << Spokes << '\n';
+            for (int i = 0; i < Spokes; ++i)
+                out << 1 << ' ' << i + 2 << '\n';
+        }
+        window_.Load(figure);
+        QCOMPARE(EdgeCount, Spokes);
+        const int current = Spokes / 2;
+        f.SE2->SetValue(current);
+        const QString name = folder.filePath(QStringLiteral("star.svg"));
+        f.SavePictureTo(name);
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const TSvgLines svg = SvgLinesOf(file.readAll());
+        QCOMPARE(svg.images, 0);
+
+        // Where the picture puts both figures' vertices.
+        const TViewFit fit = FitView(CurrentVertices, SourceVertices, VertexCount, 679, 488);
+        const auto pixel = [](double x, double y) {
+            return QPoint(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
+        };
+        const auto place = [&](const TVertex& v) { return pixel(fit.PixelX(v.X), fit.PixelY(v.Y)); };
+        std::vector<qsizetype> red(Spokes, -1);
+        for (int e = 0; e < Spokes; ++e) {
+            const TEdge& edge = Edges[static_cast<std::size_t>(e)];
+            const TVertex& a = SourceVertices[static_cast<std::size_t>(edge.A) - 1];
+            const TVertex& b = SourceVertices[static_cast<std::size_t>(edge.B) - 1];
+            QVERIFY2(svg.Find("#000000", place(a), place(b)) >= 0, qPrintable(QString::number(e)));
+            const TVertex& ta = CurrentVertices[static_cast<std::size_t>(edge.A) - 1];
+            const TVertex& tb = CurrentVertices[static_cast<std::size_t>(edge.B) - 1];
+            red[static_cast<std::size_t>(e)] =
+                svg.Find(e + 1 == current ? "#800080" : "#ff0000", place(ta), place(tb));
+            QVERIFY2(red[static_cast<std::size_t>(e)] >= 0, qPrintable(QString::number(e)));
+        }
+        // The current edge in its place: after the red edges before it,
+        // before those after it, which cross it at the centre.
+        const qsizetype purple = red[static_cast<std::size_t>(current) - 1];
+        QVERIFY(red[static_cast<std::size_t>(current) - 2] < purple);
+        QVERIFY(red[static_cast<std::size_t>(current)] > purple);
+        QVERIFY(window_.reports.isEmpty());
+    }
+
+    void theSvgIsWrittenUnderTheBusyCursor()
+    {
+        TForm1& f = StartTurned();
+        // Records the cursor shown whenever the SVG generator writes.
+        class Recorder : public QBuffer {
+        public:
+            QList<Qt::CursorShape> shapes;
+
+        protected:
+            qint64 writeData(const char* data, qint64 length) override
+            {
+                const QCursor* cursor = QGuiApplication::overrideCursor();
+                shapes.append(cursor ? cursor->shape() : Qt::ArrowCursor);
+                return QBuffer::writeData(data, length);
+            }
+        } device;
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        TFigurePainter figurePainter;
+        WriteSvgPicture(device, figurePainter, DescribePicture(f.PaintBox1->size(), 3, 2));
+        QVERIFY(!device.shapes.isEmpty());
+        for (const Qt::CursorShape shape : device.shapes)
+            QCOMPARE(shape, Qt::WaitCursor);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY(device.data().contains("<polyline"));
     }
 
     void aPictureThatCannotBeWrittenSaysWhyAndWhere()

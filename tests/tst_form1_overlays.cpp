@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
+#include <cmath>
 #include <vector>
 
 #include "app/controls/glyph_button.h"
@@ -17,6 +19,7 @@
 #include "app/controls/spin_field.h"
 #include "app/overlay_look.h"
 #include "app/paint_box.h"
+#include "app/picture_description.h"
 #include "app/picture_export.h"
 #include "form1_fixture.h"
 
@@ -71,14 +74,32 @@ protected:
 const QColor Probe(255, 0, 255);
 
 // The pixels that the axes, the figures and the marks paint: those that
-// cover a probe colour spread beneath them.
+// cover a background of a probe colour.
 QImage ProbedPicture(TForm1& f)
 {
-    TOverlayDescription probe;
-    const QSizeF size = f.PaintBox1->size();
-    probe.Shapes.push_back({QPolygonF(QRectF(QPointF(0, 0), size)), Qt::NoPen, Probe});
+    TPictureDescription picture = DescribePicture(f.PaintBox1->size(), f.SE1->Value(), f.SE2->Value());
+    picture.Background = Probe;
     TFigurePainter painter;
-    return PictureImage(painter, f.PaintBox1->size(), f.SE1->Value(), f.SE2->Value(), &probe);
+    return PictureImage(painter, picture);
+}
+
+// Every pixel that the axes, the figures and the marks paint (those of the
+// probed picture not of the probe's colour) is the same with the overlays as
+// without them; the count of those pixels, or −1 after a failure.
+int FigurePixelsKept(const QImage& plain, const QImage& probed, const QImage& overlaid)
+{
+    int figurePixels = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (probed.pixelColor(x, y) == Probe)
+                continue;  // no axis, figure or mark paints here
+            ++figurePixels;
+            if (probed.pixel(x, y) != plain.pixel(x, y) || overlaid.pixel(x, y) != plain.pixel(x, y)) {
+                qWarning("pixel (%d, %d) of the figures changed", x, y);
+                return -1;
+            }
+        }
+    return figurePixels;
 }
 
 }  // namespace
@@ -129,7 +150,8 @@ private slots:
     {
         TForm1& f = StartTurnedAboutP();
         TFigurePainter painter;
-        const QImage plain = PictureImage(painter, f.PaintBox1->size(), f.SE1->Value(), f.SE2->Value());
+        const QImage plain =
+            PictureImage(painter, DescribePicture(f.PaintBox1->size(), f.SE1->Value(), f.SE2->Value()));
         QCOMPARE(Grab(f), plain);
         QCOMPARE(f.Picture(), plain);
     }
@@ -140,12 +162,10 @@ private slots:
         QTest::addColumn<QString>("first");
         // The house as it lies, turned about P by the presses, and typed matrices.
         QTest::newRow("turned about P") << QStringList{} << QStringLiteral("Неподвижная точка (1, 2)");
-        QTest::newRow("mirror in y = x")
-            << QStringList{"0", "1", "0", "1", "0", "0", "0", "0", "1"}
-            << QStringLiteral("Прямая неподвижных точек: y = x");
-        QTest::newRow("shear along X")
-            << QStringList{"1", "0", "0", "0.5", "1", "0", "0", "0", "1"}
-            << QStringLiteral("Прямая неподвижных точек: y = 0");
+        QTest::newRow("mirror in y = x") << QStringList{"0", "1", "0", "1", "0", "0", "0", "0", "1"}
+                                         << QStringLiteral("Прямая неподвижных точек: y = x");
+        QTest::newRow("shear along X") << QStringList{"1", "0", "0", "0.5", "1", "0", "0", "0", "1"}
+                                       << QStringLiteral("Прямая неподвижных точек: y = 0");
         QTest::newRow("glide") << QStringList{"-1", "0", "0", "0", "1", "0", "1", "3", "1"}
                                << QStringLiteral("Неподвижных точек нет; инвариантная прямая: x = 0.5");
         QTest::newRow("scale about a far point")
@@ -154,7 +174,8 @@ private slots:
         QTest::newRow("singular") << QStringList{"1", "2", "0", "0.5", "1", "0", "0", "0", "1"}
                                   << QStringLiteral("Определитель 0: плоскость сжимается в прямую y = 2·x");
         QTest::newRow("projective") << QStringList{"1", "0", "0.1", "0", "1", "0.05", "0", "0", "1"}
-                                    << QStringLiteral("Проективное преобразование: неподвижные точки не показаны");
+                                    << QStringLiteral(
+                                           "Проективное преобразование: неподвижные точки не показаны");
     }
 
     void everyPixelOfTheFiguresStaysAsItIs()
@@ -176,17 +197,40 @@ private slots:
         QCOMPARE(f.PaintBox1->accessibleDescription().split(u'\n').value(0), first);
         // The fit has not moved: the figures' pixel positions are the same bits.
         QVERIFY(ScreenVertices == screen);
-        int figurePixels = 0;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x) {
-                if (probed.pixelColor(x, y) == Probe)
-                    continue;  // no axis, figure or mark paints here
-                ++figurePixels;
-                QCOMPARE(probed.pixel(x, y), plain.pixel(x, y));
-                if (overlaid.pixel(x, y) != plain.pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) of the figures changed").arg(x).arg(y)));
-            }
+        const int figurePixels = FigurePixelsKept(plain, probed, overlaid);
         QVERIFY(figurePixels > 1000);
+        QVERIFY(window_.reports.isEmpty());
+    }
+
+    // A figure large enough for the painter's layers: the overlays lie
+    // beneath them too.
+    void everyPixelOfALargeFigureStaysAsItIs()
+    {
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("star.txt"));
+        {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+            QTextStream out(&file);
+            const int spokes = 5000;
+            out << spokes + 1 << "\n0 0\n";
+            for (int i = 0; i < spokes; ++i)
+                out << 3 * std::cos(i * 0.0012566) << " " << 3 * std::sin(i * 0.0012566) << "\n";
+            out << spokes << "\n";
+            for (int i = 0; i < spokes; ++i)
+                out << "1 " << i + 2 << "\n";
+        }
+        TForm1& f = window_.Start();
+        window_.Load(name);
+        Choose(f.RadioGroup5, 1);
+        QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QImage plain = Grab(f);
+        const QImage probed = ProbedPicture(f);
+        SetAll(f, true);
+        const QImage overlaid = Grab(f);
+        QVERIFY(overlaid != plain);
+        QVERIFY(FigurePixelsKept(plain, probed, overlaid) > 10000);
         QVERIFY(window_.reports.isEmpty());
     }
 
@@ -200,7 +244,8 @@ private slots:
                                 "линейной части не вещественные"));
         f.HorizonAction->setChecked(true);
         QCoreApplication::processEvents();
-        QVERIFY(f.PaintBox1->accessibleDescription().startsWith(QStringLiteral("Неподвижная точка (1, 2)\n")));
+        QVERIFY(
+            f.PaintBox1->accessibleDescription().startsWith(QStringLiteral("Неподвижная точка (1, 2)\n")));
         f.InvariantsAction->setChecked(false);
         QCoreApplication::processEvents();
         // An affine matrix has no horizon: nothing drawn, nothing said.
@@ -255,7 +300,8 @@ private slots:
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        for (const QColor& c : {OverlayLook::InvariantColour(), OverlayLook::PositiveColour(), OverlayLook::LabelColour()})
+        for (const QColor& c :
+             {OverlayLook::InvariantColour(), OverlayLook::PositiveColour(), OverlayLook::LabelColour()})
             QVERIFY2(text.contains(c.name(), Qt::CaseInsensitive), qPrintable(c.name()));
         QVERIFY(text.contains(QStringLiteral("Неподвижная точка (1, 2)")));
         QVERIFY(text.contains(QStringLiteral("Определитель 1")));

@@ -18,6 +18,7 @@
 
 #include "app/controls/error_report.h"
 #include "app/controls/spin_field.h"
+#include "app/core_hooks.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 
@@ -139,6 +140,7 @@ void TestHeldArrow::heldArrowReportsOnceAndStops()
 
     BoxCloser closer;
     ResetModelToProgramStart();
+    InstallCoreHooks();
     TForm1 form(nullptr, startFigure.toStdString());
     QCOMPARE(closer.Texts().size(), startupReports);
     form.show();

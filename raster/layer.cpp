@@ -1,0 +1,189 @@
+#include "raster/layer.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "raster/coverage.h"
+#include "raster/footprint.h"
+#include "raster/line_union.h"
+
+namespace {
+
+constexpr std::size_t MaxBatchLines = 256;
+constexpr std::size_t PrefetchAhead = 16;
+// Pixels of length from which a line is looked for among those stroked
+// and covered, and from which it is claimed, before it is stroked.
+constexpr std::int32_t AskFromLength = 4;
+constexpr std::int32_t ClaimFromLength = 16;
+// Pixels of line length after which a batch is handed over, so that the
+// coverage keeps up with the lines drawn.
+constexpr std::int64_t MaxBatchLength = 4096;
+// How far from a line the tiles are looked at for its pixels: beyond the
+// reach of every pen the layers take (half the widest pen and its square cap
+// reach √2 at a corner, and the painter rounds to 1/64 pixel).
+constexpr double TakeReach = 2.0;
+
+}  // namespace
+
+bool TLayer::Prepare(QSize size)
+{
+    if (layer_.size() != size) {
+        layer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (layer_.isNull())
+            return false;
+        layer_.fill(Qt::transparent);
+    }
+    batch_.reserve(MaxBatchLines);
+    segments_.reserve(MaxBatchLines);
+    const std::size_t tiles = static_cast<std::size_t>((size.width() + Tile - 1) / Tile) *
+                              static_cast<std::size_t>((size.height() + Tile - 1) / Tile);
+    if (tileMarks_.size() < tiles) {
+        tileMarks_.assign(tiles, 0);
+        mark_ = 0;
+    }
+    dirtyTiles_.reserve(tiles);
+    linesStroked_ = 0;
+    return true;
+}
+
+void TLayer::Draw(const std::vector<TLayerRun>& runs, std::size_t first, std::size_t last, QPoint origin,
+                  const QRect& zone)
+{
+    QPainter painter(&layer_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(-origin);
+    std::size_t start = 0;
+    for (const TLayerRun& run : runs) {
+        const std::size_t length = run.Run->Lines.size();
+        const std::size_t from = std::max(first, start);
+        const std::size_t to = std::min(last, start + length);
+        if (from < to)
+            DrawRun(painter, run, from - start, to - start, origin, zone);
+        start += length;
+    }
+}
+
+void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin, std::size_t end,
+                     QPoint origin, const QRect& zone)
+{
+    painter.setPen(*run.Run->Pen);
+    filter_.Start();
+    const std::span<const TRasterPoint> points = run.Run->Points;
+    const std::span<const TEdge> lines = run.Run->Lines;
+    bool havePrevious = false;
+    TSegment previous;
+    for (std::size_t e = begin; e < end; ++e) {
+        // Lines in no order reach their points all over the table: those a
+        // few lines ahead are fetched while this one is drawn.
+        if (e + PrefetchAhead < end) {
+            if (const auto ahead = LineEnds(lines[e + PrefetchAhead], points)) {
+                __builtin_prefetch(ahead.A);
+                __builtin_prefetch(ahead.B);
+            }
+        }
+        const auto ends = LineEnds(lines[e], points);
+        if (!ends)
+            continue;
+        const TRasterPoint& a = *ends.A;
+        const TRasterPoint& b = *ends.B;
+        // Most lines of a fine outline lie within one pixel, like the line before.
+        const TSegment raw{a.X, a.Y, b.X, b.Y};
+        if (havePrevious && raw == previous)
+            continue;
+        havePrevious = true;
+        previous = raw;
+        // In the area's coordinates from here on.
+        const TSegment local =
+            Canonical({a.X - origin.x(), a.Y - origin.y(), b.X - origin.x(), b.Y - origin.y()}, true, zone);
+        // The cheap questions first: the line before; then, for a line long
+        // enough that stroking it costs more than asking, this thread's
+        // recent lines and the pixels covered (small tables both), and for
+        // a longer one the lines claimed by every thread (a large table,
+        // seldom in the cache).
+        if (filter_.Repeats(local))
+            continue;
+        const std::int32_t length = std::max(std::abs(local.X2 - local.X1), std::abs(local.Y2 - local.Y1));
+        if (length >= AskFromLength &&
+            (!filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach) ||
+             (length >= ClaimFromLength && run.Coverage->Claim(local) == TCoverage::TClaim::Taken)))
+            continue;
+        batch_.emplace_back(a.X, a.Y, b.X, b.Y);
+        segments_.push_back(local);
+        batchLength_ += std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) + 1;
+        if (batch_.size() == MaxBatchLines || batchLength_ >= MaxBatchLength)
+            HandOver(painter, *run.Coverage);
+    }
+    HandOver(painter, *run.Coverage);
+}
+
+void TLayer::HandOver(QPainter& painter, TCoverage& coverage)
+{
+    if (batch_.empty())
+        return;
+    painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    linesStroked_ += batch_.size();
+    if (++mark_ == 0) {
+        std::fill(tileMarks_.begin(), tileMarks_.end(), 0);
+        mark_ = 1;
+    }
+    dirtyTiles_.clear();
+    const int tilesX = coverage.TilesX();
+    const auto mark = [&](int tx, int ty) {
+        const std::size_t tile =
+            static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX) + static_cast<std::size_t>(tx);
+        if (tileMarks_[tile] != mark_) {
+            tileMarks_[tile] = mark_;
+            dirtyTiles_.push_back(static_cast<std::uint32_t>(tile));
+        }
+    };
+    for (const TSegment& s : segments_) {
+        const TFootprint f(s, coverage.Width(), coverage.Height());
+        WalkFootprint(f, TakeReach, f.First(TakeReach), f.Last(TakeReach), Tile,
+                      [&](int from, int, int low, int high) {
+                          for (int across = low / Tile; across <= high / Tile; ++across) {
+                              if (f.AlongX)
+                                  mark(from / Tile, across);
+                              else
+                                  mark(across, from / Tile);
+                          }
+                          return true;
+                      });
+    }
+    uchar* pixels = layer_.bits();
+    for (const std::uint32_t tile : dirtyTiles_) {
+        const int tx = static_cast<int>(tile % static_cast<std::uint32_t>(tilesX));
+        const int ty = static_cast<int>(tile / static_cast<std::uint32_t>(tilesX));
+        coverage.Add(tx, ty, TakeTile(pixels, tx, ty));
+    }
+    batch_.clear();
+    segments_.clear();
+    batchLength_ = 0;
+}
+
+std::uint64_t TLayer::TakeTile(uchar* pixels, int tx, int ty)
+{
+    const int columns = std::min(Tile, layer_.width() - tx * Tile);
+    const int rows = std::min(Tile, layer_.height() - ty * Tile);
+    const auto stride = static_cast<std::size_t>(layer_.bytesPerLine());
+    std::uint64_t bits = 0;
+    for (int row = 0; row < rows; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(pixels + static_cast<std::size_t>(ty * Tile + row) * stride) +
+                     static_cast<std::ptrdiff_t>(tx) * Tile;
+        std::uint64_t rowBits = 0;
+        if (columns == Tile) {
+            for (int column = 0; column < Tile; ++column)
+                rowBits |= static_cast<std::uint64_t>(line[column] != 0) << column;
+        } else {
+            for (int column = 0; column < columns; ++column)
+                rowBits |= static_cast<std::uint64_t>(line[column] != 0) << column;
+        }
+        if (rowBits != 0) {
+            bits |= rowBits << (row * Tile);
+            std::memset(line, 0, static_cast<std::size_t>(columns) * sizeof(QRgb));
+        }
+    }
+    return bits;
+}

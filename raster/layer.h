@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QLineF>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "raster/line_filter.h"
+#include "raster/segment.h"
+
+class QPainter;
+class TCoverage;
+struct TLineRun;
+
+// A run as the layers draw it: its lines, the coverage that collects its
+// pixels, and how far from a line its pen may paint a pixel's centre.
+struct TLayerRun {
+    const TLineRun* Run = nullptr;
+    TCoverage* Coverage = nullptr;
+    double Reach = 0.0;
+};
+
+// One thread's share of the layered drawing: a layer as large as the area, on
+// which it strokes its lines, and which it hands over to the run's coverage
+// and wipes clean after every batch of lines.
+class TLayer {
+public:
+    // A clean layer of the given size; false when there is no memory for it.
+    bool Prepare(QSize size);
+
+    // Draws the lines [first, last) of the runs' concatenation. origin is the
+    // area's top-left corner in surface coordinates; zone is ReversibleZone of
+    // the area, in the area's coordinates.
+    void Draw(const std::vector<TLayerRun>& runs, std::size_t first, std::size_t last, QPoint origin,
+              const QRect& zone);
+
+    // The lines stroked since Prepare.
+    std::size_t LinesStroked() const { return linesStroked_; }
+
+private:
+    void DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin, std::size_t end, QPoint origin,
+                 const QRect& zone);
+    void HandOver(QPainter& painter, TCoverage& coverage);
+    std::uint64_t TakeTile(uchar* pixels, int tx, int ty);
+
+    QImage layer_;
+    TLineFilter filter_;
+    std::vector<QLineF> batch_;
+    std::vector<TSegment> segments_;
+    std::int64_t batchLength_ = 0;
+    std::vector<std::uint32_t> tileMarks_;
+    std::uint32_t mark_ = 0;
+    std::vector<std::uint32_t> dirtyTiles_;
+    std::size_t linesStroked_ = 0;
+};
