@@ -200,6 +200,7 @@ void AddLabels(TOverlayDescription& d, const TOverlayScene& scene, const std::op
         }
     }
     std::vector<TPixelBox> boxes;
+    boxes.reserve(numbers.size());
     for (const TOverlayText& t : numbers)
         boxes.push_back({t.Box.left(), t.Box.top(), t.Box.right(), t.Box.bottom()});
     if (AnyOverlap(boxes)) {

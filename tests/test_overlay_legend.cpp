@@ -16,6 +16,7 @@ namespace {
 std::vector<std::string> Texts(const std::vector<TLegendLine>& lines)
 {
     std::vector<std::string> texts;
+    texts.reserve(lines.size());
     for (const TLegendLine& line : lines)
         texts.push_back(line.Text);
     return texts;
@@ -49,23 +50,21 @@ TEST(OverlayLegend, EachItemInMenuOrder)
     };
     const std::string noLines =
         "Инвариантных прямых нет: собственные значения линейной части не вещественные";
+    const std::string turnedSquare =
+        "Образ единичного квадрата: площадь со знаком 1 (определитель), ориентация "
+        "сохраняется; e₁ → (0.866025, 0.5), e₂ → (−0.5, 0.866025)";
     const std::string numbers = "Номера вершин красной фигуры; номер текущего ребра в скобках: [3]";
     const Row rows[] = {
         {"a turn about P, everything seen",
          TurnAboutP(),
          TPoint{1, 2},
          {.FixedPointInside = true, .Numbers = TVertexNumbers::Shown, .CurrentEdge = 3},
-         {"Неподвижная точка (1, 2)", noLines,
-          "Образ единичного квадрата: площадь со знаком 1 (определитель), ориентация сохраняется; e₁ → "
-          "(0.866025, 0.5), e₂ → (−0.5, 0.866025)",
-          "P = (1, 2), прямая ОP: y = 2·x", numbers}},
+         {"Неподвижная точка (1, 2)", noLines, turnedSquare, "P = (1, 2), прямая ОP: y = 2·x", numbers}},
         {"the fixed point outside, P unreadable, too many vertices",
          TurnAboutP(),
          std::nullopt,
          {.FixedPointInside = false, .Numbers = TVertexNumbers::TooMany},
-         {"Неподвижная точка (1, 2) вне рисунка: стрелка у края указывает на неё", noLines,
-          "Образ единичного квадрата: площадь со знаком 1 (определитель), ориентация сохраняется; e₁ → "
-          "(0.866025, 0.5), e₂ → (−0.5, 0.866025)",
+         {"Неподвижная точка (1, 2) вне рисунка: стрелка у края указывает на неё", noLines, turnedSquare,
           "Точка P не показана: её координаты не число",
           "Номера вершин не показаны: в рисунке больше 300 вершин"}},
         {"projective, numbers overlapping",

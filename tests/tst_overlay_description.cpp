@@ -345,6 +345,7 @@ private slots:
         // 300 vertices on a circle: numbered; 301: too many.
         for (const int count : {300, 301}) {
             std::vector<TVertex> ring;
+            ring.reserve(static_cast<std::size_t>(count));
             for (int i = 0; i < count; ++i)
                 ring.push_back({100 * std::cos(i * 0.0209), 100 * std::sin(i * 0.0209), 1});
             const Scene scene(ring, {}, IdentityMatrix);

@@ -280,9 +280,8 @@ TMatrixInvariants MatrixInvariants(const TMatrix& M)
     if (e.Kind == Eigen::Kind::Scalar && firstKept) {
         // Within rounding of the identity, though not near enough to be named it.
         IdentityOrTranslation(m, result);
-    } else if (e.Kind == Eigen::Kind::Repeated && firstKept) {
-        ShearLike(m, ShearDirection(m), result);
-    } else if (e.Kind == Eigen::Kind::Distinct && firstKept && secondKept) {
+    } else if ((e.Kind == Eigen::Kind::Repeated && firstKept) || (firstKept && secondKept)) {
+        // Both eigenvalues 1: L − I squares to 0 within rounding, a shear.
         ShearLike(m, ShearDirection(m), result);
     } else if (e.Kind == Eigen::Kind::Distinct && firstKept) {
         KeptDirection(m, e.FirstDirection, e.Second, e.SecondDirection, result);
