@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/picture_description.h"
+#include "geometry/task_runner.h"
 #include "raster/line_union.h"
 
 class QPainter;
@@ -17,7 +18,8 @@ class QPainter;
 struct TPaintTuning {
     std::size_t LayeredFromEdges = 4096;  // fewer edges go straight to the painter
     std::size_t EdgesPerTask = 4096;      // the fewest edges handed to a thread at once
-    std::size_t VerticesPerTask = 8192;   // the fewest vertices handed to a thread at once
+    // the fewest vertices handed to a thread at once, as the core hands them out
+    std::size_t VerticesPerTask = FewestVerticesPerRange;
 };
 
 // Draws a picture description (picture_description.h) onto any painter: the

@@ -13,6 +13,7 @@
 
 #include "app/overlay_description.h"
 #include "geometry/model.h"
+#include "geometry/task_runner.h"
 #include "view/view_fit.h"
 
 // Everything the figure view shows, and nothing else: what the painter draws
@@ -68,8 +69,9 @@ struct TPictureDescription {
     std::vector<TVertex> OwnTransformed;
 };
 
-// The fewest vertices handed to a thread at once when the figures are fitted.
-inline constexpr std::size_t FitVerticesPerTask = 8192;
+// The fewest vertices handed to a thread at once when the figures are fitted,
+// as the core hands them out.
+inline constexpr std::size_t FitVerticesPerTask = FewestVerticesPerRange;
 
 // The model's picture on a surface of the given size: both figures fitted
 // afresh (FitView), the loaded one in black (1 pixel), the transformed one in

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 // Overflow, division by zero and invalid operations in the program's own
@@ -49,6 +50,38 @@ inline double CheckedDiv(double a, double b)
         RaiseFloatingPointError(a == 0.0 || std::isnan(a) ? FpErrorKind::InvalidOperation
                                                           : FpErrorKind::DivisionByZero);
     return CheckedResult(a / b);
+}
+
+// The two arithmetics a formula of the program is written over, once, as a
+// template: the same operations in the same order either way. Checked, every
+// step raises the floating-point error as soon as it leaves the finite
+// doubles. Unchecked, the steps give the same bits where the checked ones
+// succeed, and where one would fail an infinity or a NaN that sums, products
+// and quotients carry to the formula's result. So a pass over many numbers
+// runs unchecked and tests its results once (AllFinite), and only a failure
+// is computed again checked, to raise the error of its first failing step.
+struct TCheckedArithmetic {
+    static double Add(double a, double b) { return CheckedAdd(a, b); }
+    static double Sub(double a, double b) { return CheckedSub(a, b); }
+    static double Mul(double a, double b) { return CheckedMul(a, b); }
+    static double Div(double a, double b) { return CheckedDiv(a, b); }
+};
+
+struct TUncheckedArithmetic {
+    static double Add(double a, double b) { return a + b; }
+    static double Sub(double a, double b) { return a - b; }
+    static double Mul(double a, double b) { return a * b; }
+    // a / 1 is a, to the bit: the common divisor costs no division.
+    static double Div(double a, double b) { return b == 1.0 ? a : a / b; }
+};
+
+// True when no value is an infinity or a NaN. Without a branch per value, so
+// that a loop may fold it into one flag for a whole range.
+template <typename... Values>
+bool AllFinite(Values... values)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    return ((static_cast<unsigned>(std::abs(values) <= largest)) & ...) != 0;
 }
 
 // √(x² + y²) formed in the wider long double range, so that neither the squares

@@ -33,56 +33,64 @@ void Compose(const TMatrix& X)
 
 namespace {
 
-// Vertices per range when ApplyMatrix is split over threads: fewer are not
-// worth a thread's start-up.
-constexpr std::size_t ApplyRangeVertices = 8192;
-
 // The results of ApplyMatrix before they are committed; kept between calls so
 // that a press allocates nothing once the figure is loaded.
 std::vector<TVertex> ApplyResults;
 
-// Source entry × m, normalised, with every step checked in order: the first
-// step that leaves the finite doubles raises its error.
-TVertex TransformChecked(const TVertex& s, const TMatrix& m)
+// Column j of the row vector s times m, summed from 0 in the order X, Y, W.
+template <typename Arithmetic>
+double ProductColumn(const TVertex& s, const TMatrix& m, int j)
 {
-    const double p[3] = {s.X, s.Y, s.W};
-    double r[3];
-    for (int j = 0; j < 3; ++j) {
-        double sum = 0.0;
-        for (int k = 0; k < 3; ++k)
-            sum = CheckedAdd(sum, CheckedMul(p[k], m(k, j)));
-        r[j] = sum;
-    }
-    double w = r[2];
-    if (std::abs(w) <= SmallestW)
-        w = SmallestW;
-    return {CheckedDiv(r[0], w), CheckedDiv(r[1], w), CheckedDiv(w, w)};
+    double sum = 0.0;
+    sum = Arithmetic::Add(sum, Arithmetic::Mul(s.X, m(0, j)));
+    sum = Arithmetic::Add(sum, Arithmetic::Mul(s.Y, m(1, j)));
+    return Arithmetic::Add(sum, Arithmetic::Mul(s.W, m(2, j)));
 }
 
-// The same steps unchecked, in the same order, so the results are the same
-// bits. False when W' or a result is not finite: a step overflowed or was
-// invalid (an infinity or a NaN on the way always reaches one of them), and
-// TransformChecked then names the error.
-bool TryTransform(const TVertex& s, const TMatrix& m, TVertex& d)
+// Source entry × m, normalised: X', Y', W', the guard on W', then X'/W',
+// Y'/W' and W'/W', in this order. Checked, the first step that leaves the
+// finite doubles raises its error; unchecked, a vertex that would fail has a
+// result that is not finite (W'/W' is not when W' is not).
+template <typename Arithmetic>
+TVertex Transformed(const TVertex& s, const TMatrix& m)
 {
-    double r[3];
-    for (int j = 0; j < 3; ++j) {
-        double sum = 0.0;
-        sum = sum + s.X * m(0, j);
-        sum = sum + s.Y * m(1, j);
-        sum = sum + s.W * m(2, j);
-        r[j] = sum;
-    }
-    double w = r[2];
+    const double x = ProductColumn<Arithmetic>(s, m, 0);
+    const double y = ProductColumn<Arithmetic>(s, m, 1);
+    double w = ProductColumn<Arithmetic>(s, m, 2);
     if (std::abs(w) <= SmallestW)
         w = SmallestW;
-    if (!std::isfinite(w))
-        return false;
-    d.X = r[0] / w;
-    d.Y = r[1] / w;
-    // w / w, which is exactly 1 for a finite w that is not zero.
-    d.W = 1.0;
-    return std::isfinite(d.X) && std::isfinite(d.Y);
+    return {Arithmetic::Div(x, w), Arithmetic::Div(y, w), Arithmetic::Div(w, w)};
+}
+
+// Entries [begin, end) of source, transformed unchecked into results; false
+// when a result is not finite. Affine says that m's third column is (0, 0, 1):
+// then a vertex with W = 1 and finite X and Y has W' = 1 exactly (X·0 and
+// Y·0 are zeros, and 0 + 0 + 1·1 is 1), so the guard and the divisions change
+// no bit and are left out; with X or Y not finite, X' is not finite either,
+// and the vertex fails as it would.
+template <bool Affine>
+bool TransformRange(const TVertex* source, TVertex* results, std::size_t begin, std::size_t end,
+                    const TMatrix& m)
+{
+    bool finite = true;
+    for (std::size_t i = begin; i < end; ++i) {
+        const TVertex& s = source[i];
+        // Field by field: a copy of the whole vertex goes through the stack,
+        // several times slower.
+        TVertex& r = results[i];
+        if (Affine && s.W == 1.0) {
+            r.X = ProductColumn<TUncheckedArithmetic>(s, m, 0);
+            r.Y = ProductColumn<TUncheckedArithmetic>(s, m, 1);
+            r.W = 1.0;
+        } else {
+            const TVertex d = Transformed<TUncheckedArithmetic>(s, m);
+            r.X = d.X;
+            r.Y = d.Y;
+            r.W = d.W;
+        }
+        finite &= AllFinite(r.X, r.Y, r.W);
+    }
+    return finite;
 }
 
 }  // namespace
@@ -104,20 +112,20 @@ void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vect
     std::copy(Dest.begin() + static_cast<std::ptrdiff_t>(count), Dest.end(),
               results.begin() + static_cast<std::ptrdiff_t>(count));
 
-    // Ranges of vertices run on several threads; each stops at its first
-    // failure, and the failure reported is the lowest vertex's.
-    std::atomic<std::size_t> firstFailure{count};
-    RunInRanges(count, ApplyRangeVertices, [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            if (!TryTransform(Source[i], m, results[i])) {
-                NoteLowest(firstFailure, i);
-                return;
-            }
-        }
-    });
-    const std::size_t failed = firstFailure.load(std::memory_order_relaxed);
-    if (failed < count)
-        TransformChecked(Source[failed], m);  // raises the vertex's error
+    // Ranges of vertices run unchecked on several threads, each testing its
+    // results once at its end. The lowest range that failed is run again
+    // checked, which raises the error of its lowest failing vertex: no vertex
+    // below that range fails.
+    const bool affine = m(0, 2) == 0.0 && m(1, 2) == 0.0 && m(2, 2) == 1.0;
+    const auto transformRange = affine ? TransformRange<true> : TransformRange<false>;
+    std::atomic<std::size_t> failedFrom{count};
+    RunInRanges(count, FewestVerticesPerRange,
+                [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
+                    if (!transformRange(Source.data(), results.data(), begin, end, m))
+                        NoteLowest(failedFrom, begin);
+                });
+    for (std::size_t i = failedFrom.load(std::memory_order_relaxed); i < count; ++i)
+        Transformed<TCheckedArithmetic>(Source[i], m);  // raises at the failing vertex
 
     Dest.swap(results);
 }

@@ -49,19 +49,29 @@ std::size_t RangeWorkers(std::size_t ranges)
     return std::min(ranges, TaskThreads());
 }
 
-void RunInRanges(std::size_t count, std::size_t minimum,
-                 const std::function<void(std::size_t worker, std::size_t range, std::size_t begin,
-                                          std::size_t end)>& body)
+namespace task_runner_detail {
+
+void RunInRanges(std::size_t count, std::size_t minimum, const void* body, TRangeCall call)
 {
-    const std::size_t ranges = RangeCount(count, minimum);
-    std::atomic<std::size_t> next{0};
-    RunTasks(RangeWorkers(ranges), [&](std::size_t worker) {
-        for (std::size_t range = next.fetch_add(1, std::memory_order_relaxed); range < ranges;
-             range = next.fetch_add(1, std::memory_order_relaxed)) {
+    // What every worker shares, held here so that the task body refers to it
+    // by one pointer and std::function keeps that without allocating.
+    struct TShared {
+        std::size_t count;
+        std::size_t ranges;
+        std::atomic<std::size_t> next{0};
+        const void* body;
+        TRangeCall call;
+    } shared{count, RangeCount(count, minimum), {0}, body, call};
+    TShared* const s = &shared;
+    RunTasks(RangeWorkers(s->ranges), [s](std::size_t worker) {
+        for (std::size_t range = s->next.fetch_add(1, std::memory_order_relaxed); range < s->ranges;
+             range = s->next.fetch_add(1, std::memory_order_relaxed)) {
             // The first count % ranges ranges take one entry more than the others.
-            const std::size_t begin = count / ranges * range + std::min(range, count % ranges);
-            const std::size_t end = begin + count / ranges + (range < count % ranges ? 1 : 0);
-            body(worker, range, begin, end);
+            const std::size_t begin = s->count / s->ranges * range + std::min(range, s->count % s->ranges);
+            const std::size_t end = begin + s->count / s->ranges + (range < s->count % s->ranges ? 1 : 0);
+            s->call(s->body, worker, range, begin, end);
         }
     });
 }
+
+}  // namespace task_runner_detail

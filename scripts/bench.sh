@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in RelWithDebInfo, runs every benchmark and
-# prints one Markdown table of the results against their goals
-# (scripts/bench_table.py makes it from the JSON results).
+# Installs what is missing, builds in RelWithDebInfo, runs every benchmark
+# twice, on all processors and on two (taskset -c 0,1, so that Qt's thread
+# pool sees 2 threads), and prints one Markdown table of both columns against
+# their goals (scripts/bench_table.py makes it from the JSON results). Each
+# result is the median of AFFINELAB_BENCH_REPETITIONS repetitions (5 unless
+# set; never fewer), with their spread.
 #
 # The benchmarks run on the offscreen platform; generated figure files and the
 # raw JSON results go to a temporary folder that is removed at the end (set
@@ -10,8 +13,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${AFFINELAB_BUILD_DIR:-$root/build}
+repetitions=${AFFINELAB_BENCH_REPETITIONS:-5}
+((repetitions >= 5)) || { echo "bench: at least 5 repetitions" >&2; exit 2; }
 
-"$root/scripts/install-deps.sh" python3 >&2
+"$root/scripts/install-deps.sh" python3 util-linux >&2
 # The "benchmarks" preset: the release build with the benchmarks asked for.
 (cd "$root" && cmake --preset benchmarks -B "$build_dir" && cmake --build "$build_dir" --parallel "$(nproc)") >&2
 
@@ -29,10 +34,22 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
   export XDG_RUNTIME_DIR=$work/runtime
 fi
 
-for program in press load startup; do
-  echo "== bench_$program" >&2
-  "$build_dir/bench/bench_$program" --benchmark_out="$work/$program.json" \
-    --benchmark_out_format=json "$@" >&2
-done
+# One program a part of the table; a new program needs only its name here.
+programs=(press load startup)
+# The columns: a name (a folder of results) and how its programs are started.
+run_column() {
+  local column=$1
+  shift
+  mkdir -p "$work/$column"
+  for program in "${programs[@]}"; do
+    echo "== $column: bench_$program" >&2
+    "$@" "$build_dir/bench/bench_$program" --benchmark_out="$work/$column/$program.json" \
+      --benchmark_out_format=json --benchmark_repetitions="$repetitions" \
+      --benchmark_display_aggregates_only=true "${extra[@]}" >&2
+  done
+}
+extra=("$@")
+run_column all env
+run_column two taskset -c 0,1
 
 python3 "$root/scripts/bench_table.py" "$work"

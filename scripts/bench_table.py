@@ -1,189 +1,328 @@
 #!/usr/bin/env python3
 """Prints the Markdown table of scripts/bench.sh from the benchmarks' JSON results.
 
-Usage: bench_table.py FOLDER, where FOLDER holds press.json, load.json and
-startup.json as Google Benchmark writes them (--benchmark_out_format=json).
-A part whose results are missing is reported as not run; the others still print.
-Results run with --benchmark_repetitions give their medians.
+Usage: bench_table.py FOLDER. FOLDER holds one subfolder per column, all/ (every
+processor) and two/ (the same programs under taskset -c 0,1), each with the
+JSON files Google Benchmark wrote (--benchmark_out_format=json), one per
+program, run with --benchmark_repetitions. Every result is the median of a
+benchmark's repetitions with their spread, lowest to highest, in brackets. A
+measure whose results are missing from a column reads "not run" there; the
+rest still prints.
+
+To add a row, add a Row to ROWS: a label, what to show (a Measure), and
+optionally a Goal, which is judged in each column on its own.
 """
+import glob
 import json
+import math
+import os
+import statistics
 import sys
 
+# Each column: its folder of results, its title, and its short name in the Met cell.
+COLUMNS = (("all", "All processors", "all"), ("two", "Two processors (`taskset -c 0,1`)", "two"))
 
-class Results:
+
+class Column:
+    """The repetitions of every benchmark of one column, by run name."""
+
     def __init__(self, folder):
         self.runs = {}
         self.context = {}
-        for program in ("press", "load", "startup"):
-            try:
-                with open(f"{folder}/{program}.json") as f:
-                    data = json.load(f)
-            except FileNotFoundError:
-                continue
-            self.context[program] = data.get("context", {})
+        for path in sorted(glob.glob(os.path.join(folder, "*.json"))):
+            with open(path) as f:
+                data = json.load(f)
+            context = data.get("context", {})
+            self.context.setdefault("num_cpus", context.get("num_cpus"))
+            if context.get("load_avg"):
+                self.context.setdefault("load", []).append(context["load_avg"][0])
             for b in data["benchmarks"]:
-                if b.get("run_type") == "aggregate":
-                    if b.get("aggregate_name") == "median":
-                        self.runs[b["run_name"]] = b
-                else:
-                    self.runs.setdefault(b["name"], b)
+                if b.get("run_type", "iteration") == "iteration" and "error_occurred" not in b:
+                    self.runs.setdefault(b.get("run_name", b["name"]), []).append(b)
 
-    def ms(self, name):
-        b = self.runs[name]
-        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-        return b["real_time"] * scale
-
-    def cpu_ms(self, name):
-        b = self.runs[name]
-        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-        return b["cpu_time"] * scale
-
-    def mbps(self, name):
-        return self.runs[name]["bytes_per_second"] / 1e6
-
-    def counter(self, name, counter):
-        return self.runs[name][counter]
+    def values(self, name, field):
+        """One value a repetition of the named benchmark; KeyError when it did not run."""
+        runs = self.runs.get(name)
+        if not runs:
+            raise KeyError(name)
+        if field == "ms":
+            scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+            return [b["real_time"] * scale[b["time_unit"]] for b in runs]
+        if field == "cpu ms":
+            scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+            return [b["cpu_time"] * scale[b["time_unit"]] for b in runs]
+        if field == "MB/s":
+            return [b["bytes_per_second"] / 1e6 for b in runs]
+        return [b[field] for b in runs]
 
 
-def verdict(met, how):
-    return ("yes, " if met else "**no**, ") + how
+class Stat:
+    """The median of a measure's repetitions, and their lowest and highest."""
+
+    def __init__(self, values):
+        self.median = statistics.median(values)
+        self.low = min(values)
+        self.high = max(values)
+
+    def text(self, digits=None, unit=""):
+        """digits after the point, or by default three significant digits of the median."""
+        if digits is None:
+            digits = max(0, 2 - math.floor(math.log10(abs(self.median)))) if self.median else 0
+        unit = f" {unit}" if unit else ""
+        return f"{self.median:.{digits}f}{unit} ({self.low:.{digits}f}–{self.high:.{digits}f})"
 
 
-def at_most(value, limit, unit="ms"):
-    """The Met column for a measure with an upper limit."""
-    if value <= limit:
-        return verdict(True, f"{limit / value:.1f}× under" if value > 0 else "")
-    return verdict(False, f"{value / limit:.1f}× over the {limit:g} {unit}")
+# Measures: each takes a Column and gives a Stat (stat) and the cell's text (show).
+class Measure:
+    def __init__(self, name, field="ms", digits=None, unit="ms"):
+        self.name, self.field, self.digits, self.unit = name, field, digits, unit
+
+    def stat(self, column):
+        return Stat(column.values(self.name, self.field))
+
+    def show(self, column):
+        stat = self.stat(column)
+        if self.unit == "ms" and stat.median < 0.1:
+            return Stat([v * 1e3 for v in (stat.median, stat.low, stat.high)]).text(self.digits, "µs")
+        return stat.text(self.digits, self.unit)
 
 
-class Table:
-    def __init__(self, results):
-        self.r = results
-        self.rows = []
+def time(name, digits=None):
+    return Measure(name, "ms", digits, "ms")
 
-    def add(self, measure, result, goal="", met=""):
-        self.rows.append((measure, result, goal, met))
 
-    def threads(self):
-        threads = self.r.counter("BM_Press/100", "threads")
-        cpus = self.r.context["press"].get("num_cpus", "?")
-        self.add("Threads in use (Qt's pool), processors seen", f"{threads:.0f} of {cpus}")
+def counter(name, field, digits=1, unit=""):
+    return Measure(name, field, digits, unit)
 
-    def press(self):
-        goals = {100_000: 4.0, 1_000_000: 16.0}
-        for n in (100, 10_000, 100_000, 1_000_000):
-            t = self.r.ms(f"BM_Press/{n}")
-            if n in goals:
-                self.add(f"Press, {n:,} vertices", f"{t:.2f} ms", f"≤ {goals[n]:g} ms", at_most(t, goals[n]))
-            else:
-                self.add(f"Press, {n:,} vertices", f"{t:.2f} ms")
-        for n in (100_000, 1_000_000):
-            self.add(f"Press at {n:,}: picture / ApplyMatrix / fields and table",
-                     f"{self.r.ms(f'BM_PaintPicture/{n}'):.2f} / {self.r.ms(f'BM_ApplyMatrix/{n}'):.2f} / "
-                     f"{self.r.ms(f'BM_ShowMatrixAndTable/{n}'):.2f} ms")
-        small = self.r.ms("BM_ShowMatrixAndTable/100")
-        large = self.r.ms("BM_ShowMatrixAndTable/1000000")
-        ratio = large / small
-        self.add("Fields and table refresh, 1,000,000 ÷ 100 vertices",
-                 f"×{ratio:.2f} ({large:.2f} ms ÷ {small:.2f} ms)", "what is visible, not N: ≤ ×1.5",
-                 verdict(ratio <= 1.5, f"×{ratio:.2f}"))
 
-    def undo_row(self, measure, undo, press):
-        """Undo and redo run the refresh a press runs, between the two states
-        that the arrows of "Перенос фигуры" go between when pressed right and
-        left in turn. Both times are shown; the verdict is on the processor
-        time of all threads, the work done, which the other programs of a
-        shared machine disturb less than the real time of a pool of threads;
-        10 % allows for the noise of separate measurements."""
+class Speed(Measure):
+    """A reading speed, with the time of one read beside it."""
+
+    def __init__(self, name):
+        super().__init__(name, "MB/s", 0, "MB/s")
+
+    def show(self, column):
+        return f"{super().show(column)}, {Stat(column.values(self.name, 'ms')).median:.0f} ms"
+
+
+class Ratio(Measure):
+    """One measure over another, repetition by repetition."""
+
+    def __init__(self, top, bottom, digits=2):
+        super().__init__(top.name, digits=digits, unit="")
+        self.top, self.bottom = top, bottom
+
+    def stat(self, column):
+        tops = column.values(self.top.name, self.top.field)
+        bottoms = column.values(self.bottom.name, self.bottom.field)
+        return Stat([t / b for t, b in zip(tops, bottoms)])
+
+    def show(self, column):
+        return "×" + self.stat(column).text(self.digits)
+
+
+class Threads(Measure):
+    """Qt's pool threads in use, of the processors the machine has."""
+
+    def __init__(self, name):
+        super().__init__(name, "threads", 0, "")
+
+    def show(self, column):
+        return f"{self.stat(column).median:.0f} of {column.context.get('num_cpus') or '?'}"
+
+
+def times(ratio):
+    return f"{ratio:.2f}×" if ratio < 2 else f"{ratio:.1f}×"
+
+
+# Goals: each judges a column and gives (met, how).
+class AtMost:
+    """The median at most limit; unit "×" for a ratio."""
+
+    def __init__(self, measure, limit, unit="ms", why=""):
+        self.measure, self.limit, self.unit = measure, limit, unit
+        self.text = (f"≤ ×{limit:g}" if unit == "×" else f"≤ {limit:g} {unit}") + (f" ({why})" if why else "")
+
+    def judge(self, column):
+        value = self.measure.stat(column).median
+        if self.unit == "×":
+            return value <= self.limit, f"×{value:.2f}"
+        if value <= self.limit:
+            return True, f"{times(self.limit / value)} under" if value > 0 else "under"
+        return False, f"{times(value / self.limit)} the {self.limit:g} {self.unit}"
+
+
+class LoadingSpeed:
+    """At least half the speed of the whole file + from_chars, and at least
+    twice that of ifstream, measured in the same column."""
+
+    text = "≥ ½ from_chars, ≥ 2× ifstream"
+
+    def __init__(self, name):
+        self.chars = Ratio(Measure(name, "MB/s"), Measure("BM_BaselineFromChars", "MB/s"))
+        self.stream = Ratio(Measure(name, "MB/s"), Measure("BM_BaselineIfstream", "MB/s"))
+
+    def judge(self, column):
+        chars = self.chars.stat(column).median
+        stream = self.stream.stat(column).median
+        return chars >= 0.5 and stream >= 2.0, f"{chars:.2f}× from_chars, {stream:.1f}× ifstream"
+
+
+class Row:
+    def __init__(self, label, measure, goal=None):
+        self.label, self.measure, self.goal = label, measure, goal
+
+
+def press_rows():
+    goals = {100_000: 4.0, 1_000_000: 16.0}
+    sizes = (100, 10_000, 100_000, 1_000_000)
+    rows = []
+    for n in sizes:
+        press = time(f"BM_Press/{n}")
+        goal = AtMost(press, goals[n]) if n in goals else None
+        rows.append(Row(f"Press, {n:,} vertices", press, goal))
+    for part, label in (("BM_PaintPicture", "the picture alone"), ("BM_ApplyMatrix", "ApplyMatrix alone"),
+                        ("BM_ShowMatrixAndTable", "fields and table alone")):
+        for n in sizes:
+            rows.append(Row(f"Press at {n:,} vertices: {label}", time(f"{part}/{n}")))
+    refresh = Ratio(time("BM_ShowMatrixAndTable/1000000"), time("BM_ShowMatrixAndTable/100"))
+    rows.append(Row("Fields and table refresh, 1,000,000 ÷ 100 vertices", refresh,
+                    AtMost(refresh, 1.5, "×", "what is visible, not N")))
+    return rows
+
+
+def figure_rows():
+    figures = (
+        ("repeated_long_edges/1000000", "one long edge 1,000,000 times, both directions"),
+        ("shuffled_star/100000", "a star of 100,000 edges in shuffled order"),
+        ("shuffled_star/1000000", "a star of 1,000,000 edges in shuffled order"),
+        ("random_segments/1000000", "1,000,000 random long segments"),
+    )
+    rows = []
+    for name, label in figures:
+        press = time(f"BM_PressFigure/{name}")
+        rows.append(Row(f"Press (and repaint), {label}", press, AtMost(press, 100.0)))
+    return rows
+
+
+def handler_rows():
+    handlers = (
+        ("BM_HandlerOpen/1000000/iterations:5", "open a figure of 1,000,000 vertices and edges (read, fitted, painted)"),
+        ("BM_HandlerSpin/1000000", "a step of the edge field on 1,000,000 random segments"),
+        ("BM_HandlerResize/1000000", "the window resized, on 1,000,000 random segments"),
+    )
+    rows = []
+    for name, label in handlers:
+        handler = time(name)
+        rows.append(Row(f"Handler: {label}", handler, AtMost(handler, 100.0)))
+    return rows
+
+
+def undo_rows():
+    """Undo and redo run the refresh a press runs, between the two states that
+    the arrows of "Перенос фигуры" go between when pressed right and left in
+    turn. The goal is judged on the processor time of all threads, the work
+    done, which the other programs of a shared machine disturb less than the
+    real time of a pool of threads; 10 % allows for the noise of separate
+    measurements."""
+    rows = []
+    cases = [(f"BM_Undo/{n}", f"BM_PressArrows/{n}", f"{n:,} vertices") for n in (100, 10_000, 100_000, 1_000_000)]
+    cases.append(("BM_UndoProtocolOpen/1000000", "BM_PressArrows/1000000",
+                  "1,000,000 vertices, the protocol open on 10,000 steps (its list painted too)"))
+    for undo, press, label in cases:
         undo, press = undo + "/process_time", press + "/process_time"
-        u, p = self.r.ms(undo), self.r.ms(press)
-        uc, pc = self.r.cpu_ms(undo), self.r.cpu_ms(press)
-        self.add(measure, f"{u:.2f} ms, processor {uc:.2f} ms (the arrows: {p:.2f} ms, {pc:.2f} ms)",
-                 "≤ a press, within 10 %", verdict(uc <= 1.1 * pc, f"×{uc / pc:.2f} a press"))
+        rows.append(Row(f"Undo or redo, {label}", time(undo)))
+        work = Ratio(Measure(undo, "cpu ms"), Measure(press, "cpu ms"))
+        rows.append(Row(f"Undo or redo ÷ a press of the arrows, processor time, {label}", work,
+                        AtMost(work, 1.1, "×", "no more than a press, within 10 %")))
+    return rows
 
-    def undo(self):
-        for n in (100, 10_000, 100_000, 1_000_000):
-            self.undo_row(f"Undo or redo, {n:,} vertices", f"BM_Undo/{n}", f"BM_PressArrows/{n}")
-        self.undo_row("Undo or redo with the protocol open on 10,000 steps (its list painted too), "
-                      "1,000,000 vertices", "BM_UndoProtocolOpen/1000000", "BM_PressArrows/1000000")
 
-    def figures(self):
-        figures = (
-            ("repeated_long_edges/1000000", "one long edge 1,000,000 times, both directions"),
-            ("shuffled_star/100000", "a star of 100,000 edges in shuffled order"),
-            ("shuffled_star/1000000", "a star of 1,000,000 edges in shuffled order"),
-            ("random_segments/1000000", "1,000,000 random long segments"),
-        )
-        for name, label in figures:
-            t = self.r.ms(f"BM_PressFigure/{name}")
-            self.add(f"Press (and repaint), {label}", f"{t:.1f} ms", "≤ 100 ms", at_most(t, 100.0))
-        for name, label in figures:
-            self.undo_row(f"Undo or redo (and repaint), {label}", f"BM_UndoFigure/{name}",
-                          f"BM_PressArrowsFigure/{name}")
+def export_rows():
+    svg = "BM_SaveSvg/1000000/iterations:3"
+    return [
+        Row("Saving the 1,000,000 random segments as SVG (every distinct line; busy cursor shown)", time(svg)),
+        Row("The SVG file of the 1,000,000 random segments", counter(svg, "MB", 0, "MB")),
+    ]
 
-    def handlers(self):
-        opened = self.r.ms("BM_HandlerOpen/1000000/iterations:5")
-        spin = self.r.ms("BM_HandlerSpin/1000000")
-        self.add("Handler: open a figure of 1,000,000 vertices and edges (read, fitted, painted)",
-                 f"{opened:.1f} ms", "≤ 100 ms", at_most(opened, 100.0))
-        resize = self.r.ms("BM_HandlerResize/1000000")
-        self.add("Handler: a step of the edge field on 1,000,000 random segments", f"{spin:.1f} ms",
-                 "≤ 100 ms", at_most(spin, 100.0))
-        self.add("Handler: the window resized, on 1,000,000 random segments", f"{resize:.1f} ms",
-                 "≤ 100 ms", at_most(resize, 100.0))
-        svg = self.r.runs["BM_SaveSvg/1000000/iterations:3"]
-        self.add("Saving the 1,000,000 random segments as SVG (every distinct line, busy cursor)",
-                 f"{self.r.ms(svg['name']) / 1000:.1f} s, {svg['MB']:.0f} MB", "exempt from the 100 ms")
 
-    def load(self):
-        chars = self.r.mbps("BM_BaselineFromChars")
-        stream = self.r.mbps("BM_BaselineIfstream")
-        for name, label in (("BM_ReadFigureFile", "ReadFigureFile"), ("BM_LoadFigure", "LoadFigure")):
-            speed = self.r.mbps(name)
-            self.add(f"Loading 1,000,000 vertices + 1,000,000 edges, {label}",
-                     f"{speed:.0f} MB/s ({self.r.ms(name):.0f} ms)", "≥ ½ from_chars, well ahead of ifstream",
-                     verdict(speed >= chars / 2 and speed >= 2 * stream,
-                             f"{speed / chars:.2f}× from_chars, {speed / stream:.1f}× ifstream"))
-        self.add("Loading, baseline: whole file + std::from_chars", f"{chars:.0f} MB/s")
-        self.add("Loading, baseline: std::ifstream >>", f"{stream:.0f} MB/s")
+def load_rows():
+    rows = []
+    for name, label in (("BM_ReadFigureFile", "ReadFigureFile"), ("BM_LoadFigure", "LoadFigure")):
+        rows.append(Row(f"Loading 1,000,000 vertices + 1,000,000 edges, {label}", Speed(name),
+                        LoadingSpeed(name)))
+    rows.append(Row("Loading, baseline: whole file + std::from_chars", Speed("BM_BaselineFromChars")))
+    rows.append(Row("Loading, baseline: std::ifstream >>", Speed("BM_BaselineIfstream")))
+    return rows
 
-    def startup(self):
-        form = self.r.runs["BM_StartForm/iterations:30/manual_time"]
-        bare = self.r.runs["BM_StartBare/iterations:30/manual_time"]
-        text = self.r.runs["BM_StartBareText/iterations:30/manual_time"]
-        self.add("Start-up to first painted frame, Form1 with House.txt",
-                 f"{form['inside_ms']:.1f} ms in process ({self.r.ms(form['name']):.1f} ms with process start)")
-        self.add("Start-up, bare QWidget of the same size",
-                 f"{bare['inside_ms']:.1f} ms in process ({self.r.ms(bare['name']):.1f} ms with process start)")
-        self.add("Start-up, bare QWidget painting one line of text (the fonts alone)",
-                 f"{text['inside_ms']:.1f} ms in process, ×{text['inside_ms'] / bare['inside_ms']:.2f} bare")
-        ratio = form["inside_ms"] / text["inside_ms"]
-        self.add("Start-up, Form1 ÷ the text-only window", f"×{ratio:.2f} in process "
-                 f"(×{form['inside_ms'] / bare['inside_ms']:.2f} the bare window)", "≤ ×1.3",
-                 verdict(ratio <= 1.3, f"×{ratio:.2f}"))
-        peak = self.r.runs["BM_PeakMemory/1000000/iterations:3/manual_time"]
-        self.add("Peak memory (VmHWM), window with 1,000,000 vertices loaded and painted",
-                 f"{peak['VmHWM_MiB']:.0f} MiB (with House.txt: {form['VmHWM_MiB']:.0f} MiB)")
 
-    def build(self):
-        for part in (self.threads, self.press, self.undo, self.figures, self.handlers, self.load, self.startup):
-            try:
-                part()
-            except KeyError as missing:
-                self.add(f"{part.__name__}: not run ({missing.args[0]})", "")
+def startup_rows():
+    form = "BM_StartForm/iterations:30/manual_time"
+    bare = "BM_StartBare/iterations:30/manual_time"
+    text = "BM_StartBareText/iterations:30/manual_time"
+    started = time(form)
+    return [
+        Row("Start-up to first painted frame, Form1 with House.txt, from the process start", started,
+            AtMost(started, 50.0)),
+        Row("Start-up, the same in process (from the QApplication)", counter(form, "inside_ms", unit="ms")),
+        Row("Start-up, bare QWidget of the same size, from the process start", time(bare)),
+        Row("Start-up, bare QWidget, in process", counter(bare, "inside_ms", unit="ms")),
+        Row("Start-up, bare QWidget painting one line of text (the fonts alone), in process",
+            counter(text, "inside_ms", unit="ms")),
+        Row("Start-up in process, Form1 ÷ the text-only window",
+            Ratio(counter(form, "inside_ms"), counter(text, "inside_ms"))),
+        Row("Peak memory (VmHWM), window with 1,000,000 vertices loaded and painted",
+            counter("BM_PeakMemory/1000000/iterations:3/manual_time", "VmHWM_MiB", 0, "MiB")),
+        Row("Peak memory (VmHWM), window with House.txt", counter(form, "VmHWM_MiB", 0, "MiB")),
+    ]
 
-    def markdown(self):
-        lines = ["| Measure | Result | Goal | Met |", "|---|---|---|---|"]
-        lines += ["| " + " | ".join(row) + " |" for row in self.rows]
-        return "\n".join(lines)
+
+ROWS = [Row("Threads in use (Qt's pool), of the machine's processors", Threads("BM_Press/100"))]
+ROWS += press_rows() + figure_rows() + handler_rows() + undo_rows() + export_rows() + load_rows() + startup_rows()
+
+
+def cell(function):
+    try:
+        return function()
+    except KeyError as missing:
+        return f"not run ({missing.args[0]})"
+
+
+def verdict(row, columns):
+    """The Met cell: yes when the goal holds in every column that ran."""
+    judged = []
+    for (_, _, where), column in zip(COLUMNS, columns):
+        try:
+            judged.append((where, *row.goal.judge(column)))
+        except KeyError:
+            pass
+    if not judged:
+        return "not run"
+    met = all(ok for _, ok, _ in judged)
+    hows = "; ".join(f"{where}: {how}" for where, _, how in judged)
+    return ("yes, " if met else "**no**, ") + hows
+
+
+def markdown(columns):
+    titles = [title for _, title, _ in COLUMNS]
+    lines = ["| Measure | " + " | ".join(titles) + " | Goal | Met |", "|---" * (len(titles) + 3) + "|"]
+    for row in ROWS:
+        cells = [row.label] + [cell(lambda c=c: row.measure.show(c)) for c in columns]
+        cells += [row.goal.text, verdict(row, columns)] if row.goal else ["", ""]
+        lines.append("| " + " | ".join(cells) + " |")
+    # Other work on the machine shows in the spread; the load says how much there was.
+    loads = [f"{where} {min(c.context['load']):.1f}–{max(c.context['load']):.1f}"
+             for (_, _, where), c in zip(COLUMNS, columns) if c.context.get("load")]
+    if loads:
+        lines += ["", "Load average (1 minute) as each program started: " + "; ".join(loads) + "."]
+    return "\n".join(lines)
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    table = Table(Results(sys.argv[1]))
-    table.build()
-    print(table.markdown())
+    columns = [Column(os.path.join(sys.argv[1], folder)) for folder, _, _ in COLUMNS]
+    print(markdown(columns))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -151,6 +153,63 @@ TEST_F(ModelTest, ApplyMatrixNormalisesAndGuardsTinyW)
     }
 }
 
+// The bits of a double, so that +0 and -0 differ.
+std::uint64_t Bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+TEST_F(ModelTest, ApplyMatrixGivesTheBitsOfEachStepInOrder)
+{
+    // Each product column is summed from +0 in the order X, Y, W, then W' is
+    // guarded and divides X', Y' and itself. Signed zeros show the sum's start
+    // and the order; a W' of 1 must give the same bits as dividing by it.
+    struct Case {
+        const char* name;
+        TVertex source;
+        TMatrix m;
+    };
+    TMatrix negativeZeros = IdentityMatrix;
+    for (int r = 0; r < 3; ++r)
+        negativeZeros(r, 0) = -0.0;
+    TMatrix mixed = Numbered();
+    mixed(0, 2) = -0.0;
+    mixed(1, 2) = 0.0;
+    mixed(2, 2) = 1.0;
+    TMatrix projective = Numbered();
+    projective(0, 2) = 0.003;
+    const Case cases[] = {
+        {"a sum of negative zeros is +0", {1, 1, 1}, negativeZeros},
+        {"negative zero coordinates", {-0.0, -0.0, 1}, IdentityMatrix},
+        {"a source W other than 1", {3, -2, 0.5}, Numbered()},
+        {"a source W other than 1 under an affine matrix", {3, -2, 0.5}, mixed},
+        {"a source W of -0 under an affine matrix", {3, -2, -0.0}, mixed},
+        {"W' exactly 1 after signed zeros", {-7.25, 1e-300, 1}, mixed},
+        {"W' other than 1", {1e10, -3e-5, 1}, projective},
+        {"large but finite", {1e154, -1e154, 1}, Numbered()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TVertex& s = c.source;
+        double r[3];
+        for (int j = 0; j < 3; ++j) {
+            double sum = 0.0;
+            sum = sum + s.X * c.m(0, j);
+            sum = sum + s.Y * c.m(1, j);
+            sum = sum + s.W * c.m(2, j);
+            r[j] = sum;
+        }
+        const double w = std::abs(r[2]) <= 1.0E-6 ? 1.0E-6 : r[2];
+        std::vector<TVertex> table{s};
+        std::vector<TVertex> dest(1);
+        ReplaceFigure(FigureOf(table));
+        ApplyMatrix(table, c.m, dest);
+        EXPECT_EQ(Bits(dest[0].X), Bits(r[0] / w));
+        EXPECT_EQ(Bits(dest[0].Y), Bits(r[1] / w));
+        EXPECT_EQ(Bits(dest[0].W), Bits(w / w));
+    }
+}
+
 TEST_F(ModelTest, ApplyMatrixMayWriteIntoItsSource)
 {
     LoadVertices({{1, 2, 1}, {3, 4, 1}});
@@ -205,6 +264,10 @@ TEST_F(ApplyMatrixFailureTest, AFailureLeavesDestAsItWasAndReportsTheLowestVerte
     // whichever range finishes first, and in a vertex that could fail twice the
     // first step in order decides.
     constexpr std::size_t Count = 400'000;
+    const std::size_t ranges = RangeCount(Count, FewestVerticesPerRange);
+    ASSERT_GT(ranges, 1u);
+    ASSERT_EQ(Count % ranges, 0u);
+    const std::size_t rangeLength = Count / ranges;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Planted {
         std::size_t index;
@@ -229,6 +292,14 @@ TEST_F(ApplyMatrixFailureTest, AFailureLeavesDestAsItWasAndReportsTheLowestVerte
         {"X overflows before Y is invalid",
          {399'999, {1e300, nan, 1}},
          {399'999, {1e300, nan, 1}},
+         "Floating point overflow"},
+        {"the last vertex of a range below the first of the next",
+         {rangeLength - 1, {nan, 1, 1}},
+         {rangeLength, {1e300, 1, 1}},
+         "Invalid floating point operation"},
+        {"the first vertex of a range above the last of the one before",
+         {rangeLength - 1, {1e300, 1, 1}},
+         {rangeLength, {nan, 1, 1}},
          "Floating point overflow"},
     };
     TMatrix m = IdentityMatrix;

@@ -129,16 +129,6 @@ std::optional<std::int64_t> AxisPosition(double pixel, double side)
 
 }  // namespace
 
-double TViewFit::PixelX(double x) const
-{
-    return CheckedMul(CheckedSub(CheckedMul(x, Unit), X0), K);
-}
-
-double TViewFit::PixelY(double y) const
-{
-    return CheckedSub(H, CheckedMul(CheckedSub(CheckedMul(y, Unit), Y0), K));
-}
-
 TBox TBox::Empty()
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();

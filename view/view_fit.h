@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "geometry/fp_checks.h"
 #include "geometry/model.h"
 
 // How the figure view fits both figures into the surface: one box around the
@@ -32,15 +33,27 @@ struct TViewFit {
     double H = 0.0;       // surface height in pixels
     double Unit = 1.0;    // what a world coordinate is multiplied by first
 
-    // (x·Unit − X0)·K and H − (y·Unit − Y0)·K; an overflow is the
-    // floating-point error. With Unit = 1 the product is x itself, bit for bit.
-    double PixelX(double x) const;
-    double PixelY(double y) const;
+    // (x·Unit − X0)·K and H − (y·Unit − Y0)·K, in either arithmetic
+    // (fp_checks.h). With Unit = 1 the product is x itself, bit for bit.
+    template <typename Arithmetic>
+    double PixelXIn(double x) const
+    {
+        return Arithmetic::Mul(Arithmetic::Sub(Arithmetic::Mul(x, Unit), X0), K);
+    }
+    template <typename Arithmetic>
+    double PixelYIn(double y) const
+    {
+        return Arithmetic::Sub(H, Arithmetic::Mul(Arithmetic::Sub(Arithmetic::Mul(y, Unit), Y0), K));
+    }
 
-    // The same sums in the same order, unchecked: the same bits where PixelX
-    // and PixelY succeed, and an infinity or a NaN where they would fail.
-    double UncheckedPixelX(double x) const { return (x * Unit - X0) * K; }
-    double UncheckedPixelY(double y) const { return H - (y * Unit - Y0) * K; }
+    // Checked: an overflow is the floating-point error.
+    double PixelX(double x) const { return PixelXIn<TCheckedArithmetic>(x); }
+    double PixelY(double y) const { return PixelYIn<TCheckedArithmetic>(y); }
+
+    // Unchecked: the same bits where PixelX and PixelY succeed, and an
+    // infinity or a NaN where they would fail.
+    double UncheckedPixelX(double x) const { return PixelXIn<TUncheckedArithmetic>(x); }
+    double UncheckedPixelY(double y) const { return PixelYIn<TUncheckedArithmetic>(y); }
 };
 
 // The box around vertices, as the fit builds it: a side moves only to a value
