@@ -227,21 +227,14 @@ void TakeFigures(TCornerSearch& search, const TOverlayScene& scene)
         const QPoint c = *scene.CurrentVertex;
         search.TakeBox({c.x() - 4.0, c.y() - 4.0, c.x() + 4.0, c.y() + 4.0});
     }
-    const TViewFit& fit = scene.Fit;
     const std::size_t edges = scene.Edges.size();
+    // Both figures: the loaded one's edges first, then the transformed one's.
     const auto take = [&](TCornerSearch& part, std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end && !part.AllTaken(); ++i) {
-            // Both figures: the loaded one's edges first, then the transformed one's.
-            const std::span<const TVertex> vertices = i < edges ? scene.Loaded : scene.Transformed;
-            const TEdge& e = scene.Edges[i < edges ? i : i - edges];
-            const std::size_t n = vertices.size();
-            if (e.A < 1 || e.B < 1 || static_cast<std::size_t>(e.A) > n || static_cast<std::size_t>(e.B) > n)
-                continue;
-            const TVertex& a = vertices[static_cast<std::size_t>(e.A) - 1];
-            const TVertex& b = vertices[static_cast<std::size_t>(e.B) - 1];
-            part.TakeLine(fit.UncheckedPixelX(a.X), fit.UncheckedPixelY(a.Y), fit.UncheckedPixelX(b.X),
-                          fit.UncheckedPixelY(b.Y));
-        }
+        if (begin < edges)
+            part.TakeEdges(scene.Loaded, scene.Edges, scene.Fit, begin, std::min(end, edges));
+        if (end > edges)
+            part.TakeEdges(scene.Transformed, scene.Edges, scene.Fit, std::max(begin, edges) - edges,
+                           end - edges);
     };
     const std::size_t count = 2 * edges;
     const std::size_t ranges = RangeCount(count, EdgesPerSearch);

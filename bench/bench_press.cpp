@@ -33,6 +33,7 @@
 #include "app/controls/string_grid.h"
 #include "app/core_hooks.h"
 #include "app/figure_painter.h"
+#include "app/overlay_painter.h"
 #include "app/paint_box.h"
 #include "app/protocol_window.h"
 #include "app/unit1.h"
@@ -399,6 +400,30 @@ void BM_PaintPicture(benchmark::State& state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_PaintPicture)->Apply(FigureSizes);
+
+// The picture's description as the window makes it with all four overlay
+// items on (DescribePicture, then the overlays), and the overlays' drawing
+// into an image: what the items add to a paint, beside BM_PaintPicture.
+void BM_DescribeOverlays(benchmark::State& state)
+{
+    LoadCircle(static_cast<std::int32_t>(state.range(0)));
+    const QSize size = Form->PaintBox1->size();
+    TPictureDescription picture = DescribePicture(size, 1, 1);
+    for (QAction* item :
+         {Form->InvariantsAction, Form->UnitSquareAction, Form->HorizonAction, Form->LabelsAction})
+        item->setChecked(true);
+    QImage image(size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        picture.Overlays = Form->Describe(size).Overlays;
+        QPainter p(&image);
+        PaintOverlays(p, picture.Overlays);
+    }
+    for (QAction* item :
+         {Form->InvariantsAction, Form->UnitSquareAction, Form->HorizonAction, Form->LabelsAction})
+        item->setChecked(false);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_DescribeOverlays)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // ApplyMatrix alone.
 void BM_ApplyMatrix(benchmark::State& state)

@@ -214,9 +214,33 @@ TCornerSearch::TCornerSearch(int width, int height, double boxWidth, double boxH
 
 void TCornerSearch::TakeLine(double x1, double y1, double x2, double y2)
 {
-    for (std::size_t i = 0; i < 4; ++i)
-        if (!taken_[i] && SegmentMeetsBox(x1, y1, x2, y2, reach_[i]))
+    // The line's own box first: most lines of a figure pass no corner.
+    const double left = std::min(x1, x2);
+    const double right = std::max(x1, x2);
+    const double top = std::min(y1, y2);
+    const double bottom = std::max(y1, y2);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const TPixelBox& r = reach_[i];
+        if (taken_[i] || (right < r.X0 || left > r.X1 || bottom < r.Y0 || top > r.Y1))
+            continue;  // a NaN fails every comparison and goes on to the full test
+        if (SegmentMeetsBox(x1, y1, x2, y2, r))
             taken_[i] = true;
+    }
+}
+
+void TCornerSearch::TakeEdges(std::span<const TVertex> vertices, std::span<const TEdge> edges,
+                              const TViewFit& fit, std::size_t begin, std::size_t end)
+{
+    const std::size_t n = vertices.size();
+    for (std::size_t i = begin; i < end && !AllTaken(); ++i) {
+        const TEdge& e = edges[i];
+        if (e.A < 1 || e.B < 1 || static_cast<std::size_t>(e.A) > n || static_cast<std::size_t>(e.B) > n)
+            continue;
+        const TVertex& a = vertices[static_cast<std::size_t>(e.A) - 1];
+        const TVertex& b = vertices[static_cast<std::size_t>(e.B) - 1];
+        TakeLine(fit.UncheckedPixelX(a.X), fit.UncheckedPixelY(a.Y), fit.UncheckedPixelX(b.X),
+                 fit.UncheckedPixelY(b.Y));
+    }
 }
 
 void TCornerSearch::TakeBox(const TPixelBox& box)

@@ -93,6 +93,11 @@ public:
     const std::array<TPixelBox, 4>& Corners() const { return corners_; }
 
     void TakeLine(double x1, double y1, double x2, double y2);
+    // Takes the edges [begin, end) of a figure, each the line between its
+    // vertices A and B (numbered from 1) placed by the fit; an edge naming a
+    // vertex outside the figure takes nothing. Stops once all are taken.
+    void TakeEdges(std::span<const TVertex> vertices, std::span<const TEdge> edges, const TViewFit& fit,
+                   std::size_t begin, std::size_t end);
     void TakeBox(const TPixelBox& box);
     bool AllTaken() const { return taken_[0] && taken_[1] && taken_[2] && taken_[3]; }
     // Takes what another search of the same corners took: searches over parts
