@@ -301,6 +301,24 @@ TEST(CornerSearch, FirstCornerNoLineMeets)
     search.TakeLine(0, Height - 64 - 1.5, 100, Height - 64 - 1.5);
     EXPECT_FALSE(search.Free());
     EXPECT_TRUE(search.AllTaken());
+    // Edges of a figure, placed by the fit: one naming no vertex takes
+    // nothing, one across the top right takes it, and the range's end counts.
+    const TViewFit fit = SquareFit();
+    const std::vector<TVertex> vertices{{1.3, 1.05, 1}, {0.5, 1.05, 1}, {-0.05, -0.05, 1}};
+    const std::vector<TEdge> edges{{1, 4}, {0, 2}, {3, 3}, {1, 2}};
+    TCornerSearch figure(Width, Height, 200, 60);
+    figure.TakeEdges(vertices, edges, fit, 0, 3);
+    EXPECT_EQ(figure.Free(), 0) << "the last edge lies beyond the range";
+    figure.TakeEdges(vertices, edges, fit, 0, 4);
+    EXPECT_EQ(figure.Free(), 1);
+    // Searches over parts, joined, take what one search over all takes.
+    TCornerSearch first(Width, Height, 200, 60);
+    TCornerSearch second(Width, Height, 200, 60);
+    first.TakeEdges(vertices, edges, fit, 0, 2);
+    second.TakeEdges(vertices, edges, fit, 2, 4);
+    EXPECT_EQ(first.Free(), 0);
+    first.Join(second);
+    EXPECT_EQ(first.Free(), figure.Free());
     // A legend larger than the surface has no corner.
     EXPECT_FALSE(TCornerSearch(100, 100, 95, 20).Free());
 }
