@@ -12,6 +12,7 @@
 
 #include "app/failure_memory.h"
 #include "app/figure_painter.h"
+#include "app/overlay_description.h"
 #include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "history/history.h"
@@ -137,6 +138,13 @@ public:
     QAction* PlayProtocolAction = nullptr;
     QAction* StopProtocolAction = nullptr;
 
+    // What the picture draws on request beneath the axes and the figures,
+    // each checkable and off at start.
+    QAction* InvariantsAction = nullptr;
+    QAction* UnitSquareAction = nullptr;
+    QAction* HorizonAction = nullptr;
+    QAction* LabelsAction = nullptr;
+
     // Handlers.
     void FormCreate();
     // The paint event of PaintBox1, with its decision: a full refresh runs
@@ -169,6 +177,19 @@ public:
 
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
+
+    // The overlay items checked now, and what they draw on a picture of this
+    // scene with CurrentMatrix and P as the commands would read it (a P that
+    // does not convert is left out, and no message is shown).
+    TOverlayItems OverlayItems() const;
+    TOverlayDescription Overlays(const TOverlayScene& scene, const TMatrix& matrix) const;
+    // The model's picture on a surface of this size, as the window shows it:
+    // DescribePicture with the current vertex and edge, and the overlays of
+    // the items checked. Its fit's errors propagate.
+    TPictureDescription Describe(QSize size) const;
+    // The overlays asked for, of the given matrix (CurrentMatrix, or a frame
+    // of a motion's), added to a picture of its red figure.
+    TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& matrix) const;
 
     // The command inputs, read from the controls only when a mode needs them.
     TCommandInputs CommandInputs() const;
@@ -232,6 +253,7 @@ private:
     void CreateDesktopActions();
     void CreateHelpActions();
     void CreateHistoryActions();
+    void CreateOverlayActions();
     // Every edit field and spin field of the window keeps its own undo of
     // typed text: the window's undo and redo keys go to it.
     void LeaveUndoKeysToFields();

@@ -60,6 +60,7 @@ void TForm1::CreateDesktopActions()
     OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
     CreateHistoryActions();
     CreateMotionActions();
+    CreateOverlayActions();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -68,7 +69,10 @@ void TForm1::CreateDesktopActions()
         menu.addAction(RedoAction);
         menu.addSeparator();
         menu.addAction(ProtocolAction);
+        menu.addSeparator();
         menu.addAction(MotionAction);
+        menu.addSeparator();
+        menu.addActions({InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction});
         menu.addSeparator();
         menu.addAction(SavePictureAction);
         menu.addAction(CopyPictureAction);
@@ -96,13 +100,12 @@ void TForm1::AddMatrixFieldMenus()
 
 QImage TForm1::Picture()
 {
-    return PictureImage(painter_, DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value()));
+    return PictureImage(painter_, Describe(PaintBox1->size()));
 }
 
 void TForm1::SavePictureTo(const QString& fileName)
 {
-    SavePicture(fileName, painter_,
-                [this] { return DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value()); });
+    SavePicture(fileName, painter_, [this] { return Describe(PaintBox1->size()); });
 }
 
 void TForm1::SavePictureClick()
