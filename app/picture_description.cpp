@@ -107,17 +107,21 @@ TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEd
     // fails is left as the unchecked sums give it (an infinity or a NaN); the
     // painter raises its error when it draws the figure.
     const std::size_t count = UsedEntries(VertexCount, SourceVertices, CurrentVertices, ScreenVertices);
-    RunInRanges(count, verticesPerTask, [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
-        // Copies, so that the compiler need not read them again after every
-        // position written: a double written might be one of them.
-        const TViewFit fit = picture.Fit;
-        const TVertex* world = CurrentVertices.data();
-        TVertex* screen = ScreenVertices.data();
-        for (std::size_t i = begin; i < end; ++i) {
-            screen[i].X = fit.UncheckedPixelX(world[i].X);
-            screen[i].Y = fit.UncheckedPixelY(world[i].Y);
-        }
-    });
+    // A pass that only streams through memory: ranges eight times as long
+    // as the fit's keep a medium figure on this thread, where waking the
+    // others would cost more than the pass.
+    RunInRanges(count, 8 * verticesPerTask,
+                [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
+                    // Copies, so that the compiler need not read them again after every
+                    // position written: a double written might be one of them.
+                    const TViewFit fit = picture.Fit;
+                    const TVertex* world = CurrentVertices.data();
+                    TVertex* screen = ScreenVertices.data();
+                    for (std::size_t i = begin; i < end; ++i) {
+                        screen[i].X = fit.UncheckedPixelX(world[i].X);
+                        screen[i].Y = fit.UncheckedPixelY(world[i].Y);
+                    }
+                });
 
     SetFigures(picture, std::span<const TVertex>(CurrentVertices).first(count), currentEdge);
     MarkVertex(picture, currentVertex, [](std::size_t v) {
