@@ -109,4 +109,8 @@ inline constexpr char MarkdownFilter[] = "Протокол Markdown (*.md)";
 inline constexpr char SaveProtocolFailed[] = "Не удалось сохранить протокол в файл «%1»: %2";  // file, reason
 inline constexpr char ProtocolExtensionRefused[] = "имя файла должно кончаться на .tex или .md";
 
+// The keyboard's way to a control's tooltip and context menu.
+inline constexpr char ExplainCaption[] = "Пояснение";
+inline constexpr char ContextMenuCaption[] = "Контекстное меню";
+
 }  // namespace Texts

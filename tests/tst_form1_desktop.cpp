@@ -155,9 +155,11 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("shortcuts");
         QTest::newRow("picture") << true
-                                 << QStringList{"Отменить", "Повторить", "Протокол…", "Сохранить рисунок…",
-                                                "Копировать рисунок"}
-                                 << QStringList{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+H", "Ctrl+S", "Ctrl+Shift+I"};
+                                 << QStringList{"Отменить",           "Повторить",          "Протокол…",
+                                                "Сохранить рисунок…", "Копировать рисунок", "Справка",
+                                                "О программе"}
+                                 << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z", "Ctrl+H", "Ctrl+S",
+                                                "Ctrl+Shift+I", "F1",           ""};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}
             << QStringList{"Ctrl+Shift+C", "Ctrl+Shift+L"};

@@ -195,11 +195,9 @@ private slots:
     {
         TForm1& f = Start();
         using Items = QMap<QString, bool>;
-        const Items none{{"Отменить", false},
-                         {"Повторить", false},
-                         {"Протокол…", true},
-                         {"Сохранить рисунок…", true},
-                         {"Копировать рисунок", true}};
+        const Items none{{"Отменить", false},          {"Повторить", false},         {"Протокол…", true},
+                         {"Сохранить рисунок…", true}, {"Копировать рисунок", true}, {"Справка", true},
+                         {"О программе", true}};
         QCOMPARE(PictureMenuEnabled(f), none);
         // Disabled, the keys do nothing.
         Undo(f.BitBtn5);
