@@ -108,8 +108,12 @@ void TForm1::ContextMenuClick()
 
 QString TForm1::PictureDescription() const
 {
+    // The figures and the matrix first; what the picture's other layers
+    // show (the drawing items' legend) follows, one part each. An empty part
+    // is left out.
     QStringList parts;
     parts << QString::fromStdString(PictureWordsText(PictureFactsOf(SE1->Value(), SE2->Value())));
+    parts.removeAll(QString());
     return parts.join(u'\n');
 }
 
