@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -26,20 +27,29 @@
 
 namespace {
 
-// The explanation's window: under the control, as a tooltip would be, and
-// as large as its text needs, within the screen.
-void PlaceUnder(TextWindow& window, const QWidget& control, const QString& text)
+// The explanation's window: as large as its text needs and near the control,
+// as a tooltip would be, within the screen.
+void PlaceNear(TextWindow& window, const QWidget& control, const QString& text)
 {
     const QFontMetrics metrics(window.View()->font());
     constexpr int Width = 460;
-    const int lines = static_cast<int>(text.count(u'\n')) + 1;
-    const int height = std::clamp(lines * metrics.lineSpacing() + 70, 120, 420);
+    // The text wrapped as the view wraps it, with room for the view's frame,
+    // its margins and the window's.
+    constexpr int Margins = 60;
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, Width - Margins, 10000), Qt::TextWordWrap, text);
+    const int height = std::clamp(wrapped.height() + Margins, 120, 480);
     window.resize(Width, height);
-    QRect area = control.screen()->availableGeometry();
-    QPoint at = control.mapToGlobal(QPoint(0, control.height()));
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - Width)));
-    if (at.y() + height > area.bottom() + 1)
-        at.setY(std::max(area.top(), control.mapToGlobal(QPoint(0, 0)).y() - height));
+    // Under the control, else above it, else over its top left corner; the
+    // window's frame is taken to be as wide as its owner's.
+    const QWindow* owner = control.window()->windowHandle();
+    const QSize outer = QSize(Width, height).grownBy(owner != nullptr ? owner->frameMargins() : QMargins());
+    const QRect area = control.screen()->availableGeometry();
+    const QPoint top = control.mapToGlobal(QPoint(0, 0));
+    QPoint at(top.x(), top.y() + control.height());
+    if (at.y() + outer.height() > area.bottom() + 1)
+        at.setY(top.y() - outer.height() >= area.top() ? top.y() - outer.height() : top.y());
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     window.move(at);
 }
 
@@ -90,7 +100,7 @@ void TForm1::ExplainClick()
     // A screen reader reads a text view's line at the caret, here the first;
     // as the view's description the whole text is read when it opens.
     ExplanationWindow->View()->setAccessibleDescription(text);
-    PlaceUnder(*ExplanationWindow, *control, text);
+    PlaceNear(*ExplanationWindow, *control, text);
     ExplanationWindow->ShowAndFocus();
 }
 

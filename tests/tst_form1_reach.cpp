@@ -356,6 +356,9 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Пояснение"));
         QCOMPARE(window->parentWidget(), &f);
         QVERIFY(!window->isModal());
+        // Under the field, as its tooltip would be, and within the screen.
+        QCOMPARE(window->frameGeometry().top(), f.MatrixEdits[1]->mapToGlobal(QPoint(0, 0)).y() + 21);
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
         QCOMPARE(window->Text(), TooltipOf(f.MatrixEdits[1]));
         QVERIFY2(window->Text().contains(QStringLiteral("Поворот на 15° вокруг (0, 0)")),
                  qPrintable(window->Text()));
@@ -387,6 +390,7 @@ private slots:
 
         // The picture: what it shows, as its tooltip and its description.
         window = explain(f.PaintBox1);
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
         QCOMPARE(window->Text(), TooltipOf(f.PaintBox1, QPoint(100, 100)));
         QCOMPARE(window->Text(), f.PictureDescription());
         QTest::keyClick(window->View(), Qt::Key_Escape);
