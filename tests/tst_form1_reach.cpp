@@ -95,6 +95,17 @@ TShownMenu MenuOpenedBy(TForm1& f, const std::function<void()>& open)
     return shown;
 }
 
+// Gives the control the keyboard, once the window has it back from a menu
+// or a window that just closed.
+bool FocusOn(QWidget* control)
+{
+    control->window()->activateWindow();
+    return QTest::qWaitFor([control] {
+        control->setFocus(Qt::TabFocusReason);
+        return QApplication::focusWidget() == control;
+    });
+}
+
 QString FirstLine(const std::string& text)
 {
     return QString::fromStdString(text.substr(0, text.find('\n')));
@@ -247,7 +258,7 @@ private slots:
             {"Сохранить рисунок…", "Копировать рисунок"},
             {"Справка", "О программе"},
         };
-        f.PaintBox1->setFocus(Qt::TabFocusReason);
+        QVERIFY(FocusOn(f.PaintBox1));
         // Shift+F10, with the first item that can be chosen selected.
         TShownMenu shown =
             MenuOpenedBy(f, [&] { QTest::keyClick(f.PaintBox1, Qt::Key_F10, Qt::ShiftModifier); });
@@ -255,6 +266,7 @@ private slots:
         QCOMPARE(shown.Active, QStringLiteral("Протокол…"));
         // The Menu key, as the window system delivers it: a context-menu
         // event from the keyboard to the window.
+        QVERIFY(FocusOn(f.PaintBox1));
         shown = MenuOpenedBy(f, [&] {
             QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), f.mapToGlobal(QPoint(5, 5)));
             QCoreApplication::sendEvent(f.windowHandle(), &menuKey);
@@ -263,7 +275,7 @@ private slots:
         QCOMPARE(shown.Active, QStringLiteral("Протокол…"));
         // After a step, undo can be chosen and comes first.
         QTest::mouseClick(f.BitBtn5, Qt::LeftButton);
-        f.PaintBox1->setFocus(Qt::TabFocusReason);
+        QVERIFY(FocusOn(f.PaintBox1));
         shown = MenuOpenedBy(f, [&] { QTest::keyClick(f.PaintBox1, Qt::Key_F10, Qt::ShiftModifier); });
         QCOMPARE(shown.Active, QStringLiteral("Отменить"));
         // By the mouse, the menu is as it always was.
@@ -272,12 +284,12 @@ private slots:
         QCOMPARE(shown.Active, QString());
 
         // A matrix field's menu: its own edit items, then the matrix's.
-        f.MatrixEdits[4]->setFocus(Qt::TabFocusReason);
+        QVERIFY(FocusOn(f.MatrixEdits[4]));
         shown = MenuOpenedBy(f, [&] { QTest::keyClick(f.MatrixEdits[4], Qt::Key_F10, Qt::ShiftModifier); });
         QCOMPARE(shown.Groups.back(), (QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}));
         QVERIFY(!shown.Active.isEmpty());
         // A field of P has Qt's own, in Russian.
-        f.Edit1->setFocus(Qt::TabFocusReason);
+        QVERIFY(FocusOn(f.Edit1));
         shown = MenuOpenedBy(f, [&] { QTest::keyClick(f.Edit1, Qt::Key_F10, Qt::ShiftModifier); });
         QStringList items;
         for (const QStringList& group : shown.Groups)
@@ -341,7 +353,8 @@ private slots:
         QTest::mouseClick(f.BitBtn12, Qt::LeftButton);  // a turn by 15°: a tooltip with words
         // Opened, it has the keyboard once the window system activates it.
         const auto explain = [&f](QWidget* control) {
-            control->setFocus(Qt::TabFocusReason);
+            if (!FocusOn(control))
+                qFatal("the control did not get the focus");
             QTest::keyClick(control, Qt::Key_F1, Qt::ShiftModifier);
             if (f.ExplanationWindow == nullptr ||
                 !QTest::qWaitFor([&f] { return f.ExplanationWindow->isActiveWindow(); }))
@@ -402,7 +415,7 @@ private slots:
         QCOMPARE(window->Text(), QStringLiteral("Перенос: шаг −0.2"));
         QTest::keyClick(window->View(), Qt::Key_Escape);
         QTRY_VERIFY(f.isActiveWindow());
-        f.Edit1->setFocus(Qt::TabFocusReason);
+        QVERIFY(FocusOn(f.Edit1));
         QTest::keyClick(f.Edit1, Qt::Key_F1, Qt::ShiftModifier);
         QVERIFY(!window->isVisible());
         QVERIFY(window_.reports.isEmpty());
@@ -469,8 +482,7 @@ private slots:
             f.MatrixEdits[0]->setText(QStringLiteral("2"));
             focused = f.BitBtn3;
         }
-        focused->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
+        QVERIFY(FocusOn(focused));
 
         Announcer* announcer = f.MatrixAnnouncer;
         QVERIFY(announcer != nullptr);
