@@ -121,4 +121,8 @@ inline constexpr char UnitSquareCaption[] = "Единичный квадрат �
 inline constexpr char HorizonCaption[] = "Горизонт";
 inline constexpr char LabelsCaption[] = "Подписи: P, ОP, номера вершин";
 
+// The keyboard's way to a control's tooltip and context menu.
+inline constexpr char ExplainCaption[] = "Пояснение";
+inline constexpr char ContextMenuCaption[] = "Контекстное меню";
+
 }  // namespace Texts

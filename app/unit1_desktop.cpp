@@ -65,20 +65,32 @@ void TForm1::CreateDesktopActions()
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        menu.addAction(UndoAction);
-        menu.addAction(RedoAction);
-        menu.addSeparator();
-        menu.addAction(ProtocolAction);
-        menu.addSeparator();
-        menu.addAction(MotionAction);
-        menu.addSeparator();
-        menu.addActions({InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction});
-        menu.addSeparator();
-        menu.addAction(SavePictureAction);
-        menu.addAction(CopyPictureAction);
+        for (const QList<QAction*>& group : PictureMenuGroups()) {
+            QList<QAction*> made;
+            for (QAction* action : group)
+                if (action != nullptr)
+                    made << action;
+            if (made.isEmpty())
+                continue;
+            if (!menu.isEmpty())
+                menu.addSeparator();
+            menu.addActions(made);
+        }
         menu.exec(PaintBox1->mapToGlobal(at));
     });
     setAcceptDrops(true);
+}
+
+QList<QList<QAction*>> TForm1::PictureMenuGroups() const
+{
+    return {
+        {UndoAction, RedoAction},
+        {ProtocolAction},
+        {MotionAction},
+        {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
+        {SavePictureAction, CopyPictureAction},
+        {HelpAction, AboutAction},
+    };
 }
 
 void TForm1::AddMatrixFieldMenus()

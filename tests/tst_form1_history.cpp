@@ -204,7 +204,9 @@ private slots:
                          {"Горизонт", true},
                          {"Подписи: P, ОP, номера вершин", true},
                          {"Сохранить рисунок…", true},
-                         {"Копировать рисунок", true}};
+                         {"Копировать рисунок", true},
+                         {"Справка", true},
+                         {"О программе", true}};
         QCOMPARE(PictureMenuEnabled(f), none);
         // Disabled, the keys do nothing.
         Undo(f.BitBtn5);

@@ -3,6 +3,7 @@
 // the figures, so that every pixel those paint stays as it is and the fit
 // never moves; told to screen readers; in the exported pictures; and P
 // followed as it is typed while the labels are on.
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -242,6 +243,11 @@ private slots:
         QCOMPARE(f.PaintBox1->accessibleDescription(),
                  QStringLiteral("Неподвижная точка (1, 2)\nИнвариантных прямых нет: собственные значения "
                                 "линейной части не вещественные"));
+        // What a screen reader reads of the picture: the figures in words, then the legend.
+        const QString spoken =
+            QAccessible::queryAccessibleInterface(f.PaintBox1)->text(QAccessible::Description);
+        QVERIFY2(spoken.endsWith(QStringLiteral("\n") + f.PaintBox1->accessibleDescription()),
+                 qPrintable(spoken));
         f.HorizonAction->setChecked(true);
         QCoreApplication::processEvents();
         QVERIFY(
