@@ -1,5 +1,6 @@
 #include "app/application_setup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +13,9 @@
 #include <memory>
 
 #include "app/controls/accessible_fields.h"
+#include "app/controls/announcer.h"
+#include "app/controls/keyboard_menu.h"
+#include "app/paint_box.h"
 
 namespace {
 
@@ -49,4 +53,9 @@ void SetUpApplication(QApplication& application)
     QApplication::setPalette(DesignedPalette());
     LoadToolkitTranslations(application);
     InstallAccessibleFields();
+    // The picture as an image with what it shows, the announcements of each
+    // step as notifications (installing a factory twice adds it once).
+    QAccessible::installFactory(PaintBoxFactory);
+    QAccessible::installFactory(AnnouncerFactory);
+    SelectFirstItemOfKeyboardMenus(application);
 }

@@ -1,5 +1,7 @@
 #include "app/figure_painter.h"
 
+#include "app/overlay_painter.h"
+
 #include <QLineF>
 #include <QPainter>
 #include <QRect>
@@ -145,6 +147,7 @@ void TFigurePainter::PaintWith(QPainter& target, const TPictureDescription& pict
     PainterStateGuard guard(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(0, 0, width, height), picture.Background);
+    PaintOverlays(painter, picture.Overlays);
 
     // The axes are the row and the column of the origin, across the whole
     // surface, even when the origin lies far outside it; an axis beyond reach

@@ -114,4 +114,15 @@ inline constexpr char MotionCaption[] = "Показывать движение";
 inline constexpr char PlayProtocolCaption[] = "Воспроизвести";
 inline constexpr char StopProtocolCaption[] = "Стоп";
 
+// What the picture draws on request, each item checkable in its menu (the О
+// of "ОP" is Cyrillic, its P Latin).
+inline constexpr char InvariantsCaption[] = "Неподвижные точки и инвариантные прямые";
+inline constexpr char UnitSquareCaption[] = "Единичный квадрат и базис";
+inline constexpr char HorizonCaption[] = "Горизонт";
+inline constexpr char LabelsCaption[] = "Подписи: P, ОP, номера вершин";
+
+// The keyboard's way to a control's tooltip and context menu.
+inline constexpr char ExplainCaption[] = "Пояснение";
+inline constexpr char ContextMenuCaption[] = "Контекстное меню";
+
 }  // namespace Texts

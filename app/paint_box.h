@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
 
+class QAccessibleInterface;
+class QObject;
 class QPainter;
 
 // The drawing surface of the figure view: the one road of a repaint.
@@ -20,6 +23,14 @@ class QPainter;
 // Then it runs the one paint handler with the painter and that decision.
 // Requests made while the handler runs (the full refresh asks for the picture
 // it is about to paint) are absorbed, so a paint never asks for another.
+//
+// The surface takes the keyboard focus by Tab (not by a click, so a mouse user
+// meets nothing new), and shows it by a frame along its edges, painted over
+// the picture only while it has the focus: a picture saved or copied, and the
+// surface without the focus, hold the figures' pixels alone. Gaining or losing
+// the focus repaints the picture only, as a program's request does. What the
+// picture shows in words (the describer's text) is its tooltip and, asked
+// for only when wanted, its accessible description.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -32,14 +43,33 @@ public:
     // Asks for a repaint that paints the picture only.
     void RequestPicture();
 
+    using Describer = std::function<QString()>;
+    void SetDescriber(Describer describer);
+    // What the picture shows, in words; empty without a describer.
+    QString Description() const;
+
+    // The focus frame's width in pixels, along each edge.
+    static constexpr int FocusFrameWidth = 2;
+
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void PaintFocusFrame(QPainter& painter) const;
+
     PaintHandler handler_;
+    Describer describer_;
     bool pictureWanted_ = false;
     bool refreshWanted_ = false;
     bool painting_ = false;
 };
+
+// A factory for QAccessible::installFactory: the picture as an image whose
+// description is the describer's text, every other class left to the next
+// factory.
+QAccessibleInterface* PaintBoxFactory(const QString& className, QObject* object);

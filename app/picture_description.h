@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "app/overlay_description.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
 #include "view/view_fit.h"
@@ -61,6 +62,9 @@ struct TPictureDescription {
     TFigureStroke Transformed;
     std::optional<TEdgeMark> CurrentEdge;
     std::optional<TVertexMark> CurrentVertex;
+    // What the picture draws on request, on the background beneath the axes
+    // and the figures; empty unless asked for.
+    TOverlayDescription Overlays;
     // The transformed vertices of a picture that is not the model's.
     std::vector<TVertex> OwnTransformed;
 };

@@ -19,6 +19,7 @@
 #include "app/figure_painter.h"
 #include "app/form1_texts.h"
 #include "app/picture_description.h"
+#include "app/save_dialog.h"
 
 namespace {
 
@@ -158,4 +159,5 @@ void SaveExportFile(const QString& fileName, const QByteArray& bytes, const char
         FailToSave(fileName, file.errorString(), failedText);
     if (file.write(bytes) != bytes.size() || !file.commit())
         FailToSave(fileName, file.errorString(), failedText);
+    RememberSavedFile(fileName);
 }

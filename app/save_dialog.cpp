@@ -1,12 +1,54 @@
 #include "app/save_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
+
+namespace {
+
+// The folder of the last file saved in this run; empty before the first.
+QString& LastSaveFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+bool IsWritableFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
+QString SaveStartFolder()
+{
+    const QString candidates[] = {
+        LastSaveFolder(),
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        QDir::homePath(),
+        QDir::tempPath(),
+    };
+    for (const QString& folder : candidates)
+        if (IsWritableFolder(folder))
+            return QDir(folder).absolutePath();
+    return QDir::tempPath();
+}
+
+void RememberSavedFile(const QString& fileName)
+{
+    LastSaveFolder() = QFileInfo(fileName).absolutePath();
+}
 
 QString AskSaveFileName(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats)
 {
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(SaveStartFolder());
     QStringList filters;
     for (const TSaveFormat& format : formats)
         filters << format.Filter;

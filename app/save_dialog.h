@@ -14,5 +14,16 @@ struct TSaveFormat {
     QString Suffix;  // "png"
 };
 
-// The name chosen, or an empty text when the dialog was cancelled.
+// The name chosen, or an empty text when the dialog was cancelled. The
+// dialog starts in SaveStartFolder().
 QString AskSaveFileName(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats);
+
+// Where files go: the folder last saved to in this run, else the user's
+// Pictures folder, else the home folder, else the temporary one; the first of
+// them that is a folder the user can write, never the current folder (from the
+// desktop menu, the read-only folder of the bundled figures).
+QString SaveStartFolder();
+
+// The file has been saved: its folder is the one saved to last. Called by the
+// one writer of every file the program saves.
+void RememberSavedFile(const QString& fileName);

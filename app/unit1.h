@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "app/failure_memory.h"
 #include "app/figure_painter.h"
+#include "app/overlay_description.h"
 #include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "history/history.h"
@@ -31,6 +33,7 @@ class QLineEdit;
 class QMargins;
 class QPainter;
 class QScrollArea;
+class Announcer;
 class GlyphButton;
 class OptionGroup;
 class OpenDialog;
@@ -137,6 +140,23 @@ public:
     QAction* PlayProtocolAction = nullptr;
     QAction* StopProtocolAction = nullptr;
 
+    // Shift+F1 shows the focused control's tooltip in a window of its own,
+    // "Пояснение", whose text a screen reader reads; Shift+F10 opens the
+    // focused control's context menu, as the Menu key does.
+    QAction* ExplainAction = nullptr;
+    QAction* ContextMenuAction = nullptr;
+    TextWindow* ExplanationWindow = nullptr;
+
+    // What the picture draws on request beneath the axes and the figures,
+    // each checkable and off at start.
+    QAction* InvariantsAction = nullptr;
+    QAction* UnitSquareAction = nullptr;
+    QAction* HorizonAction = nullptr;
+    QAction* LabelsAction = nullptr;
+    // Speaks the first line of the matrix in words after every step, for
+    // screen readers only.
+    Announcer* MatrixAnnouncer = nullptr;
+
     // Handlers.
     void FormCreate();
     // The paint event of PaintBox1, with its decision: a full refresh runs
@@ -170,6 +190,19 @@ public:
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
 
+    // The overlay items checked now, and what they draw on a picture of this
+    // scene with CurrentMatrix and P as the commands would read it (a P that
+    // does not convert is left out, and no message is shown).
+    TOverlayItems OverlayItems() const;
+    TOverlayDescription Overlays(const TOverlayScene& scene, const TMatrix& matrix) const;
+    // The model's picture on a surface of this size, as the window shows it:
+    // DescribePicture with the current vertex and edge, and the overlays of
+    // the items checked. Its fit's errors propagate.
+    TPictureDescription Describe(QSize size) const;
+    // The overlays asked for, of the given matrix (CurrentMatrix, or a frame
+    // of a motion's), added to a picture of its red figure.
+    TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& matrix) const;
+
     // The command inputs, read from the controls only when a mode needs them.
     TCommandInputs CommandInputs() const;
 
@@ -189,6 +222,10 @@ public:
     // Every shortcut and menu item of the window, in the order "Справка"
     // lists them; an item added to the window is one more line there.
     std::vector<THelpItem> HelpItems() const;
+    // The picture's context menu, group by group, separated in the menu; an
+    // item added to the menu is one more entry there, and a null entry or an
+    // empty group is left out.
+    QList<QList<QAction*>> PictureMenuGroups() const;
     QString HelpText() const;
     QString AboutText() const;
     void UndoClick();
@@ -206,6 +243,22 @@ public:
     void PlayProtocolClick();
     void StopProtocolClick();
     bool PlayingProtocol() const { return playback_.has_value(); }
+
+    // Shift+F1 and Shift+F10 on the control with the focus.
+    void ExplainClick();
+    void ContextMenuClick();
+    // A control's tooltip, made as it is when the mouse asks for it: a matrix
+    // field's, the current cell's for the table, what the picture shows, or
+    // the control's own; empty for a control without one.
+    QString ExplanationOf(const QWidget* control) const;
+    // What the picture shows, in words: its tooltip and accessible
+    // description. Made of parts, each a line or more, in the order written
+    // in PictureDescription; a part of the picture added later is one more
+    // there.
+    QString PictureDescription() const;
+    // The first line of the matrix in words, spoken after a press, an apply,
+    // a reset, a load, an undo or a redo.
+    QString MatrixHeadline() const;
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -232,6 +285,13 @@ private:
     void CreateDesktopActions();
     void CreateHelpActions();
     void CreateHistoryActions();
+    void CreateOverlayActions();
+    void CreateExplanations();
+    // The matrix panel's accessible description: the matrix in words, made
+    // again only when the matrix has changed.
+    void DescribeMatrixPanel();
+    // After a step, for screen readers (MatrixAnnouncer).
+    void AnnounceMatrix();
     // Every edit field and spin field of the window keeps its own undo of
     // typed text: the window's undo and redo keys go to it.
     void LeaveUndoKeysToFields();
@@ -289,4 +349,7 @@ private:
     TFailureMemory failures_;
     std::uint64_t figureLoads_ = 0;
     bool frameFitted_ = false;  // tells one loaded figure from the next
+    // The matrix the panel's description says, once it says one.
+    TMatrix describedMatrix_;
+    bool panelDescribed_ = false;
 };

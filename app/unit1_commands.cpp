@@ -26,6 +26,7 @@ void TForm1::RunPlan(const TCommandPlan& plan)
     LastAction = TLastAction::Command(plan);
     RecordStep();
     UpdateAll();
+    AnnounceMatrix();
 }
 
 TPoint TForm1::PointP() const

@@ -196,6 +196,7 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     FitToScreen(QMargins());
     CreateDesktopActions();
     CreateHelpActions();
+    CreateExplanations();
     // The state the window starts in, which stays the first state when the
     // start-up figure cannot be read.
     StartHistory();
@@ -367,8 +368,8 @@ void TForm1::WireEvents()
 void TForm1::SetTabOrder()
 {
     // The designed keyboard order: the right panel first, the matrix fields
-    // after its buttons, then the bottom panel from left to right. Tab enters
-    // an option group at its selected item.
+    // after its buttons, then the bottom panel from left to right, then the
+    // picture. Tab enters an option group at its selected item.
     QList<QWidget*> order = {SG, BitBtn1, BitBtn2, BitBtn3};
     for (QLineEdit* field : MatrixEdits)
         order << field;
@@ -386,8 +387,13 @@ void TForm1::SetTabOrder()
     order << BitBtn10 << BitBtn11 << SE3;
     group(RadioGroup5);
     order << BitBtn12 << BitBtn13;
+    // The picture last, for its context menu and what it shows in words.
+    order << PaintBox1;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window opens with the focus on the first of them, as designed: the
+    // picture, created first, would otherwise come first after the window.
+    SG->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::FitToScreen(const QMargins& frame)

@@ -60,21 +60,37 @@ void TForm1::CreateDesktopActions()
     OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
     CreateHistoryActions();
     CreateMotionActions();
+    CreateOverlayActions();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        menu.addAction(UndoAction);
-        menu.addAction(RedoAction);
-        menu.addSeparator();
-        menu.addAction(ProtocolAction);
-        menu.addAction(MotionAction);
-        menu.addSeparator();
-        menu.addAction(SavePictureAction);
-        menu.addAction(CopyPictureAction);
+        for (const QList<QAction*>& group : PictureMenuGroups()) {
+            QList<QAction*> made;
+            for (QAction* action : group)
+                if (action != nullptr)
+                    made << action;
+            if (made.isEmpty())
+                continue;
+            if (!menu.isEmpty())
+                menu.addSeparator();
+            menu.addActions(made);
+        }
         menu.exec(PaintBox1->mapToGlobal(at));
     });
     setAcceptDrops(true);
+}
+
+QList<QList<QAction*>> TForm1::PictureMenuGroups() const
+{
+    return {
+        {UndoAction, RedoAction},
+        {ProtocolAction},
+        {MotionAction},
+        {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
+        {SavePictureAction, CopyPictureAction},
+        {HelpAction, AboutAction},
+    };
 }
 
 void TForm1::AddMatrixFieldMenus()
@@ -96,13 +112,12 @@ void TForm1::AddMatrixFieldMenus()
 
 QImage TForm1::Picture()
 {
-    return PictureImage(painter_, DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value()));
+    return PictureImage(painter_, Describe(PaintBox1->size()));
 }
 
 void TForm1::SavePictureTo(const QString& fileName)
 {
-    SavePicture(fileName, painter_,
-                [this] { return DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value()); });
+    SavePicture(fileName, painter_, [this] { return Describe(PaintBox1->size()); });
 }
 
 void TForm1::SavePictureClick()

@@ -42,6 +42,7 @@ void TForm1::CreateHelpActions()
 
 std::vector<THelpItem> TForm1::HelpItems() const
 {
+    // An item not made (null) is left out.
     return {
         {OpenAction, Texts::PlaceOpenButton},
         {UndoAction, Texts::PlacePictureMenu},
@@ -52,12 +53,18 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {StopProtocolAction, Texts::PlaceProtocolWindow},
         {CopyProtocolLatexAction, Texts::PlaceProtocolWindow},
         {SaveProtocolAction, Texts::PlaceProtocolWindow},
+        {InvariantsAction, Texts::PlacePictureMenu},
+        {UnitSquareAction, Texts::PlacePictureMenu},
+        {HorizonAction, Texts::PlacePictureMenu},
+        {LabelsAction, Texts::PlacePictureMenu},
         {SavePictureAction, Texts::PlacePictureMenu},
         {CopyPictureAction, Texts::PlacePictureMenu},
         {CopyMatrixAction, Texts::PlaceMatrixFieldMenu},
         {CopyMatrixLatexAction, Texts::PlaceMatrixFieldMenu},
-        {HelpAction, Texts::PlaceWindow},
-        {AboutAction, Texts::PlaceHelpWindow},
+        {HelpAction, Texts::PlaceWindowAndPictureMenu},
+        {AboutAction, Texts::PlaceHelpWindowAndPictureMenu},
+        {ExplainAction, Texts::PlaceFocusedControl},
+        {ContextMenuAction, Texts::PlaceFocusedControl},
     };
 }
 
@@ -65,6 +72,8 @@ QString TForm1::HelpText() const
 {
     QStringList items;
     for (const THelpItem& item : HelpItems()) {
+        if (item.Action == nullptr)
+            continue;
         // Every key of an action, as "Повторить" has two.
         QStringList keys;
         for (const QKeySequence& key : item.Action->shortcuts())

@@ -79,6 +79,7 @@ void TForm1::ShowHistoryState(const THistoryChange& change)
     LastAction = state.Action;
     FollowHistory(change);
     UpdateAll();
+    AnnounceMatrix();
 }
 
 void TForm1::FollowHistory(const THistoryChange& change)

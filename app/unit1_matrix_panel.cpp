@@ -84,6 +84,7 @@ void TForm1::ShowMatrixAndTable()
             ShowMatrixCell(r, c);
     SG->SetRowCount(UsedCount(VertexCount) + 1);
     SG->Refresh();
+    DescribeMatrixPanel();
 }
 
 void TForm1::BitBtn3Click(QObject*)
@@ -115,6 +116,7 @@ void TForm1::BitBtn3Click(QObject*)
     }
     LastAction = TLastAction::MatrixTyped(typed);
     RecordStep();
+    AnnounceMatrix();
 }
 
 void TForm1::BitBtn2Click(QObject*)
@@ -123,6 +125,7 @@ void TForm1::BitBtn2Click(QObject*)
     LastAction = TLastAction::IdentityReset();
     RecordStep();
     UpdateAll();
+    AnnounceMatrix();
 }
 
 void TForm1::ShowMatrixCell(int r, int c)

@@ -231,8 +231,10 @@ bool TForm1::PaintMotionFrame(QPainter& painter)
         if (frameVertices_.size() != CurrentVertices.size() || UsedCount(VertexCount) == 0)
             frameVertices_ = CurrentVertices;
         ApplyMatrix(SourceVertices, *frame, frameVertices_);
-        TPictureDescription picture =
-            DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value(), std::move(frameVertices_));
+        // The overlays follow the frame's matrix, as the red figure does.
+        TPictureDescription picture = WithOverlays(
+            DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value(), std::move(frameVertices_)),
+            *frame);
         painter_.Paint(painter, picture);
         frameVertices_ = std::move(picture.OwnTransformed);
         return true;

@@ -19,9 +19,12 @@ void TForm1::PaintBox1Paint(QPainter& painter, bool fullRefresh)
         // While the picture moves, the frame of the motion instead.
         if (PictureMotion->Running() && PaintMotionFrame(painter))
             return;
-        const TPictureDescription picture = DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value());
+        const TPictureDescription picture = Describe(PaintBox1->size());
         pictureStarted = true;
         painter_.Paint(painter, picture);
+        // What the overlays show, for screen readers, with the legend's numbers.
+        if (PaintBox1->accessibleDescription() != picture.Overlays.Spoken)
+            PaintBox1->setAccessibleDescription(picture.Overlays.Spoken);
         failures_.Forget();
     } catch (...) {
         // The surface shows its white background (a figure that cannot be

@@ -82,6 +82,9 @@ void TForm1::LoadFigureAndFitFields(const std::string& fileName)
     // The vertex and edge numbers always name parts of the figure shown.
     FitNumberField(SE1, VertexCount);
     FitNumberField(SE2, EdgeCount);
+    // Said once the window is up; at start-up a screen reader reads the window.
+    if (isVisible())
+        AnnounceMatrix();
 }
 
 void TForm1::BitBtn1Click(QObject*)

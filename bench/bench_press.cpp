@@ -8,6 +8,7 @@
 // BM_Handler* time other handlers of the window on large figures.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -34,6 +35,7 @@
 #include "app/controls/string_grid.h"
 #include "app/core_hooks.h"
 #include "app/figure_painter.h"
+#include "app/overlay_painter.h"
 #include "app/paint_box.h"
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
@@ -404,6 +406,37 @@ BENCHMARK(BM_MotionPlayed)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
+// A press with the four overlays of the picture's menu on: their geometry,
+// the legend's free corner searched over every edge of both figures, and
+// their drawing beneath the figures, on top of the press.
+void PressWithOverlays(benchmark::State& state)
+{
+    for (QAction* item :
+         {Form->InvariantsAction, Form->UnitSquareAction, Form->HorizonAction, Form->LabelsAction})
+        item->setChecked(true);
+    Press(state);
+    for (QAction* item :
+         {Form->InvariantsAction, Form->UnitSquareAction, Form->HorizonAction, Form->LabelsAction})
+        item->setChecked(false);
+    QCoreApplication::processEvents();
+}
+
+void BM_PressOverlays(benchmark::State& state)
+{
+    LoadCircle(static_cast<std::int32_t>(state.range(0)));
+    PressWithOverlays(state);
+}
+BENCHMARK(BM_PressOverlays)->Arg(100)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_PressOverlaysFigure(benchmark::State& state, const char* name, std::string (*text)(std::int32_t))
+{
+    LoadFigureFile(FigureFile(name, text, static_cast<std::int32_t>(state.range(0))));
+    PressWithOverlays(state);
+}
+BENCHMARK_CAPTURE(BM_PressOverlaysFigure, random_segments, "segments", RandomSegmentsFigureText)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
 // "Рисунок SVG" on random long segments: every distinct line written as a
 // vector line, and the size of the file.
 void BM_SaveSvg(benchmark::State& state)
@@ -434,6 +467,30 @@ void BM_PaintPicture(benchmark::State& state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_PaintPicture)->Apply(FigureSizes);
+
+// The picture's description as the window makes it with all four overlay
+// items on (DescribePicture, then the overlays), and the overlays' drawing
+// into an image: what the items add to a paint, beside BM_PaintPicture.
+void BM_DescribeOverlays(benchmark::State& state)
+{
+    LoadCircle(static_cast<std::int32_t>(state.range(0)));
+    const QSize size = Form->PaintBox1->size();
+    TPictureDescription picture = DescribePicture(size, 1, 1);
+    for (QAction* item :
+         {Form->InvariantsAction, Form->UnitSquareAction, Form->HorizonAction, Form->LabelsAction})
+        item->setChecked(true);
+    QImage image(size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        picture.Overlays = Form->Describe(size).Overlays;
+        QPainter p(&image);
+        PaintOverlays(p, picture.Overlays);
+    }
+    for (QAction* item :
+         {Form->InvariantsAction, Form->UnitSquareAction, Form->HorizonAction, Form->LabelsAction})
+        item->setChecked(false);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_DescribeOverlays)->Arg(100)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // ApplyMatrix alone.
 void BM_ApplyMatrix(benchmark::State& state)

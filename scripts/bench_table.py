@@ -250,6 +250,21 @@ def figure_rows():
     return rows
 
 
+def overlay_rows():
+    """A press with the four items of the picture's menu on: their geometry,
+    the legend's corner searched over every edge, their drawing beneath the
+    figures; beside it, the press without them."""
+    cases = [(f"BM_PressOverlays/{n}", f"BM_Press/{n}", f"{n:,} vertices") for n in (100, 100_000, 1_000_000)]
+    cases.append(("BM_PressOverlaysFigure/random_segments/1000000", "BM_PressFigure/random_segments/1000000",
+                  "1,000,000 random long segments"))
+    rows = []
+    for overlays, press, label in cases:
+        rows.append(Row(f"Press with the four overlays on, {label}", time(overlays)))
+        rows.append(Row(f"Press with the four overlays on ÷ without them, {label}",
+                        Ratio(time(overlays), time(press))))
+    return rows
+
+
 def handler_rows():
     handlers = (
         ("BM_HandlerOpen/1000000/iterations:5", "open a figure of 1,000,000 vertices and edges (read, fitted, painted)"),
@@ -351,8 +366,8 @@ def startup_rows():
 
 
 ROWS = [Row("Threads in use (Qt's pool), of the machine's processors", Threads("BM_Press/100"))]
-ROWS += (press_rows() + figure_rows() + handler_rows() + undo_rows() + motion_rows() + export_rows() + load_rows()
-         + startup_rows())
+ROWS += (press_rows() + figure_rows() + overlay_rows() + handler_rows() + undo_rows() + motion_rows() + export_rows()
+         + load_rows() + startup_rows())
 
 
 def cell(function):

@@ -31,7 +31,9 @@ click() { DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" click 
 click 549 592
 click 549 592
 for _ in 1 2 3 4 5; do click 96 595; done
-DISPLAY=$display xdotool mousemove --window "$window" 300 200
+# The pointer leaves the window, so that no button is lit under it and no
+# tooltip (the picture has one) comes up before the shot.
+DISPLAY=$display xdotool mousemove 1279 799
 sleep 0.5
 mkdir -p "$(dirname "$output")"
 DISPLAY=$display xwd -silent -id "$window" | convert xwd:- "$output"

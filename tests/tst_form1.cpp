@@ -82,7 +82,8 @@ private slots:
         QVERIFY(window != nullptr);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Лабор. работа 4. Автор - Зенобар"));
-        QCOMPARE(window->childCount(), 3);  // the two panels and the picture
+        // The two panels, the picture and the announcer of each step.
+        QCOMPARE(window->childCount(), 4);
         // From a control deep inside, the way up ends at that window.
         QAccessibleInterface* up = QAccessible::queryAccessibleInterface(f.MatrixEdits[0]);
         QCOMPARE(up->role(), QAccessible::EditableText);
@@ -752,6 +753,7 @@ private slots:
             f.RadioGroup5->Button(0),
             f.BitBtn12,
             f.BitBtn13,
+            f.PaintBox1,
         };
         f.SG->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();

@@ -317,11 +317,22 @@ private slots:
         QTest::addColumn<bool>("onPicture");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("shortcuts");
-        QTest::newRow("picture") << true << QStringList{"Отменить",           "Повторить",
-                                                        "Протокол…",          "Показывать движение",
-                                                        "Сохранить рисунок…", "Копировать рисунок"}
-                                 << QStringList{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+H",
-                                                "Ctrl+M", "Ctrl+S",       "Ctrl+Shift+I"};
+        QTest::newRow("picture") << true
+                                 << QStringList{"Отменить",
+                                                "Повторить",
+                                                "Протокол…",
+                                                "Показывать движение",
+                                                "Неподвижные точки и инвариантные прямые",
+                                                "Единичный квадрат и базис",
+                                                "Горизонт",
+                                                "Подписи: P, ОP, номера вершин",
+                                                "Сохранить рисунок…",
+                                                "Копировать рисунок",
+                                                "Справка",
+                                                "О программе"}
+                                 << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z", "Ctrl+H",       "Ctrl+M",
+                                                "Ctrl+Shift+F", "Ctrl+Shift+B", "Ctrl+Shift+G", "Ctrl+Shift+N",
+                                                "Ctrl+S",       "Ctrl+Shift+I", "F1",           ""};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}
             << QStringList{"Ctrl+Shift+C", "Ctrl+Shift+L"};

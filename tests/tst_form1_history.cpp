@@ -195,9 +195,18 @@ private slots:
     {
         TForm1& f = Start();
         using Items = QMap<QString, bool>;
-        const Items none{{"Отменить", false},          {"Повторить", false},
-                         {"Протокол…", true},          {"Показывать движение", true},
-                         {"Сохранить рисунок…", true}, {"Копировать рисунок", true}};
+        const Items none{{"Отменить", false},
+                         {"Повторить", false},
+                         {"Протокол…", true},
+                         {"Показывать движение", true},
+                         {"Неподвижные точки и инвариантные прямые", true},
+                         {"Единичный квадрат и базис", true},
+                         {"Горизонт", true},
+                         {"Подписи: P, ОP, номера вершин", true},
+                         {"Сохранить рисунок…", true},
+                         {"Копировать рисунок", true},
+                         {"Справка", true},
+                         {"О программе", true}};
         QCOMPARE(PictureMenuEnabled(f), none);
         // Disabled, the keys do nothing.
         Undo(f.BitBtn5);

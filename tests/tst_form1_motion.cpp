@@ -229,9 +229,20 @@ private slots:
     // A frame is the picture of a state on the road: the red figure of the
     // frame's matrix, the current edge and vertex marked on it, both figures
     // fitted together.
+    void eachFrameIsThePictureOfAStateOnTheRoad_data()
+    {
+        QTest::addColumn<bool>("overlays");
+        QTest::newRow("the figures alone") << false;
+        // What the picture draws on request follows the frame's matrix too.
+        QTest::newRow("with every drawing item") << true;
+    }
+
     void eachFrameIsThePictureOfAStateOnTheRoad()
     {
+        QFETCH(bool, overlays);
         TForm1& f = Start(true);
+        for (QAction* item : {f.InvariantsAction, f.UnitSquareAction, f.HorizonAction, f.LabelsAction})
+            item->setChecked(overlays);
         f.SE3->SetValue(90);
         f.SE1->SetValue(3);
         f.SE2->SetValue(2);
@@ -253,6 +264,8 @@ private slots:
             QTest::keyClick(f.BitBtn5, Qt::Key_Y, Qt::ControlModifier);
             QVERIFY(f.PictureMotion->Running());
         }
+        for (QAction* item : {f.InvariantsAction, f.UnitSquareAction, f.HorizonAction, f.LabelsAction})
+            item->setChecked(false);
         QVERIFY(window_.reports.isEmpty());
     }
 

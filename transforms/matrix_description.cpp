@@ -4,88 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "transforms/matrix_reading.h"
 #include "transforms/prose_number.h"
 
 namespace {
 
-using Real = long double;
-
-struct Vector {
-    Real X = 0.0L;
-    Real Y = 0.0L;
-};
-
-// An affine matrix as the texts read it: the linear part L, whose rows are
-// (A, B) and (C, D), and the translation T, so that x' = A·x + C·y + Tx and
-// y' = B·x + D·y + Ty.
-struct Affine {
-    Real A, B, C, D;
-    Vector T;
-    Real LinearScale;       // the largest |cell| of L
-    Real TranslationScale;  // the largest of that and of |Tx|, |Ty|
-    Real Det;
-    Real DetTerms;  // |A·D| + |B·C|, the size of what the determinant is computed from
-    bool Singular;  // the determinant is within its own rounding
-};
-
-// −0 counts as 0: no word depends on the sign of a zero cell.
-Real Unsigned(double v)
-{
-    return v == 0.0 ? 0.0L : v;
-}
-
-Affine ReadAffine(const TMatrix& M)
-{
-    Affine m{Unsigned(M(0, 0)),
-             Unsigned(M(0, 1)),
-             Unsigned(M(1, 0)),
-             Unsigned(M(1, 1)),
-             {Unsigned(M(2, 0)), Unsigned(M(2, 1))},
-             0.0L,
-             0.0L,
-             LinearDeterminant(M),
-             0.0L,
-             DeterminantWithinRounding(M)};
-    m.LinearScale = std::max({std::fabs(m.A), std::fabs(m.B), std::fabs(m.C), std::fabs(m.D)});
-    m.TranslationScale = std::max({m.LinearScale, std::fabs(m.T.X), std::fabs(m.T.Y)});
-    m.DetTerms = std::fabs(m.A * m.D) + std::fabs(m.B * m.C);
-    return m;
-}
-
-bool Near(Real x, Real y, Real scale)
-{
-    return std::fabs(x - y) <= NoiseShare * scale;
-}
-
-bool LinearIs(const Affine& m, Real a, Real b, Real c, Real d)
-{
-    const Real s = m.LinearScale;
-    return Near(m.A, a, s) && Near(m.B, b, s) && Near(m.C, c, s) && Near(m.D, d, s);
-}
-
-bool TranslationIs(const Affine& m, Vector t)
-{
-    return Near(m.T.X, t.X, m.TranslationScale) && Near(m.T.Y, t.Y, m.TranslationScale);
-}
-
-Real Dot(Vector u, Vector v)
-{
-    return u.X * v.X + u.Y * v.Y;
-}
-
-Vector Unit(Vector v)
-{
-    const Real length = std::hypot(v.X, v.Y);
-    return {v.X / length, v.Y / length};
-}
-
-// A direction up to its sign, turned to point to positive X (or up, when it
-// is vertical), so that the same line always reads the same.
-Vector Oriented(Vector u)
-{
-    const bool flip = std::fabs(u.X) <= NoiseShare ? u.Y < 0 : u.X < 0;
-    return flip ? Vector{-u.X, -u.Y} : u;
-}
+using namespace MatrixReading;
 
 // A scale that six digits would show as ×1 (or ×−1) reads as no scale (or a
 // mirror); one that the text names but that is not exactly that shows its
@@ -98,80 +22,9 @@ std::string ScaleText(Real k)
     return text;
 }
 
-std::string Point(Vector p, Real scale)
-{
-    return ProsePoint(WithoutNoise(p.X, scale), WithoutNoise(p.Y, scale));
-}
-
 std::string Degrees(Real radians)
 {
     return ProseNumber(WithoutNoise(radians * 180.0L / std::numbers::pi_v<Real>, 180.0L)) + "°";
-}
-
-// coefficient·variable, the coefficient 1 left out: "x", "−x", "0.5·x".
-std::string Term(Real coefficient, const std::string& variable)
-{
-    const std::string number = ProseNumber(coefficient);
-    if (number == "1")
-        return variable;
-    if (number == "−1")
-        return "−" + variable;
-    return number + "·" + variable;
-}
-
-// " + v" or " − |v|", nothing for 0.
-std::string Added(Real v)
-{
-    if (v == 0.0L)
-        return "";
-    return (v > 0 ? " + " : " − ") + ProseNumber(std::fabs(v));
-}
-
-// The line alpha·x + beta·y + gamma = 0 in its school form: "x = 2", "y = 0",
-// "y = 2·x", "y = 1.33333·x − 1.66667"; scale is the size of the lengths
-// involved, against which an offset is noise.
-struct Line {
-    bool Vertical = false;
-    Real Slope = 0.0L;  // y = Slope·x + Offset, or x = Offset
-    Real Offset = 0.0L;
-};
-
-Line MakeLine(Real alpha, Real beta, Real gamma, Real scale)
-{
-    const Real length = std::hypot(alpha, beta);
-    alpha /= length;
-    beta /= length;
-    gamma /= length;
-    if (std::fabs(beta) <= NoiseShare)
-        return {true, 0.0L, WithoutNoise(-gamma / alpha, scale)};
-    return {false, WithoutNoise(-alpha / beta, 1.0L), WithoutNoise(-gamma / beta, scale)};
-}
-
-std::string LineText(const Line& line)
-{
-    if (line.Vertical)
-        return "x = " + ProseNumber(line.Offset);
-    if (line.Slope == 0.0L)
-        return "y = " + ProseNumber(line.Offset);
-    return "y = " + Term(line.Slope, "x") + Added(line.Offset);
-}
-
-std::string DirectionWords(Vector u)
-{
-    if (std::fabs(u.Y) <= NoiseShare)
-        return "вдоль X";
-    if (std::fabs(u.X) <= NoiseShare)
-        return "вдоль Y";
-    const Vector o = Oriented(u);
-    return "вдоль " + ProsePoint(o.X, o.Y);
-}
-
-// The point C that the matrix keeps in place, C × L + T = C; only for a
-// linear part without the eigenvalue 1, where it is unique.
-Vector FixedPoint(const Affine& m)
-{
-    const Real det = (1.0L - m.A) * (1.0L - m.D) - m.B * m.C;
-    return {(m.T.X * (1.0L - m.D) + m.C * m.T.Y) / det, ((1.0L - m.A) * m.T.Y + m.B * m.T.X) / det};
 }
 
 // A mirror in a line: L = [[cos 2φ, sin 2φ], [sin 2φ, −cos 2φ]] with the line

@@ -28,7 +28,12 @@ TextWindow::TextWindow(const QString& title, QWidget* owner) : QWidget(owner, Qt
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // The keyboard goes back to the window it came from, as a dialog's would.
+    connect(escape, &QShortcut::activated, this, [this, owner] {
+        close();
+        if (owner != nullptr && owner->isVisible())
+            owner->activateWindow();
+    });
     resize(600, 560);
 }
 

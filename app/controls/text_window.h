@@ -10,7 +10,7 @@ class QPushButton;
 // A window of text to read: not modal, owned by another window and destroyed
 // with it, its text in a read-only view that takes the focus, so that a
 // screen reader reads it at once and line by line, and the keyboard moves
-// through it. Escape closes it.
+// through it. Escape closes it and gives the keyboard back to its owner.
 class TextWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,370 @@
+#include "transforms/matrix_invariants.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "transforms/matrix_reading.h"
+#include "transforms/prose_number.h"
+
+namespace {
+
+using namespace MatrixReading;
+
+TPlanePoint Plane(Vector v)
+{
+    return {v.X, v.Y};
+}
+
+bool IsAffine(const TMatrix& M)
+{
+    return M(0, 2) == 0.0 && M(1, 2) == 0.0 && M(2, 2) == 1.0;
+}
+
+// The line through p along u (of any length but 0), its offset noise against
+// scale as in the words.
+TPlaneLine LineAlong(Vector p, Vector u, Real scale)
+{
+    const Vector d = Unit(u);
+    const Vector n{-d.Y, d.X};
+    const Real offset = Dot(n, p);
+    return {Plane(n), offset, LineText(MakeLine(n.X, n.Y, -offset, scale))};
+}
+
+// What L does to directions. Its eigenvalues are mean ± √disc, with
+// mean = (A + D)/2, h = (A − D)/2 and disc = h² + B·C; disc is 0 (one
+// repeated eigenvalue) within the rounding of its own two terms, as the
+// determinant is within the rounding of its own.
+struct Eigen {
+    enum class Kind { Scalar, Complex, Repeated, Distinct } Kind = Kind::Complex;
+    // The eigenvalue larger in size first; for Scalar and Repeated only the first.
+    Real First = 0.0L;
+    Real Second = 0.0L;
+    Vector FirstDirection;
+    Vector SecondDirection;
+    bool FirstKept = false;  // equal to 1 within the rounding of what it is computed from
+    bool SecondKept = false;
+};
+
+Eigen EigenOf(const Affine& m)
+{
+    Eigen e;
+    const Real mean = (m.A + m.D) / 2;
+    const Real h = (m.A - m.D) / 2;
+    if (LinearIs(m, mean, 0.0L, 0.0L, mean)) {
+        e.Kind = Eigen::Kind::Scalar;
+        e.First = mean;
+        e.FirstKept = Near(mean, 1.0L, std::fabs(mean));
+        return e;
+    }
+    const Real disc = h * h + m.B * m.C;
+    if (std::fabs(disc) <= NoiseShare * (h * h + std::fabs(m.B * m.C))) {
+        // L − mean·I has rank 1 and squares to 0: its rows lie along the one
+        // direction it sends to 0.
+        e.Kind = Eigen::Kind::Repeated;
+        e.First = mean;
+        const bool firstRow = std::hypot(h, m.B) >= std::hypot(m.C, h);
+        e.FirstDirection = Unit(firstRow ? Vector{h, m.B} : Vector{m.C, -h});
+        // The words' test of a shear: trace 2 and determinant 1, each within
+        // the rounding of its own terms.
+        e.FirstKept =
+            Near(m.A + m.D, 2.0L, std::fabs(m.A) + std::fabs(m.D) + 2.0L) && Near(m.Det, 1.0L, m.DetTerms);
+        return e;
+    }
+    if (disc < 0) {
+        e.Kind = Eigen::Kind::Complex;
+        return e;
+    }
+    // As the words' scales: the larger eigenvalue is mean ± r, where nothing
+    // cancels; the other is the determinant over it. Each direction solves
+    // v × (L − λ·I) = 0 by the one of its two equations in which nothing
+    // cancels either.
+    e.Kind = Eigen::Kind::Distinct;
+    const Real r = std::sqrt(disc);
+    const bool plus = mean >= 0;
+    e.First = plus ? mean + r : mean - r;
+    e.Second = m.Det / e.First;
+    const Vector alongPlus = h >= 0 ? Vector{-(h + r), -m.B} : Vector{m.C, r - h};
+    const Vector alongMinus = h >= 0 ? Vector{m.C, -(h + r)} : Vector{r - h, -m.B};
+    e.FirstDirection = Unit(plus ? alongPlus : alongMinus);
+    e.SecondDirection = Unit(plus ? alongMinus : alongPlus);
+    e.FirstKept = Near(e.First, 1.0L, std::fabs(e.First));
+    e.SecondKept = Near(e.Second, 1.0L, m.DetTerms / std::fabs(e.First));
+    return e;
+}
+
+std::string EveryLineAlong(Vector u)
+{
+    return "Каждая прямая " + DirectionWords(Oriented(Unit(u))) + " переходит в себя";
+}
+
+void IdentityOrTranslation(const Affine& m, TMatrixInvariants& result)
+{
+    if (TranslationIs(m, {})) {
+        result.Kind = TInvariantsKind::EveryPointFixed;
+        result.Words = {
+            {"Тождественное преобразование (с точностью до округления): каждая точка неподвижна"}};
+        return;
+    }
+    // The line along T through T, the image of the origin, runs through the
+    // origin too.
+    const Real scale = m.TranslationScale;
+    result.Kind = TInvariantsKind::Translation;
+    const TPlaneLine line = LineAlong(m.T, m.T, scale);
+    result.Lines = {{line, TLineRole::Invariant}};
+    const std::string image = Point(m.T, scale);
+    result.Words = {
+        {"Перенос на " + image + ": неподвижных точек нет"},
+        {EveryLineAlong(m.T) + "; показана прямая через образ начала координат " + image + ": " + line.Text,
+         TWordsMark::Lines}};
+}
+
+void Collapse(const Affine& m, TMatrixInvariants& result)
+{
+    result.Kind = TInvariantsKind::Collapse;
+    const Real scale = m.TranslationScale;
+    if (m.LinearScale == 0.0L) {
+        result.Point = Plane(m.T);
+        result.Words = {
+            {"Определитель 0: плоскость сжимается в точку " + Point(m.T, scale), TWordsMark::Point}};
+        return;
+    }
+    // Every image is T plus a multiple of the longer row of L.
+    const bool firstRow = std::hypot(m.A, m.B) >= std::hypot(m.C, m.D);
+    const Vector w = firstRow ? Vector{m.A, m.B} : Vector{m.C, m.D};
+    const TPlaneLine line = LineAlong(m.T, w, scale);
+    result.Lines = {{line, TLineRole::Image}};
+    result.Words = {{"Определитель 0: плоскость сжимается в прямую " + line.Text, TWordsMark::Lines}};
+}
+
+// One fixed point C: the lines through it along the real eigen-directions.
+void OneFixedPoint(const Affine& m, const Eigen& e, TMatrixInvariants& result)
+{
+    const Real scale = m.TranslationScale;
+    const Vector c = FixedPoint(m);
+    result.Kind = TInvariantsKind::OneFixedPoint;
+    result.Point = Plane(c);
+    result.PointWords = "Неподвижная точка " + Point(c, scale);
+    switch (e.Kind) {
+    case Eigen::Kind::Scalar:
+        result.EveryLineThroughPoint = true;
+        result.Words = {{"Каждая прямая через неё переходит в себя"}};
+        return;
+    case Eigen::Kind::Complex:
+        result.ComplexEigenvalues = true;
+        result.Words = {{"Инвариантных прямых нет: собственные значения линейной части не вещественные"}};
+        return;
+    case Eigen::Kind::Repeated: {
+        const TPlaneLine line = LineAlong(c, e.FirstDirection, scale);
+        result.Lines = {{line, TLineRole::Invariant}};
+        result.Words = {{"Инвариантная прямая через неё: " + line.Text, TWordsMark::Lines}};
+        return;
+    }
+    case Eigen::Kind::Distinct: {
+        const TPlaneLine first = LineAlong(c, e.FirstDirection, scale);
+        const TPlaneLine second = LineAlong(c, e.SecondDirection, scale);
+        result.Lines = {{first, TLineRole::Invariant}, {second, TLineRole::Invariant}};
+        result.Words = {
+            {"Инвариантные прямые через неё: " + first.Text + " и " + second.Text, TWordsMark::Lines}};
+        return;
+    }
+    }
+}
+
+// Eigenvalue 1 along k and λ ≠ 1 along v: with T = α·k + β·v, the points
+// β/(1 − λ)·v + t·k move by α·k, so they stay in place when α is 0 (a mirror,
+// a scale about a line) and glide along their line otherwise.
+void KeptDirection(const Affine& m, Vector k, Real lambda, Vector v, TMatrixInvariants& result)
+{
+    const Real scale = m.TranslationScale;
+    const Real det = k.X * v.Y - k.Y * v.X;
+    const Real beta = (k.X * m.T.Y - k.Y * m.T.X) / det;
+    const Vector p{beta / (1.0L - lambda) * v.X, beta / (1.0L - lambda) * v.Y};
+    const TPlaneLine line = LineAlong(p, k, scale);
+    if (TranslationIs(m, {beta * v.X, beta * v.Y})) {
+        result.Kind = TInvariantsKind::LineOfFixedPoints;
+        result.Lines = {{line, TLineRole::FixedPoints}};
+        result.Words = {{"Прямая неподвижных точек: " + line.Text, TWordsMark::Lines}, {EveryLineAlong(v)}};
+        return;
+    }
+    result.Kind = TInvariantsKind::NoFixedPoint;
+    result.Lines = {{line, TLineRole::Invariant}};
+    result.Words = {{"Неподвижных точек нет; инвариантная прямая: " + line.Text, TWordsMark::Lines}};
+}
+
+// L = I + N with N of rank 1 squaring to 0: p × N = κ·(n·p)·u, u along the
+// rows of N and n across it. The points with κ·(n·p)·u = −T stay in place:
+// a line along u when T lies along u, none otherwise, and then no line is
+// invariant either (every line along u moves across itself).
+void ShearLike(const Affine& m, Vector u, TMatrixInvariants& result)
+{
+    const Real scale = m.TranslationScale;
+    const Vector n{u.Y, -u.X};
+    const Real n00 = m.A - 1.0L;
+    const Real n01 = m.B;
+    const Real n10 = m.C;
+    const Real n11 = m.D - 1.0L;
+    const Real kappa = n.X * (n00 * u.X + n01 * u.Y) + n.Y * (n10 * u.X + n11 * u.Y);
+    const Real tau = Dot(m.T, u);
+    if (kappa == 0.0L || !TranslationIs(m, {tau * u.X, tau * u.Y})) {
+        result.Kind = TInvariantsKind::NoFixedPoint;
+        result.Words = {{"Неподвижных точек и инвариантных прямых нет"}};
+        return;
+    }
+    const Real offset = -tau / kappa;
+    const TPlaneLine line = LineAlong({offset * n.X, offset * n.Y}, u, scale);
+    result.Kind = TInvariantsKind::LineOfFixedPoints;
+    result.Lines = {{line, TLineRole::FixedPoints}};
+    result.Words = {{"Прямая неподвижных точек: " + line.Text, TWordsMark::Lines}, {EveryLineAlong(u)}};
+}
+
+// A direction of N = L − I where κ·n ⊗ u is the shear: its longer row.
+Vector ShearDirection(const Affine& m)
+{
+    const Vector first{m.A - 1.0L, m.B};
+    const Vector second{m.C, m.D - 1.0L};
+    return Unit(std::hypot(first.X, first.Y) >= std::hypot(second.X, second.Y) ? first : second);
+}
+
+// p × M as ApplyMatrix computes a vertex with W = 1: each sum from 0 in the
+// order X, Y, W, a W' of size 1E-6 or less taken as +1E-6, then the division.
+bool TransformedCorner(const TMatrix& M, double x, double y, TPlanePoint& image)
+{
+    double r[3];
+    for (int j = 0; j < 3; ++j) {
+        double sum = 0.0;
+        sum = sum + x * M(0, j);
+        sum = sum + y * M(1, j);
+        sum = sum + 1.0 * M(2, j);
+        r[j] = sum;
+    }
+    double w = r[2];
+    if (std::abs(w) <= 1.0E-6)
+        w = 1.0E-6;
+    const double px = r[0] / w;
+    const double py = r[1] / w;
+    image = {px, py};
+    return std::isfinite(px) && std::isfinite(py);
+}
+
+}  // namespace
+
+TPlanePoint LineDirection(const TPlaneLine& line)
+{
+    return {-line.Normal.Y, line.Normal.X};
+}
+
+TMatrixInvariants MatrixInvariants(const TMatrix& M)
+{
+    TMatrixInvariants result;
+    if (!IsAffine(M)) {
+        result.Kind = TInvariantsKind::Projective;
+        result.Words = {{"Проективное преобразование: неподвижные точки не показаны"}};
+        return result;
+    }
+    if (M == IdentityMatrix) {
+        result.Words = {{"Тождественное преобразование: каждая точка неподвижна"}};
+        return result;
+    }
+    const Affine m = ReadAffine(M);
+    if (LinearIs(m, 1.0L, 0.0L, 0.0L, 1.0L)) {
+        IdentityOrTranslation(m, result);
+        return result;
+    }
+    if (m.Singular) {
+        Collapse(m, result);
+        return result;
+    }
+    const Eigen e = EigenOf(m);
+    const bool firstKept = e.FirstKept;
+    const bool secondKept = e.Kind == Eigen::Kind::Distinct && e.SecondKept;
+    if (e.Kind == Eigen::Kind::Scalar && firstKept) {
+        // Within rounding of the identity, though not near enough to be named it.
+        IdentityOrTranslation(m, result);
+    } else if ((e.Kind == Eigen::Kind::Repeated && firstKept) || (firstKept && secondKept)) {
+        // Both eigenvalues 1: L − I squares to 0 within rounding, a shear.
+        ShearLike(m, ShearDirection(m), result);
+    } else if (e.Kind == Eigen::Kind::Distinct && firstKept) {
+        KeptDirection(m, e.FirstDirection, e.Second, e.SecondDirection, result);
+    } else if (e.Kind == Eigen::Kind::Distinct && secondKept) {
+        KeptDirection(m, e.SecondDirection, e.First, e.FirstDirection, result);
+    } else {
+        OneFixedPoint(m, e, result);
+    }
+    return result;
+}
+
+TUnitSquareImage UnitSquareImage(const TMatrix& M)
+{
+    TUnitSquareImage image;
+    const double corners[4][2] = {{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}};
+    image.Drawable = true;
+    for (int i = 0; i < 4; ++i)
+        image.Drawable &= TransformedCorner(M, corners[i][0], corners[i][1], image.Corners[i]);
+    image.Affine = IsAffine(M);
+    if (!image.Affine) {
+        image.Words = "Образ единичного квадрата при проективном преобразовании: площадь не указана";
+        return image;
+    }
+    image.Determinant = LinearDeterminant(M);
+    image.Sign = DeterminantWithinRounding(M) ? TAreaSign::Zero
+                 : image.Determinant > 0      ? TAreaSign::Positive
+                                              : TAreaSign::Negative;
+    const std::string det = image.Sign == TAreaSign::Zero ? "0" : ProseNumber(image.Determinant);
+    image.AreaText = "Определитель " + det;
+    const Vector e1{Unsigned(M(0, 0)), Unsigned(M(0, 1))};
+    const Vector e2{Unsigned(M(1, 0)), Unsigned(M(1, 1))};
+    const std::string basis = "; e₁ → " + ProsePoint(e1.X, e1.Y) + ", e₂ → " + ProsePoint(e2.X, e2.Y);
+    switch (image.Sign) {
+    case TAreaSign::Positive:
+        image.Words = "Образ единичного квадрата: площадь со знаком " + det +
+                      " (определитель), ориентация сохраняется" + basis;
+        break;
+    case TAreaSign::Negative:
+        image.Words = "Образ единичного квадрата: площадь со знаком " + det +
+                      " (определитель), ориентация меняется на зеркальную" + basis;
+        break;
+    case TAreaSign::Zero:
+        image.Words = std::string("Образ единичного квадрата: площадь 0 (определитель 0), квадрат сжат в ") +
+                      (e1.X == 0.0L && e1.Y == 0.0L && e2.X == 0.0L && e2.Y == 0.0L ? "точку" : "отрезок") +
+                      basis;
+        break;
+    }
+    return image;
+}
+
+THorizon MatrixHorizon(const TMatrix& M)
+{
+    THorizon horizon;
+    if (IsAffine(M))
+        return horizon;
+    // A point (x, y, 1) gets W' = wx·x + wy·y + w.
+    const Real wx = Unsigned(M(0, 2));
+    const Real wy = Unsigned(M(1, 2));
+    const Real w = Unsigned(M(2, 2));
+    if (wx != 0.0L || wy != 0.0L) {
+        const Real length = std::hypot(wx, wy);
+        const std::string text = LineText(MakeLine(wx, wy, w, 0.0L));
+        horizon.Line = TPlaneLine{{wx / length, wy / length}, -w / length, text};
+        horizon.Words = "Горизонт (точки, у которых W становится 0): " + text;
+    } else if (w == 0.0L) {
+        horizon.Words = "У всех точек W становится 0: вся плоскость уходит на горизонт";
+    } else {
+        horizon.Words = "Горизонта нет: у всех точек W = " + ProseNumber(w);
+    }
+    return horizon;
+}
+
+TPointP PointPOverlay(TPoint P)
+{
+    const Vector p{Unsigned(P.X), Unsigned(P.Y)};
+    const bool origin = p.X == 0.0L && p.Y == 0.0L;
+    const Vector along = origin ? Vector{0.0L, 1.0L} : p;
+    const Real scale = std::max({std::fabs(p.X), std::fabs(p.Y), 1.0L});
+    TPointP result;
+    result.Point = Plane(p);
+    result.LineOP = LineAlong({}, along, scale);
+    result.Label = "P";
+    result.Words = "P = " + ProsePoint(p.X, p.Y) +
+                   (origin ? ", прямая ОP, как её берут команды: " : ", прямая ОP: ") + result.LineOP.Text;
+    return result;
+}
