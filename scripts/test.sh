@@ -2,7 +2,9 @@
 # Installs what is missing, builds, and runs every test; checks the sources'
 # format and clang-tidy's checks (scripts/check-style.sh); then builds and runs
 # every test once more under AddressSanitizer and UndefinedBehaviorSanitizer
-# (scripts/test-sanitized.sh). Ends with CTest's summary of that second run.
+# (scripts/test-sanitized.sh), and the tests that run on several threads under
+# ThreadSanitizer (scripts/test-tsan.sh). Ends with CTest's summary of that
+# last run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${AFFINELAB_BUILD_DIR:-$root/build}
@@ -11,3 +13,4 @@ build_dir=${AFFINELAB_BUILD_DIR:-$root/build}
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 "$root/scripts/check-style.sh"
 "$root/scripts/test-sanitized.sh"
+"$root/scripts/test-tsan.sh"
