@@ -642,13 +642,12 @@ void TestFigurePainter::repaintsKeepTheLoadedFigureWhileItStays()
     const auto randomFigure = [](std::uint32_t seed) {
         std::mt19937 rng(seed);
         std::uniform_real_distribution<double> coordinate(-10.0, 10.0);
-        std::vector<TVertex> vertices;
-        for (int i = 0; i < 300; ++i)
-            vertices.push_back({coordinate(rng), coordinate(rng)});
-        std::vector<TEdge> edges;
-        for (int e = 0; e < 2000; ++e)
-            edges.push_back(
-                {static_cast<std::int32_t>(rng() % 300) + 1, static_cast<std::int32_t>(rng() % 300) + 1});
+        std::vector<TVertex> vertices(300);
+        for (TVertex& v : vertices)
+            v = {coordinate(rng), coordinate(rng)};
+        std::vector<TEdge> edges(2000);
+        for (TEdge& e : edges)
+            e = {static_cast<std::int32_t>(rng() % 300) + 1, static_cast<std::int32_t>(rng() % 300) + 1};
         return Figure{.vertices = vertices, .edges = edges};
     };
     ShowFigure(randomFigure(7));
