@@ -113,7 +113,8 @@ private:
 
 TFigurePainter::TFigurePainter(TPaintTuning tuning)
     : tuning_(tuning),
-      lines_(TRasterTuning{tuning.EdgesPerTask})
+      lines_(TRasterTuning{tuning.EdgesPerTask}),
+      loadedLines_(TRasterTuning{tuning.EdgesPerTask})
 {
 }
 
@@ -316,15 +317,40 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
             Stroke(painter, loaded);
         raiseFailure(transformedWorld, transformedFailed);
     }
-    const TLineRun runs[] = {loaded, before, after};
+    if (!keptLoaded_.Same(loaded, reach)) {
+        keptLoaded_.Held = false;
+        const bool done = loadedLines_.Rasterize({&loaded, 1}, reach);
+        linesStroked_ += loadedLines_.LinesStroked();
+        if (!done) {
+            drawStraight();
+            return;
+        }
+        keptLoaded_.Keep(loaded, reach);
+    }
+    const TLineRun runs[] = {before, after};
     if (!Rasterize(runs, reach)) {
         drawStraight();
         return;
     }
-    lines_.Fill(0, image, black);
-    lines_.Fill(1, image, red);
+    loadedLines_.Fill(0, image, black);
+    lines_.Fill(0, image, red);
     drawCurrentEdge();
-    lines_.Fill(2, image, red);
+    lines_.Fill(1, image, red);
+}
+
+bool TFigurePainter::TKeptRun::Same(const TLineRun& run, const QRect& area) const
+{
+    return Held && Area == area && Pen == *run.Pen && std::ranges::equal(Points, run.Points) &&
+           std::ranges::equal(Lines, run.Lines);
+}
+
+void TFigurePainter::TKeptRun::Keep(const TLineRun& run, const QRect& area)
+{
+    Area = area;
+    Pen = *run.Pen;
+    Points.assign(run.Points.begin(), run.Points.end());
+    Lines.assign(run.Lines.begin(), run.Lines.end());
+    Held = true;
 }
 
 void TFigurePainter::Stroke(QPainter& painter, const TLineRun& run)

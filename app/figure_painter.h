@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPen>
+#include <QRect>
 #include <QSize>
 
 #include <cstddef>
@@ -82,5 +84,20 @@ private:
     std::vector<TPlaced> placed_;
     QImage picture_;
     TLineUnion lines_;
+    // The loaded figure's pixels stay from one paint to the next while its
+    // run and the area stay the same: a press or a step of a field moves
+    // only the transformed figure.
+    struct TKeptRun {
+        bool Held = false;
+        QRect Area;
+        QPen Pen;
+        std::vector<TRasterPoint> Points;
+        std::vector<TEdge> Lines;
+
+        bool Same(const TLineRun& run, const QRect& area) const;
+        void Keep(const TLineRun& run, const QRect& area);
+    };
+    TLineUnion loadedLines_;
+    TKeptRun keptLoaded_;
     std::size_t linesStroked_ = 0;
 };

@@ -1,5 +1,109 @@
 #include "raster/coverage.h"
 
+#include <algorithm>
+
+void ChebyshevDistances(std::vector<std::uint8_t>& cells, int width, int height)
+{
+    const auto at = [&](int x, int y) -> std::uint8_t& {
+        return cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)];
+    };
+    // Two passes, each taking the least of the neighbours it has already
+    // seen, give the distance to the nearest cell not set.
+    constexpr int Most = 255;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (at(x, y) == 0)
+                continue;
+            int d = Most;
+            if (y > 0) {
+                d = std::min(d, at(x, y - 1) + 1);
+                if (x > 0)
+                    d = std::min(d, at(x - 1, y - 1) + 1);
+                if (x + 1 < width)
+                    d = std::min(d, at(x + 1, y - 1) + 1);
+            }
+            if (x > 0)
+                d = std::min(d, at(x - 1, y) + 1);
+            at(x, y) = static_cast<std::uint8_t>(d);
+        }
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = width - 1; x >= 0; --x) {
+            int d = at(x, y);
+            if (d == 0)
+                continue;
+            if (y + 1 < height) {
+                d = std::min(d, at(x, y + 1) + 1);
+                if (x > 0)
+                    d = std::min(d, at(x - 1, y + 1) + 1);
+                if (x + 1 < width)
+                    d = std::min(d, at(x + 1, y + 1) + 1);
+            }
+            if (x + 1 < width)
+                d = std::min(d, at(x + 1, y) + 1);
+            at(x, y) = static_cast<std::uint8_t>(d);
+        }
+}
+
+void TTileDistances::Build(const TCoverage& coverage)
+{
+    const int tilesX = coverage.TilesX();
+    const int tilesY = coverage.TilesY();
+    tilesX_ = tilesX;
+    distances_.resize(static_cast<std::size_t>(tilesX) * static_cast<std::size_t>(tilesY));
+    for (int ty = 0; ty < tilesY; ++ty)
+        for (int tx = 0; tx < tilesX; ++tx)
+            distances_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX) +
+                       static_cast<std::size_t>(tx)] = coverage.TileFull(tx, ty) ? 1 : 0;
+    FindLargestFull(tilesX, tilesY);
+    ChebyshevDistances(distances_, tilesX, tilesY);
+}
+
+void TTileDistances::FindLargestFull(int tilesX, int tilesY)
+{
+    // Row by row, the full tiles above each tile and the widest rectangle
+    // that stands on this row, from a stack of rising heights.
+    heights_.assign(static_cast<std::size_t>(tilesX) + 1, 0);
+    stack_.clear();
+    int bestArea = 0;
+    full_ = {};
+    for (int ty = 0; ty < tilesY; ++ty) {
+        for (int tx = 0; tx < tilesX; ++tx) {
+            const bool full = distances_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX) +
+                                         static_cast<std::size_t>(tx)] != 0;
+            heights_[static_cast<std::size_t>(tx)] = full ? heights_[static_cast<std::size_t>(tx)] + 1 : 0;
+        }
+        stack_.clear();
+        for (int tx = 0; tx <= tilesX; ++tx) {
+            const int height = heights_[static_cast<std::size_t>(tx)];
+            int start = tx;
+            while (!stack_.empty() && stack_.back().second >= height) {
+                const auto [from, tall] = stack_.back();
+                stack_.pop_back();
+                if (tall * (tx - from) > bestArea) {
+                    bestArea = tall * (tx - from);
+                    full_ = {from * Tile, (ty - tall + 1) * Tile, tx * Tile, (ty + 1) * Tile};
+                }
+                start = from;
+            }
+            stack_.emplace_back(start, height);
+        }
+    }
+}
+
+void TPixelDistances::Build(const TCoverage& coverage)
+{
+    const int width = coverage.Width();
+    const int height = coverage.Height();
+    distances_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            distances_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x)] = coverage.Covered(x, y) ? 1 : 0;
+    ChebyshevDistances(distances_, width, height);
+    width_ = width;
+}
+
 void TCoverage::Reset(int width, int height)
 {
     width_ = width;

@@ -6,9 +6,73 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "raster/footprint.h"
 #include "raster/segment.h"
+
+class TCoverage;
+
+// For each tile of a coverage, how many tiles away (across, along or
+// diagonally) the nearest tile lies that is not full, up to 255; tiles
+// beyond the area count as full. Built from the coverage at one time, it
+// stays true as the coverage grows.
+class TTileDistances {
+public:
+    void Build(const TCoverage& coverage);
+
+    int At(int tx, int ty) const
+    {
+        return distances_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_) +
+                          static_cast<std::size_t>(tx)];
+    }
+
+    // The largest rectangle of full tiles, in pixels: Left … Right − 1 by
+    // Top … Bottom − 1; empty when no tile is full.
+    struct TFullRectangle {
+        int Left = 0;
+        int Top = 0;
+        int Right = 0;
+        int Bottom = 0;
+    };
+    const TFullRectangle& LargestFull() const { return full_; }
+
+private:
+    void FindLargestFull(int tilesX, int tilesY);
+
+    std::vector<std::uint8_t> distances_;
+    int tilesX_ = 0;
+    TFullRectangle full_;
+    std::vector<int> heights_;
+    std::vector<std::pair<int, int>> stack_;
+};
+
+// The same for each pixel: how many pixels away the nearest pixel lies that
+// is not covered, up to 255; pixels beyond the area count as covered. Finer
+// than the tiles' distances near the edge of what is covered, and dearer to
+// build.
+class TPixelDistances {
+public:
+    void Build(const TCoverage& coverage);
+    bool Built() const { return width_ > 0; }
+    void Forget() { width_ = 0; }
+
+    int At(int x, int y) const
+    {
+        return distances_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                          static_cast<std::size_t>(x)];
+    }
+
+private:
+    std::vector<std::uint8_t> distances_;
+    int width_ = 0;
+};
+
+// Chebyshev distances to the nearest cell that is not set, in a table of
+// width × height cells, each set or not on entry; cells beyond the table
+// count as set.
+void ChebyshevDistances(std::vector<std::uint8_t>& cells, int width, int height);
 
 // The pixels a run has painted so far, one bit per pixel in tiles of
 // Tile × Tile, with one bit per full tile in blocks of BlockTiles × BlockTiles
@@ -74,9 +138,108 @@ public:
     bool Covers(const TSegment& s, double reach) const
     {
         const TFootprint f(s, width_, height_);
+        return CoversLines(f, reach, f.First(reach), f.Last(reach));
+    }
+
+    // The same answer, first asked of distances (built from this coverage,
+    // at any earlier time): the line is followed from each end in jumps
+    // as long as the tiles around it are full, and only the lines across a
+    // that the jumps leave between them are looked at as Covers looks.
+    bool Covers(const TSegment& s, double reach, const TTileDistances& distances,
+                const TPixelDistances& pixels) const
+    {
+        // The pixels within reach of a line whose ends both lie more than
+        // reach inside a rectangle of full tiles lie in it.
+        const TTileDistances::TFullRectangle& r = distances.LargestFull();
+        const auto inside = [&r](std::int32_t x, std::int32_t y) {
+            return x >= r.Left + RectangleMargin && x <= r.Right - RectangleMargin &&
+                   y >= r.Top + RectangleMargin && y <= r.Bottom - RectangleMargin;
+        };
+        if (inside(s.X1, s.Y1) && inside(s.X2, s.Y2))
+            return true;
+        const TFootprint f(s, width_, height_);
+        const double step = f.A2 >= f.A1 ? 1.0 : -1.0;
+        const double length = std::abs(f.A2 - f.A1);
+        const double fromStart = Jump(f, distances, pixels, f.A1, f.B1, step, length);
+        if (fromStart >= length)
+            return true;
+        const double startDone = std::max(fromStart, 0.0);
+        const double fromEnd = Jump(f, distances, pixels, f.A2, f.B2, -step, length - startDone);
+        if (fromEnd >= length - startDone)
+            return true;
+        // Points of the line between those the jumps reached (along a) are
+        // left, and so are the pixels within reach of them.
+        const double left = f.A1 + step * startDone;
+        const double right = f.A2 - step * std::max(fromEnd, 0.0);
+        return CoversLines(f, reach, std::max(f.First(reach), FloorInt(std::min(left, right) - reach - 1.0)),
+                           std::min(f.Last(reach), CeilInt(std::max(left, right) + reach + 1.0)));
+    }
+
+    // True when tile (tx, ty) holds no pixel still clear.
+    bool TileFull(int tx, int ty) const
+    {
+        return (fullTiles_[BlockIndex(tx / BlockTiles, ty / BlockTiles)].load(std::memory_order_relaxed) >>
+                ((ty % BlockTiles) * BlockTiles + tx % BlockTiles)) &
+               1U;
+    }
+
+    int TilesY() const { return tilesY_; }
+
+    // True when pixel (x, y) of the area is covered.
+    bool Covered(int x, int y) const
+    {
+        return (Word(x / Tile, y / Tile).load(std::memory_order_relaxed) >> ((y % Tile) * Tile + x % Tile)) &
+               1U;
+    }
+
+    // Sets every covered pixel of the image (of the area's size) to colour.
+    void Fill(QImage& image, QRgb colour) const;
+
+private:
+    // More than the reach of any pen (see JumpMargin), in whole pixels.
+    static constexpr std::int32_t RectangleMargin = 3;
+
+    // How far along a (in direction step) from the point (a, b) of the line
+    // every pixel within reach of the line is known covered, up to limit;
+    // below 0 when not even at (a, b). A point of the line in a tile whose
+    // nearest tile not full lies k tiles away has every pixel centre within
+    // 8(k − 1) − ½ of it, across and along, covered; a point s further along
+    // the line lies at most s away across and along, and its pixels at most
+    // reach (below JumpMargin) beyond.
+    static double Jump(const TFootprint& f, const TTileDistances& distances, const TPixelDistances& pixels,
+                       double a, double b, double step, double limit)
+    {
+        constexpr double JumpMargin = 3.0;
+        double known = -1.0;
+        double at = 0.0;
+        for (;;) {
+            const int ia = FloorInt(a + step * at);
+            const int ib = FloorInt(b + step * at * f.Slope);
+            if (ia < 0 || ib < 0 || ia >= f.ALimit || ib >= f.BLimit)
+                return known;
+            const int k = f.AlongX ? distances.At(ia / Tile, ib / Tile) : distances.At(ib / Tile, ia / Tile);
+            double further = (k - 1) * Tile - JumpMargin;
+            if (further <= 0.0 && pixels.Built()) {
+                // Each pixel within d − 1 of the point's pixel is covered, so
+                // the pixels within d − 1½ of the point are.
+                const int d = f.AlongX ? pixels.At(ia, ib) : pixels.At(ib, ia);
+                further = d - 1 - JumpMargin;
+            }
+            if (further <= 0.0)
+                return known;
+            known = at + further;
+            if (known >= limit)
+                return limit;
+            at = known;
+        }
+    }
+
+    // The lines across a from first to last: every pixel of the segment's
+    // footprint there covered.
+    bool CoversLines(const TFootprint& f, double reach, int first, int last) const
+    {
         return WalkFootprint(
-            f, reach, f.First(reach), f.Last(reach), Block,
-            [&](int blockFrom, int blockTo, int low, int high) {
+            f, reach, first, last, Block, [&](int blockFrom, int blockTo, int low, int high) {
                 if (TilesFull(f, blockFrom / Tile, blockTo / Tile, low / Tile, high / Tile))
                     return true;
                 return WalkFootprint(
@@ -96,10 +259,6 @@ public:
             });
     }
 
-    // Sets every covered pixel of the image (of the area's size) to colour.
-    void Fill(QImage& image, QRgb colour) const;
-
-private:
     static constexpr int BlockTiles = 8;
     static constexpr int Block = BlockTiles * Tile;
     static_assert(Tile == 8 && BlockTiles == 8,

@@ -25,6 +25,14 @@ constexpr std::int64_t MaxBatchLength = 4096;
 // reach of every pen the layers take (half the widest pen and its square cap
 // reach √2 at a corner, and the painter rounds to 1/64 pixel).
 constexpr double TakeReach = 2.0;
+// Lines looked at before the first rebuild of the distances, and the most
+// between two.
+constexpr std::size_t FirstBuildAfter = 256;
+constexpr std::size_t LastBuildAfter = 32768;
+// Lines looked at before the first build of the pixels' distances, which
+// cost about as much as a thousand lines: by then most runs cover what they
+// ever cover; each further build after eight times as many.
+constexpr std::size_t FirstPixelBuildAfter = 4096;
 
 }  // namespace
 
@@ -45,6 +53,7 @@ bool TLayer::Prepare(QSize size)
         mark_ = 0;
     }
     dirtyTiles_.reserve(tiles);
+    distancesOf_ = nullptr;
     linesStroked_ = 0;
     return true;
 }
@@ -71,6 +80,15 @@ void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin,
 {
     painter.setPen(*run.Run->Pen);
     filter_.Start();
+    if (distancesOf_ != run.Coverage) {
+        distancesOf_ = run.Coverage;
+        distances_.Build(*run.Coverage);
+        linesSinceBuild_ = 0;
+        buildAfter_ = FirstBuildAfter;
+        pixelDistances_.Forget();
+        pixelBuildAfter_ = FirstPixelBuildAfter;
+        linesLookedAt_ = 0;
+    }
     const std::span<const TRasterPoint> points = run.Run->Points;
     const std::span<const TEdge> lines = run.Run->Lines;
     bool havePrevious = false;
@@ -106,8 +124,18 @@ void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin,
         if (filter_.Repeats(local))
             continue;
         const std::int32_t length = std::max(std::abs(local.X2 - local.X1), std::abs(local.Y2 - local.Y1));
+        if (length >= AskFromLength && ++linesSinceBuild_ >= buildAfter_) {
+            // The coverage has grown since: the distances catch up with it.
+            distances_.Build(*run.Coverage);
+            linesSinceBuild_ = 0;
+            buildAfter_ = std::min(buildAfter_ * 2, LastBuildAfter);
+        }
+        if (length >= AskFromLength && ++linesLookedAt_ >= pixelBuildAfter_) {
+            pixelDistances_.Build(*run.Coverage);
+            pixelBuildAfter_ *= 8;
+        }
         if (length >= AskFromLength &&
-            (!filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach) ||
+            (!filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach, distances_, pixelDistances_) ||
              (length >= ClaimFromLength && run.Coverage->Claim(local) == TCoverage::TClaim::Taken)))
             continue;
         batch_.emplace_back(a.X, a.Y, b.X, b.Y);

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "raster/coverage.h"
 #include "raster/line_filter.h"
 #include "raster/segment.h"
 
 class QPainter;
-class TCoverage;
 struct TLineRun;
 
 // A run as the layers draw it: its lines, the coverage that collects its
@@ -50,6 +50,15 @@ private:
 
     QImage layer_;
     TLineFilter filter_;
+    // The distances of the coverage last drawn into, rebuilt after every
+    // few lines looked at, more seldom as the run goes on.
+    TTileDistances distances_;
+    TPixelDistances pixelDistances_;
+    std::size_t pixelBuildAfter_ = 0;
+    std::size_t linesLookedAt_ = 0;
+    const TCoverage* distancesOf_ = nullptr;
+    std::size_t linesSinceBuild_ = 0;
+    std::size_t buildAfter_ = 0;
     std::vector<QLineF> batch_;
     std::vector<TSegment> segments_;
     std::int64_t batchLength_ = 0;

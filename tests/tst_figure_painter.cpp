@@ -12,6 +12,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "app/figure_painter.h"
@@ -174,6 +175,7 @@ private slots:
     void errorsEndThePictureWhereTheyArise();
     void axisBeyondThe64BitRangeIsLeftOut();
     void largeFigureStrokesFewerLinesThanEdges();
+    void repaintsKeepTheLoadedFigureWhileItStays();
     void paintsAsEdgeByEdge_data();
     void paintsAsEdgeByEdge();
     void linesInsideTheAreaAreTheSameBothWays();
@@ -629,6 +631,62 @@ void TestFigurePainter::largeFigureStrokesFewerLinesThanEdges()
     QVERIFY(CountColour(image, Red) > 10'000);
     QVERIFY(CountColour(image, Black) > 10'000);
     QVERIFY(CountColour(image, Green) > 0);
+}
+
+void TestFigurePainter::repaintsKeepTheLoadedFigureWhileItStays()
+{
+    // One painter through a step of the edge field, a press, another figure
+    // of the same size and another surface: each picture is the one
+    // stroking every edge gives, and a repaint that moves only the
+    // transformed figure strokes none of the loaded one's lines again.
+    const auto randomFigure = [](std::uint32_t seed) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> coordinate(-10.0, 10.0);
+        std::vector<TVertex> vertices(300);
+        for (TVertex& v : vertices)
+            v = {coordinate(rng), coordinate(rng)};
+        std::vector<TEdge> edges(2000);
+        for (TEdge& e : edges)
+            e = {static_cast<std::int32_t>(rng() % 300) + 1, static_cast<std::int32_t>(rng() % 300) + 1};
+        return Figure{.vertices = vertices, .edges = edges};
+    };
+    ShowFigure(randomFigure(7));
+    TFigurePainter figurePainter(TPaintTuning{1, 1, 1});
+    // The picture painted, and the one stroking every edge gives.
+    const auto paintBoth = [&](QSize size, int currentEdge) {
+        const TPictureDescription picture = DescribePicture(size, 5, currentEdge);
+        QImage image = BlankImage(size);
+        QImage expected = image;
+        QPainter painter(&image);
+        figurePainter.Paint(painter, picture);
+        QPainter plainPainter(&expected);
+        TFigurePainter plain;
+        plain.PaintEdgeByEdge(plainPainter, picture);
+        painter.end();
+        plainPainter.end();
+        return std::pair{image, expected};
+    };
+    const auto check = [&](QSize size, int currentEdge) {
+        const auto [image, expected] = paintBoth(size, currentEdge);
+        QCOMPARE(image, expected);
+    };
+    const QSize design(DesignWidth, DesignHeight);
+    check(design, 10);
+    const std::size_t fresh = figurePainter.LinesStroked();
+    check(design, 11);
+    const std::size_t stepped = figurePainter.LinesStroked();
+    QVERIFY2(stepped < fresh, qPrintable(QStringLiteral("%1 of %2").arg(stepped).arg(fresh)));
+    CurrentMatrix(0, 0) = 0.5;
+    CurrentMatrix(1, 0) = 0.3;
+    UpdateAll();
+    check(design, 11);
+    ShowFigure(randomFigure(8));
+    check(design, 11);
+    check(design + QSize(24, 16), 11);
+    // The last edge, drawn over nothing later: purple shows.
+    const auto [last, lastExpected] = paintBoth(design + QSize(24, 16), 1999);
+    QCOMPARE(last, lastExpected);
+    QVERIFY(CountColour(last, Purple) > 0);
 }
 
 namespace {

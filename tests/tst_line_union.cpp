@@ -15,6 +15,7 @@
 
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
+#include "raster/coverage.h"
 #include "raster/line_union.h"
 #include "thread_per_task.h"
 #include "view/view_fit.h"
@@ -264,6 +265,7 @@ private slots:
     void runsRasterizedTogetherStayApart();
     void aRepeatedLineIsStrokedOnce();
     void coveredLinesAreNotStroked();
+    void distancesAnswerAsThePixelsDo();
     void rasterReachIsThatOfAPlainRasterPainter();
 };
 
@@ -396,6 +398,83 @@ void TestLineUnion::coveredLinesAreNotStroked()
     QVERIFY(lines.Rasterize({&run, 1}, area));
     QCOMPARE(Filled(lines, 0, Red, area), EachInTurn(set, pen, area));
     QCOMPARE(lines.LinesStroked(), std::size_t{64});
+}
+
+// A coverage of random tiles, mostly full, some with holes, some empty.
+void AddRandomTiles(TCoverage& coverage, std::mt19937& rng, int tilesY)
+{
+    for (int ty = 0; ty < tilesY; ++ty)
+        for (int tx = 0; tx < coverage.TilesX(); ++tx) {
+            const unsigned kind = rng() % 8;
+            if (kind == 0)
+                continue;
+            std::uint64_t bits = AllBits;
+            if (kind == 1)
+                bits &= ~(std::uint64_t{1} << (rng() % 64));
+            else if (kind == 2)
+                bits = (std::uint64_t{rng()} << 32) | rng();
+            coverage.Add(tx, ty, bits);
+        }
+}
+
+void TestLineUnion::distancesAnswerAsThePixelsDo()
+{
+    // A tile counts as full exactly when its pixels are; each distance is
+    // the least Chebyshev distance to a pixel or tile not covered; and a
+    // line is covered with the distances' help exactly when it is without,
+    // also when the coverage has grown since they were built.
+    std::mt19937 rng(1729);
+    for (int round = 0; round < 40; ++round) {
+        const int width = 1 + static_cast<int>(rng() % 150);
+        const int height = 1 + static_cast<int>(rng() % 150);
+        TCoverage coverage;
+        coverage.Reset(width, height);
+        const int tilesY = (height + Tile - 1) / Tile;
+        AddRandomTiles(coverage, rng, tilesY);
+        for (int ty = 0; ty < tilesY; ++ty)
+            for (int tx = 0; tx < coverage.TilesX(); ++tx) {
+                bool all = true;
+                for (int y = ty * Tile; y < std::min(height, ty * Tile + Tile); ++y)
+                    for (int x = tx * Tile; x < std::min(width, tx * Tile + Tile); ++x)
+                        all = all && coverage.Covered(x, y);
+                QCOMPARE(coverage.TileFull(tx, ty), all);
+            }
+        TTileDistances tiles;
+        tiles.Build(coverage);
+        TPixelDistances pixels;
+        pixels.Build(coverage);
+        const auto nearest = [](int columns, int rows, int x, int y, auto&& set) {
+            int best = 255;
+            for (int v = 0; v < rows; ++v)
+                for (int u = 0; u < columns; ++u)
+                    if (!set(u, v))
+                        best = std::min(best, std::max(std::abs(u - x), std::abs(v - y)));
+            return best;
+        };
+        for (int ty = 0; ty < tilesY; ++ty)
+            for (int tx = 0; tx < coverage.TilesX(); ++tx)
+                QCOMPARE(tiles.At(tx, ty), nearest(coverage.TilesX(), tilesY, tx, ty,
+                                                   [&](int u, int v) { return coverage.TileFull(u, v); }));
+        for (int y = 0; y < height; y += 7)
+            for (int x = 0; x < width; x += 5)
+                QCOMPARE(pixels.At(x, y),
+                         nearest(width, height, x, y, [&](int u, int v) { return coverage.Covered(u, v); }));
+        const TTileDistances::TFullRectangle& r = tiles.LargestFull();
+        for (int y = r.Top; y < std::min(r.Bottom, height); ++y)
+            for (int x = r.Left; x < std::min(r.Right, width); ++x)
+                QVERIFY(coverage.Covered(x, y));
+        for (int grown = 0; grown < 2; ++grown) {
+            for (int i = 0; i < 400; ++i) {
+                const auto end = [&](int size) {
+                    return static_cast<std::int32_t>(rng() % (size + 40)) - 20;
+                };
+                const TSegment line{end(width), end(height), end(width), end(height)};
+                for (const double reach : {1.25, 1.45})
+                    QCOMPARE(coverage.Covers(line, reach, tiles, pixels), coverage.Covers(line, reach));
+            }
+            AddRandomTiles(coverage, rng, tilesY);
+        }
+    }
 }
 
 void TestLineUnion::rasterReachIsThatOfAPlainRasterPainter()
