@@ -7,26 +7,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 output=${1:-$root/docs/protocol.png}
-"$root/scripts/install-deps.sh" xvfb xauth x11-apps imagemagick xdotool
-"$root/scripts/build.sh" >/dev/null
+source "$root/scripts/screenshot-session.sh"
+StartWindow 1600x900
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "${app:-}" "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
-
-cd "$root/data"
-DISPLAY=$display "${AFFINELAB_BUILD_DIR:-$root/build}/app/affinelab" &
-app=$!
-for _ in $(seq 50); do
-  window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.2
-done
-[[ -n "${window:-}" ]] || { echo "screenshot: the window did not appear" >&2; exit 1; }
-sleep 1
-click() { DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 # Turn the house about the origin, move it right twice, stretch it along X,
 # shear it, and take the shear back.
 click 549 592
@@ -37,14 +20,6 @@ click 348 595
 DISPLAY=$display xdotool key --window "$window" ctrl+z
 sleep 0.3
 DISPLAY=$display xdotool key --window "$window" ctrl+h
-for _ in $(seq 50); do
-  protocol=$(DISPLAY=$display xdotool search --onlyvisible --name '^Протокол$' 2>/dev/null | head -n 1 || true)
-  [[ -n "$protocol" ]] && break
-  sleep 0.2
-done
-[[ -n "${protocol:-}" ]] || { echo "screenshot: the protocol window did not appear" >&2; exit 1; }
+protocol=$(WaitForWindow Протокол)
 DISPLAY=$display xdotool mousemove 5 5
-sleep 0.5
-mkdir -p "$(dirname "$output")"
-DISPLAY=$display xwd -silent -id "$protocol" | convert xwd:- "$output"
-echo "screenshot: $output"
+Shoot "$protocol" "$output"
