@@ -23,6 +23,7 @@
 #include "transforms/motion.h"
 
 class QAction;
+class QKeySequence;
 class QDragEnterEvent;
 class QDropEvent;
 class QFrame;
@@ -283,6 +284,9 @@ private:
     void WireEvents();
     void SetTabOrder();
     void CreateDesktopActions();
+    // An action of the window's own, so that its keys work wherever the focus
+    // is and its menus show them; triggered, it runs handler through Handle.
+    QAction* WindowAction(const char* caption, const QList<QKeySequence>& keys, void (TForm1::*handler)());
     void CreateHelpActions();
     void CreateHistoryActions();
     void CreateOverlayActions();

@@ -35,17 +35,20 @@ QString LocalFileOf(const QMimeData* data)
 
 }  // namespace
 
+QAction* TForm1::WindowAction(const char* caption, const QList<QKeySequence>& keys, void (TForm1::*handler)())
+{
+    auto* item = new QAction(QString::fromUtf8(caption), this);
+    item->setShortcuts(keys);
+    item->setShortcutVisibleInContextMenu(true);
+    connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
+    addAction(item);
+    return item;
+}
+
 void TForm1::CreateDesktopActions()
 {
-    // Each action is the window's, so its shortcut works wherever the focus is
-    // (the drawing area takes none), and its menus show the shortcut.
-    const auto action = [this](const char* caption, const QKeySequence& shortcut, void (TForm1::*handler)()) {
-        auto* item = new QAction(QString::fromUtf8(caption), this);
-        item->setShortcut(shortcut);
-        item->setShortcutVisibleInContextMenu(true);
-        connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
-        addAction(item);
-        return item;
+    const auto action = [this](const char* caption, const QKeySequence& key, void (TForm1::*handler)()) {
+        return WindowAction(caption, {key}, handler);
     };
     SavePictureAction =
         action(Texts::SavePictureCaption, QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SavePictureClick);

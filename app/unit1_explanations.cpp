@@ -57,18 +57,10 @@ void PlaceNear(TextWindow& window, const QWidget& control, const QString& text)
 
 void TForm1::CreateExplanations()
 {
-    const auto action = [this](const char* caption, const QKeySequence& shortcut, void (TForm1::*handler)()) {
-        auto* item = new QAction(QString::fromUtf8(caption), this);
-        item->setShortcut(shortcut);
-        item->setShortcutVisibleInContextMenu(true);
-        connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
-        addAction(item);
-        return item;
-    };
     ExplainAction =
-        action(Texts::ExplainCaption, QKeySequence(Qt::SHIFT | Qt::Key_F1), &TForm1::ExplainClick);
-    ContextMenuAction =
-        action(Texts::ContextMenuCaption, QKeySequence(Qt::SHIFT | Qt::Key_F10), &TForm1::ContextMenuClick);
+        WindowAction(Texts::ExplainCaption, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}, &TForm1::ExplainClick);
+    ContextMenuAction = WindowAction(Texts::ContextMenuCaption, {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+                                     &TForm1::ContextMenuClick);
 
     MatrixAnnouncer = new Announcer(this);
     PaintBox1->SetDescriber([this] { return PictureDescription(); });

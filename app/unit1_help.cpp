@@ -30,14 +30,8 @@ QString CaptionOf(const QAction& action)
 
 void TForm1::CreateHelpActions()
 {
-    HelpAction = new QAction(Utf8(Texts::HelpCaption), this);
-    HelpAction->setShortcut(QKeySequence(Qt::Key_F1));
-    HelpAction->setShortcutVisibleInContextMenu(true);
-    connect(HelpAction, &QAction::triggered, this, [this] { Handle([this] { HelpClick(); }); });
-    addAction(HelpAction);
-    AboutAction = new QAction(Utf8(Texts::AboutCaption), this);
-    connect(AboutAction, &QAction::triggered, this, [this] { Handle([this] { AboutClick(); }); });
-    addAction(AboutAction);
+    HelpAction = WindowAction(Texts::HelpCaption, {QKeySequence(Qt::Key_F1)}, &TForm1::HelpClick);
+    AboutAction = WindowAction(Texts::AboutCaption, {}, &TForm1::AboutClick);
 }
 
 std::vector<THelpItem> TForm1::HelpItems() const

@@ -17,14 +17,10 @@
 
 void TForm1::CreateHistoryActions()
 {
-    const auto action = [this](const char* caption, const QList<QKeySequence>& shortcuts,
-                               void (TForm1::*handler)()) {
-        auto* item = new QAction(QString::fromUtf8(caption), this);
-        item->setShortcuts(shortcuts);
-        item->setShortcutVisibleInContextMenu(true);
-        connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
-        return item;
-    };
+    // The window's own, so that the keys work wherever its focus is; the
+    // protocol window adds them to itself too.
+    const auto action = [this](const char* caption, const QList<QKeySequence>& keys,
+                               void (TForm1::*handler)()) { return WindowAction(caption, keys, handler); };
     UndoAction = action(Texts::UndoCaption, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TForm1::UndoClick);
     RedoAction = action(Texts::RedoCaption,
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
@@ -33,9 +29,6 @@ void TForm1::CreateHistoryActions()
         action(Texts::ProtocolCaption, {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TForm1::ProtocolClick);
     CopyProtocolLatexAction = action(Texts::CopyProtocolLatexCaption, {}, &TForm1::CopyProtocolLatexClick);
     SaveProtocolAction = action(Texts::SaveProtocolCaption, {}, &TForm1::SaveProtocolClick);
-    // The window's own, so that the keys work wherever its focus is; the
-    // protocol window adds them to itself too.
-    addActions({UndoAction, RedoAction, ProtocolAction});
     UndoAction->setEnabled(false);
     RedoAction->setEnabled(false);
 }

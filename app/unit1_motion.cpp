@@ -67,13 +67,8 @@ void TForm1::CreateMotionActions()
     });
     addAction(MotionAction);
 
-    const auto action = [this](const char* caption, void (TForm1::*handler)()) {
-        auto* item = new QAction(QString::fromUtf8(caption), this);
-        connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
-        return item;
-    };
-    PlayProtocolAction = action(Texts::PlayProtocolCaption, &TForm1::PlayProtocolClick);
-    StopProtocolAction = action(Texts::StopProtocolCaption, &TForm1::StopProtocolClick);
+    PlayProtocolAction = WindowAction(Texts::PlayProtocolCaption, {}, &TForm1::PlayProtocolClick);
+    StopProtocolAction = WindowAction(Texts::StopProtocolCaption, {}, &TForm1::StopProtocolClick);
     StopProtocolAction->setEnabled(false);
 }
 
