@@ -5,38 +5,13 @@
 #include <numeric>
 #include <vector>
 
+#include "view/line_clip.h"
+
 namespace {
 
 // How far beyond the surface a line across it is drawn, so that its ends are
 // never seen.
 constexpr long double LineMargin = 2.0L;
-
-// Liang–Barsky: narrows [t0, t1] to where p·t ≤ q holds; false when nothing
-// is left.
-bool Clip(long double p, long double q, long double& t0, long double& t1)
-{
-    if (p == 0.0L)
-        return q >= 0.0L;
-    const long double t = q / p;
-    if (p < 0.0L) {
-        if (t > t1)
-            return false;
-        t0 = std::max(t0, t);
-    } else {
-        if (t < t0)
-            return false;
-        t1 = std::min(t1, t);
-    }
-    return true;
-}
-
-// The segment a + t·d, t in [t0, t1], cut to the box [left, right] × [top, bottom].
-bool ClipToBox(long double ax, long double ay, long double dx, long double dy, long double left,
-               long double top, long double right, long double bottom, long double& t0, long double& t1)
-{
-    return Clip(-dx, ax - left, t0, t1) && Clip(dx, right - ax, t0, t1) && Clip(-dy, ay - top, t0, t1) &&
-           Clip(dy, bottom - ay, t0, t1);
-}
 
 }  // namespace
 

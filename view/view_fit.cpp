@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "geometry/fp_checks.h"
+#include "view/line_clip.h"
 
 namespace {
 
@@ -16,32 +17,6 @@ constexpr int MaxUnitSteps = 2200;
 // A line cut at the surface ends this far outside it, beyond the reach of the
 // widest pen and its cap, so that the cut ends are never seen.
 constexpr long double CutMargin = 8.0L;
-
-// The part of the line p1 + t·d (0 ≤ t ≤ 1) that satisfies p·t ≤ q, narrowing
-// [t0, t1]; false when nothing is left. side0 and side1 record which boundary
-// last set t0 and t1, so that a cut end can be put on that boundary exactly.
-bool CutAt(long double p, long double q, long double& t0, long double& t1, int side, int& side0, int& side1)
-{
-    if (p == 0.0L)
-        return q >= 0.0L;
-    const long double t = q / p;
-    if (p < 0.0L) {
-        if (t > t1)
-            return false;
-        if (t > t0) {
-            t0 = t;
-            side0 = side;
-        }
-    } else {
-        if (t < t0)
-            return false;
-        if (t < t1) {
-            t1 = t;
-            side1 = side;
-        }
-    }
-    return true;
-}
 
 // The gap between v ≥ 0 and the next double above it; above the largest
 // double it is infinite.
@@ -209,8 +184,7 @@ bool LineToDraw(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t 
     long double t1 = 1.0L;
     int side0 = 0;
     int side1 = 0;
-    if (!CutAt(-dx, ax - left, t0, t1, 1, side0, side1) || !CutAt(dx, right - ax, t0, t1, 2, side0, side1) ||
-        !CutAt(-dy, ay - top, t0, t1, 3, side0, side1) || !CutAt(dy, bottom - ay, t0, t1, 4, side0, side1))
+    if (!ClipToBox(ax, ay, dx, dy, left, top, right, bottom, t0, t1, side0, side1))
         return false;
 
     const auto pointAt = [&](long double t, int side, double& x, double& y) {
