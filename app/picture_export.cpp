@@ -129,31 +129,36 @@ void SavePicture(const QString& chosenName, TFigurePainter& figurePainter,
                  const std::function<TPictureDescription()>& describe)
 {
     const QString fileName = PictureFileName(chosenName);
-    // Refused before the picture is made, which may take a while for a large SVG.
-    RefuseAllButPlainFiles(fileName, Texts::SavePictureFailed);
-    const TPictureFormat format = FormatOf(fileName);
-
-    // The picture is made in full first, so a failure to paint it writes nothing;
-    // QSaveFile then replaces the file only once all of it is written.
-    QByteArray bytes;
-    QImage image;
-    try {
-        const TPictureDescription picture = describe();
-        if (format == TPictureFormat::Svg)
-            bytes = SvgOf(figurePainter, picture);
-        else
-            image = PictureImage(figurePainter, picture);
-    } catch (const std::exception& error) {
-        FailToSave(fileName, QString::fromUtf8(error.what()));
-    }
-    if (format == TPictureFormat::Png)
-        bytes = PngOf(image, fileName);
-    SaveExportFile(fileName, bytes, Texts::SavePictureFailed);
+    SaveExportFile(
+        fileName,
+        [&] {
+            const TPictureFormat format = FormatOf(fileName);
+            QByteArray bytes;
+            QImage image;
+            try {
+                const TPictureDescription picture = describe();
+                if (format == TPictureFormat::Svg)
+                    bytes = SvgOf(figurePainter, picture);
+                else
+                    image = PictureImage(figurePainter, picture);
+            } catch (const std::exception& error) {
+                FailToSave(fileName, QString::fromUtf8(error.what()));
+            }
+            if (format == TPictureFormat::Png)
+                bytes = PngOf(image, fileName);
+            return bytes;
+        },
+        Texts::SavePictureFailed);
 }
 
-void SaveExportFile(const QString& fileName, const QByteArray& bytes, const char* failedText)
+void SaveExportFile(const QString& fileName, const std::function<QByteArray()>& makeBytes,
+                    const char* failedText)
 {
+    // Refused before the bytes are made, which may take a while (a large SVG).
     RefuseAllButPlainFiles(fileName, failedText);
+    // Made in full first, so a failure to make them writes nothing; QSaveFile
+    // then replaces the file only once all of them are written.
+    const QByteArray bytes = makeBytes();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         FailToSave(fileName, file.errorString(), failedText);

@@ -36,9 +36,10 @@ void SavePicture(const QString& fileName, TFigurePainter& painter,
                  const std::function<TPictureDescription()>& describe);
 
 // The one way a file leaves the program (the picture, the protocol): a name
-// taken by anything but a plain file is refused as above, and the bytes, made
-// in full before, replace the file only once all of them are written
-// (QSaveFile), so a failure leaves what was there. Any failure throws
-// std::runtime_error with failedText, whose %1 is the file's name and %2 the
-// reason.
-void SaveExportFile(const QString& fileName, const QByteArray& bytes, const char* failedText);
+// taken by anything but a plain file is refused as above, before makeBytes
+// is asked for them; the bytes, made in full, replace the file only once all
+// of them are written (QSaveFile), so a failure leaves what was there. Any
+// failure throws std::runtime_error with failedText, whose %1 is the file's
+// name and %2 the reason.
+void SaveExportFile(const QString& fileName, const std::function<QByteArray()>& makeBytes,
+                    const char* failedText);

@@ -3,7 +3,6 @@
 #include <QByteArray>
 
 #include <stdexcept>
-#include <string>
 
 #include "app/form1_texts.h"
 #include "app/picture_export.h"
@@ -25,7 +24,12 @@ void SaveProtocol(const QString& fileName, const THistory& history)
         throw std::runtime_error(QString::fromUtf8(Texts::SaveProtocolFailed)
                                      .arg(fileName, QString::fromUtf8(Texts::ProtocolExtensionRefused))
                                      .toStdString());
-    const std::string text =
-        *format == TProtocolFormat::Latex ? ProtocolLatexText(history) : ProtocolMarkdownText(history);
-    SaveExportFile(fileName, QByteArray::fromStdString(text), Texts::SaveProtocolFailed);
+    SaveExportFile(
+        fileName,
+        [&] {
+            return QByteArray::fromStdString(*format == TProtocolFormat::Latex
+                                                 ? ProtocolLatexText(history)
+                                                 : ProtocolMarkdownText(history));
+        },
+        Texts::SaveProtocolFailed);
 }
