@@ -1,9 +1,20 @@
 #include "geometry/matrix.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "geometry/fp_checks.h"
+
+bool SameBits(const TMatrix& a, const TMatrix& b)
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::bit_cast<std::uint64_t>(a(r, c)) != std::bit_cast<std::uint64_t>(b(r, c)))
+                return false;
+    return true;
+}
 
 void MultMatrix(const TMatrix& A, const TMatrix& B, TMatrix& C)
 {

@@ -18,6 +18,10 @@ struct TMatrix {
 
 inline constexpr TMatrix IdentityMatrix{{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
 
+// Whether two matrices are the same in every bit of every cell: 0 and −0
+// differ, a not-a-number equals the same not-a-number.
+bool SameBits(const TMatrix& a, const TMatrix& b);
+
 // C := A × B. Both operands are copied before C is written, so C may be A or B.
 // Each cell is summed from 0 as A(i,0)·B(0,j) + A(i,1)·B(1,j) + A(i,2)·B(2,j),
 // in that order; an overflow is the floating-point error, not an infinity.

@@ -1,19 +1,8 @@
 #include "history/history.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <stdexcept>
 #include <utility>
-
-bool SameBits(const TMatrix& a, const TMatrix& b)
-{
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            if (std::bit_cast<std::uint64_t>(a(r, c)) != std::bit_cast<std::uint64_t>(b(r, c)))
-                return false;
-    return true;
-}
 
 THistory::THistory(THistoryState first, std::size_t stepLimit)
     : stepLimit_(std::max<std::size_t>(stepLimit, 1))

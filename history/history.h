@@ -34,10 +34,6 @@ struct THistoryState {
     friend bool operator==(const THistoryState&, const THistoryState&) = default;
 };
 
-// Whether two matrices are the same in every bit of every cell: 0 and −0
-// differ, a not-a-number equals the same not-a-number.
-bool SameBits(const TMatrix& a, const TMatrix& b);
-
 // What a change did to the states and the cursor, for whatever shows them (a
 // list of the states, a motion from one state to the next). Indices are the
 // states' indices after the change.

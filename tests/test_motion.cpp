@@ -3,7 +3,6 @@
 // before and after, bit for bit.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -78,15 +77,13 @@ TPoint Turned(TPoint p, TPoint centre, double angle)
             centre.Y + d.X * std::sin(angle) + d.Y * std::cos(angle)};
 }
 
-::testing::AssertionResult SameBits(const TMatrix& actual, const TMatrix& expected)
+// SameBits, with both matrices printed when they differ.
+::testing::AssertionResult BitForBit(const TMatrix& actual, const TMatrix& expected)
 {
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            if (std::bit_cast<std::uint64_t>(actual(r, c)) != std::bit_cast<std::uint64_t>(expected(r, c)))
-                return ::testing::AssertionFailure()
-                       << ::testing::PrintToString(actual) << " is not bit for bit "
-                       << ::testing::PrintToString(expected);
-    return ::testing::AssertionSuccess();
+    if (SameBits(actual, expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not bit for bit "
+                                         << ::testing::PrintToString(expected);
 }
 
 TMatrix Times(const TMatrix& a, const TMatrix& b)
@@ -271,7 +268,7 @@ TEST_F(MotionTest, AReflectionInALineFoldsOverItsMirror)
                                 1e-12 * 20);
                 }
             }
-            EXPECT_TRUE(SameBits(step.Motion.At(1.0), step.After));
+            EXPECT_TRUE(BitForBit(step.Motion.At(1.0), step.After));
             const std::vector<TPoint> last = FigureAt(step.Motion, 1.0);
             const std::vector<TPoint> nearEnd = FigureAt(step.Motion, 1.0 - 1e-12);
             for (std::size_t i = 0; i < last.size(); ++i) {
@@ -458,7 +455,7 @@ TEST_F(MotionTest, ATypedMatrixMovesByTheChangeItMakes)
                 }
             }
             // The road is the same one, whichever list the step came with.
-            EXPECT_TRUE(SameBits(ChangeMotion(start, typed).At(0.3), motion.At(0.3)));
+            EXPECT_TRUE(BitForBit(ChangeMotion(start, typed).At(0.3), motion.At(0.3)));
         }
 }
 
@@ -503,10 +500,10 @@ TEST_F(MotionTest, WithoutARoadThePictureChangesAtOnce)
         for (const TFactorList& list : {TypedMatrixReplacement(c.after), TFactorList{}}) {
             const TMotion motion = StepMotion(c.before, list, c.after);
             EXPECT_FALSE(motion.Moves());
-            EXPECT_TRUE(SameBits(motion.At(0.0), c.before));
+            EXPECT_TRUE(BitForBit(motion.At(0.0), c.before));
             for (double t : Times())
-                EXPECT_TRUE(SameBits(motion.At(t), c.after));
-            EXPECT_TRUE(SameBits(motion.Backwards().At(0.5), c.before));
+                EXPECT_TRUE(BitForBit(motion.At(t), c.after));
+            EXPECT_TRUE(BitForBit(motion.Backwards().At(0.5), c.before));
         }
     }
 }
@@ -564,19 +561,19 @@ TEST_F(MotionTest, EveryRoadStartsAndEndsOnItsStatesExactly)
         const TMotion backward = forward.Backwards();
         EXPECT_TRUE(forward.Moves());
         for (double t : {-1.0, 0.0}) {
-            EXPECT_TRUE(SameBits(forward.At(t), steps[i].Before));
-            EXPECT_TRUE(SameBits(backward.At(t), steps[i].After));
+            EXPECT_TRUE(BitForBit(forward.At(t), steps[i].Before));
+            EXPECT_TRUE(BitForBit(backward.At(t), steps[i].After));
         }
         for (double t : {1.0, 2.0}) {
-            EXPECT_TRUE(SameBits(forward.At(t), steps[i].After));
-            EXPECT_TRUE(SameBits(backward.At(t), steps[i].Before));
+            EXPECT_TRUE(BitForBit(forward.At(t), steps[i].After));
+            EXPECT_TRUE(BitForBit(backward.At(t), steps[i].Before));
         }
-        EXPECT_TRUE(SameBits(forward.From(), steps[i].Before));
-        EXPECT_TRUE(SameBits(backward.From(), steps[i].After));
-        EXPECT_TRUE(SameBits(backward.To(), steps[i].Before));
+        EXPECT_TRUE(BitForBit(forward.From(), steps[i].Before));
+        EXPECT_TRUE(BitForBit(backward.From(), steps[i].After));
+        EXPECT_TRUE(BitForBit(backward.To(), steps[i].Before));
         for (double t : {0.125, 0.25, 0.5, 0.75})
-            EXPECT_TRUE(SameBits(backward.At(t), forward.At(1.0 - t)));
-        EXPECT_TRUE(SameBits(backward.Backwards().At(0.25), forward.At(0.25)));
+            EXPECT_TRUE(BitForBit(backward.At(t), forward.At(1.0 - t)));
+        EXPECT_TRUE(BitForBit(backward.Backwards().At(0.25), forward.At(0.25)));
         // Near either end the road is near its state: no jump into the first
         // frame or out of the last.
         for (TPoint p : Figure) {
@@ -596,8 +593,8 @@ TEST_F(MotionTest, AListThatDoesNotLeadToTheStateGoesByTheChange)
     const TMotion motion = StepMotion(elsewhere, step.Factors, step.After);
     const TMotion change = ChangeMotion(elsewhere, step.After);
     for (double t : Times())
-        EXPECT_TRUE(SameBits(motion.At(t), change.At(t)));
-    EXPECT_TRUE(SameBits(motion.At(0.0), elsewhere));
+        EXPECT_TRUE(BitForBit(motion.At(t), change.At(t)));
+    EXPECT_TRUE(BitForBit(motion.At(0.0), elsewhere));
 }
 
 }  // namespace

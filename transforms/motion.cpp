@@ -1,7 +1,6 @@
 #include "transforms/motion.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -47,15 +46,6 @@ TMatrix Product(const TMatrix& a, const TMatrix& b)
             c(i, j) = sum;
         }
     return c;
-}
-
-bool SameBits(const TMatrix& a, const TMatrix& b)
-{
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (std::bit_cast<std::uint64_t>(a(i, j)) != std::bit_cast<std::uint64_t>(b(i, j)))
-                return false;
-    return true;
 }
 
 bool Finite(const TMatrix& m)
