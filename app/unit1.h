@@ -259,7 +259,7 @@ public:
     QString PictureDescription() const;
     // The first line of the matrix in words, spoken after a press, an apply,
     // a reset, a load, an undo or a redo.
-    QString MatrixHeadline() const;
+    QString MatrixHeadline();
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -354,6 +354,5 @@ private:
     std::uint64_t figureLoads_ = 0;
     bool frameFitted_ = false;  // tells one loaded figure from the next
     // The matrix the panel's description says, once it says one.
-    TMatrix describedMatrix_;
-    bool panelDescribed_ = false;
+    std::optional<TMatrix> describedMatrix_;
 };

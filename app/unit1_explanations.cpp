@@ -122,19 +122,20 @@ QString TForm1::PictureDescription() const
     return parts.join(u'\n');
 }
 
-QString TForm1::MatrixHeadline() const
+QString TForm1::MatrixHeadline()
 {
-    const std::string words = MatrixDescriptionText(CurrentMatrix);
-    return QString::fromStdString(words.substr(0, words.find('\n')));
+    DescribeMatrixPanel();
+    return Panel1->accessibleDescription().section(u'\n', 0, 0);
 }
 
 void TForm1::DescribeMatrixPanel()
 {
-    if (panelDescribed_ && SameBits(describedMatrix_, CurrentMatrix))
+    // The words are made once a matrix: the panel's description and the
+    // announcement of a step both read them.
+    if (describedMatrix_ && SameBits(*describedMatrix_, CurrentMatrix))
         return;
     Panel1->setAccessibleDescription(QString::fromStdString(MatrixDescriptionText(CurrentMatrix)));
     describedMatrix_ = CurrentMatrix;
-    panelDescribed_ = true;
 }
 
 void TForm1::AnnounceMatrix()
