@@ -33,7 +33,10 @@ inline constexpr char Label4Caption[] = "Y=";
 inline constexpr char Label3Caption[] = "Вершина";
 inline constexpr char Label5Caption[] = "Ребро";
 inline constexpr char Label6Caption[] = "Угол пов.";
-inline constexpr char OpenDialogFilter[] = "Текстовые файлы|*.txt|Все файлы|*.*";
+// Figure files and lessons, both chosen at first; a lesson is told by its
+// extension.
+inline constexpr char OpenDialogFilter[] =
+    "Фигуры и уроки|*.txt;*.affinelab|Текстовые файлы|*.txt|Уроки|*.affinelab|Все файлы|*.*";
 inline constexpr char HeaderNumber[] = " №";
 inline constexpr char HeaderXSource[] = " Xст";
 inline constexpr char HeaderYSource[] = " Yст";
@@ -108,6 +111,13 @@ inline constexpr char LatexFilter[] = "Протокол LaTeX (*.tex)";
 inline constexpr char MarkdownFilter[] = "Протокол Markdown (*.md)";
 inline constexpr char SaveProtocolFailed[] = "Не удалось сохранить протокол в файл «%1»: %2";  // file, reason
 inline constexpr char ProtocolExtensionRefused[] = "имя файла должно кончаться на .tex или .md";
+
+// A session saved as a lesson.
+inline constexpr char SaveLessonCaption[] = "Сохранить урок…";
+inline constexpr char SaveLessonTitle[] = "Сохранить урок";
+inline constexpr char LessonFilter[] = "Урок (*.affinelab)";
+inline constexpr char SaveLessonFailed[] = "Не удалось сохранить урок в файл «%1»: %2";  // file, reason
+inline constexpr char LessonExtensionRefused[] = "имя файла урока должно кончаться на .affinelab";
 
 // The motion of a step, and the protocol played back.
 inline constexpr char MotionCaption[] = "Показывать движение";

@@ -132,6 +132,8 @@ public:
     QAction* ProtocolAction = nullptr;
     QAction* CopyProtocolLatexAction = nullptr;
     QAction* SaveProtocolAction = nullptr;
+    // "Сохранить урок…": the session as a lesson file.
+    QAction* SaveLessonAction = nullptr;
     // "Показывать движение" (Ctrl+M), off at start: each step then shows the
     // red figure moving from the state before to the state after. The
     // protocol window's "Воспроизвести" plays the steps up to the current
@@ -209,6 +211,14 @@ public:
 
     // Loads a figure and fits the vertex and edge fields to it.
     void LoadFigureAndFitFields(const std::string& fileName);
+    // A lesson by its extension (IsLessonFile), any other file as a figure
+    // file: "Открыть", a dropped file and the command line's file.
+    void OpenFile(const std::string& fileName);
+    // The lesson's figure and whole history at once, its current state shown;
+    // a lesson refused changes nothing.
+    void OpenLessonFile(const std::string& fileName);
+    void SaveLessonClick();
+    void SaveLessonTo(const QString& fileName);
 
     // The actions' handlers. SavePictureClick asks for the file in a save
     // dialog, then calls SavePictureTo.
@@ -289,6 +299,8 @@ private:
     QAction* WindowAction(const char* caption, const QList<QKeySequence>& keys, void (TForm1::*handler)());
     void CreateHelpActions();
     void CreateHistoryActions();
+    void CreateLessonActions();
+    void FitNumberFields();
     void CreateOverlayActions();
     void CreateExplanations();
     // The matrix panel's accessible description: the matrix in words, made

@@ -62,6 +62,7 @@ void TForm1::CreateDesktopActions()
     // "Открыть" by the keyboard, as in every desktop program.
     OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
     CreateHistoryActions();
+    CreateLessonActions();
     CreateMotionActions();
     CreateOverlayActions();
 
@@ -88,7 +89,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
 {
     return {
         {UndoAction, RedoAction},
-        {ProtocolAction},
+        {ProtocolAction, SaveLessonAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
         {SavePictureAction, CopyPictureAction},
@@ -165,5 +166,5 @@ void TForm1::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     // As if the file had been chosen in the open dialog.
-    Handle([&] { LoadFigureAndFitFields(fileName.toStdString()); });
+    Handle([&] { OpenFile(fileName.toStdString()); });
 }

@@ -213,5 +213,12 @@ THistory ReplayLesson(const TLesson& lesson)
         state.Matrix = written.Matrix;
         states.push_back(std::move(state));
     }
+    // The current state is shown at once: its matrix must take the figure
+    // where the window can show it.
+    try {
+        ApplyMatrix(SourceVertices, lesson.States[lesson.Current].Matrix, CurrentVertices);
+    } catch (const std::exception& error) {
+        throw TLessonError("текущее состояние не показать: " + std::string(error.what()));
+    }
     return THistory::Restored(std::move(states), lesson.Current, lesson.Dropped);
 }

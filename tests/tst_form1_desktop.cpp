@@ -321,6 +321,7 @@ private slots:
                                  << QStringList{"Отменить",
                                                 "Повторить",
                                                 "Протокол…",
+                                                "Сохранить урок…",
                                                 "Показывать движение",
                                                 "Неподвижные точки и инвариантные прямые",
                                                 "Единичный квадрат и базис",
@@ -330,10 +331,19 @@ private slots:
                                                 "Копировать рисунок",
                                                 "Справка",
                                                 "О программе"}
-                                 << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z", "Ctrl+H",
-                                                "Ctrl+M",       "Ctrl+Shift+F", "Ctrl+Shift+B",
-                                                "Ctrl+Shift+G", "Ctrl+Shift+N", "Ctrl+S",
-                                                "Ctrl+Shift+I", "F1",           ""};
+                                 << QStringList{"Ctrl+Z",
+                                                "Ctrl+Shift+Z",
+                                                "Ctrl+H",
+                                                "Ctrl+Shift+S",
+                                                "Ctrl+M",
+                                                "Ctrl+Shift+F",
+                                                "Ctrl+Shift+B",
+                                                "Ctrl+Shift+G",
+                                                "Ctrl+Shift+N",
+                                                "Ctrl+S",
+                                                "Ctrl+Shift+I",
+                                                "F1",
+                                                ""};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}
             << QStringList{"Ctrl+Shift+C", "Ctrl+Shift+L"};
@@ -387,7 +397,8 @@ private slots:
             dialog.reject();
         });
         QTest::keyClick(f.Edit1, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(filters, QStringList({"Текстовые файлы (*.txt)", "Все файлы (*)"}));
+        QCOMPARE(filters, QStringList({"Фигуры и уроки (*.txt *.affinelab)", "Текстовые файлы (*.txt)",
+                                       "Уроки (*.affinelab)", "Все файлы (*)"}));
         QCOMPARE(VertexCount, 5);
         QVERIFY(window_.reports.isEmpty());
     }
