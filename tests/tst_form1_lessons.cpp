@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <cmath>
+
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
@@ -24,6 +26,7 @@
 #include "app/protocol_window.h"
 #include "form1_fixture.h"
 #include "history/protocol_export.h"
+#include "transforms/commands.h"
 #include "transforms/matrix_tooltip.h"
 #include "when_shown.h"
 
@@ -194,6 +197,30 @@ private slots:
         QFile resaved(again);
         QVERIFY(resaved.open(QIODevice::ReadOnly));
         QCOMPARE(resaved.readAll(), bytes);
+    }
+
+    void theBundledLessonOpensFromTheCommandLine()
+    {
+        // The rotation about P = (1, 2) by 30°, built from a translation, a
+        // turn and a translation back; its last step, not current, turns back
+        // about P itself.
+        TForm1& f = window_.Start(QStringLiteral(AFFINELAB_SAMPLE_DATA), "RotationAboutP.affinelab");
+        QVERIFY2(window_.reports.isEmpty(), qPrintable(window_.ReportTexts().join(u'\n')));
+        QCOMPARE(VertexCount, 5);
+        QCOMPARE(f.History.Size(), std::size_t{7});
+        QCOMPARE(f.History.Cursor(), std::size_t{5});
+        const TCommandInputs p{[] { return TPoint{1, 2}; }, [] { return 1; }, [] { return 1; }};
+        const TMatrix shown = CurrentMatrix;
+        CurrentMatrix = IdentityMatrix;
+        ExecutePlan(RotationPlan(1, 30, p));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                QVERIFY(std::abs(CurrentMatrix(r, c) - shown(r, c)) < 1e-15);
+        CurrentMatrix = shown;
+        QCOMPARE(f.MatrixEdits[6]->text(), QStringLiteral("1.10"));
+        f.RedoAction->trigger();
+        QCOMPARE(f.MatrixEdits[6]->text(), QStringLiteral("0.00"));
+        QCOMPARE(f.MatrixEdits[0]->text(), QStringLiteral("1.00"));
     }
 
     void playingAnOpenedLessonGoesFromTheFirstState()
