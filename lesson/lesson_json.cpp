@@ -260,7 +260,7 @@ private:
 
     static QJsonArray Array(const QJsonValue& value, const std::string& path, qsizetype size)
     {
-        const QJsonArray array = Array(value, path);
+        QJsonArray array = Array(value, path);
         if (array.size() != size)
             Refuse(path, "ожидался массив из " + std::to_string(size) + " чисел");
         return array;

@@ -42,9 +42,11 @@ public:
     {
         const int n = Between(1, 9);
         std::vector<TVertex> vertices;
+        vertices.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
             vertices.push_back({Real(-5, 5), Real(-5, 5), 1.0});
         std::vector<TEdge> edges;
+        edges.reserve(static_cast<std::size_t>(n));
         for (int i = 1; i <= n; ++i)
             edges.push_back({i, i % n + 1});
         ReplaceFigure(FigureOf(vertices, edges));
