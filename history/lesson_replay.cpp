@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "geometry/model.h"
 #include "transforms/factors.h"
@@ -80,6 +81,41 @@ TCommandPlan PressPlan(const TPress& press, const TCommandInputs& inputs)
     return {};
 }
 
+// Vertex k of the figure under the matrix, into CurrentVertices, where the
+// commands read it: ApplyMatrix on that vertex alone, so the same arithmetic
+// as on the whole figure, which a step of a large figure need not wait for.
+void PlaceVertex(std::int32_t k, const TMatrix& matrix)
+{
+    const std::size_t i = static_cast<std::size_t>(k) - 1;
+    const std::vector<TVertex> source{SourceVertices[i]};
+    std::vector<TVertex> placed(1);
+    ApplyMatrix(source, matrix, placed);
+    CurrentVertices[i] = placed[0];
+}
+
+// The vertices a press reads, placed under the matrix before it; a vertex or
+// an edge the figure lacks refuses the step.
+void PlaceReadVertices(const TPress& press, const TMatrix& before, std::uint64_t number)
+{
+    const auto inFigure = [](std::int32_t k, std::size_t count) {
+        return k >= 1 && static_cast<std::size_t>(k) <= count;
+    };
+    if (ReadsVertex(press)) {
+        if (!inFigure(press.Number, SourceVertices.size()))
+            throw TLessonError(StepName(number) + ": вершины " + std::to_string(press.Number) +
+                               " нет в фигуре");
+        PlaceVertex(press.Number, before);
+    }
+    if (ReadsEdge(press)) {
+        if (!inFigure(press.Number, Edges.size()))
+            throw TLessonError(StepName(number) + ": ребра " + std::to_string(press.Number) +
+                               " нет в фигуре");
+        const TEdge& edge = Edges[static_cast<std::size_t>(press.Number) - 1];
+        PlaceVertex(edge.A, before);
+        PlaceVertex(edge.B, before);
+    }
+}
+
 // The plan of a command step, its inputs read as the press read them: P as
 // written, the vertex or edge from the figure under the matrix before. After a
 // gap the matrix before is gone, and the frame is taken as written.
@@ -88,8 +124,8 @@ TCommandPlan ReplayedPlan(const TMatrix& before, const TLessonStep& step, bool a
     const TPress& press = step.Press;
     const bool readsFigure = ReadsVertex(press) || ReadsEdge(press);
     CurrentMatrix = before;
-    if (readsFigure && !afterGap)
-        ApplyMatrix(SourceVertices, CurrentMatrix, CurrentVertices);
+    if (readsFigure)
+        PlaceReadVertices(press, afterGap ? IdentityMatrix : before, number);
     const TCommandInputs inputs{[&] { return press.P; }, [&] { return press.Number; },
                                 [&] { return press.Number; }};
     TCommandPlan plan = PressPlan(press, inputs);

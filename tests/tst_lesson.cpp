@@ -318,6 +318,11 @@ private slots:
             "[[0, 1, 0], [-1, 0, 0], [1.5, 1, 1]]", "шаг 2: повтор шага даёт другую матрицу, чем записано");
         row("a replay that differs by more than rounding", "\"amount\": 1}", "\"amount\": 1.000001}",
             "шаг 1: повтор шага даёт другую матрицу, чем записано");
+        row("a vertex the figure lacks", "\"mode\": 0, \"angle\": 90}",
+            "\"mode\": 2, \"angle\": 90, \"vertex\": 9, \"point\": [0, 0]}", "шаг 2: вершины 9 нет в фигуре");
+        row("a vertex read elsewhere", "\"mode\": 0, \"angle\": 90}",
+            "\"mode\": 2, \"angle\": 90, \"vertex\": 1, \"point\": [5, 5]}",
+            "шаг 2: вершина 1 стоит не там, где записано");
         row("a load after the first state", "{\"kind\": \"reset\"}", "{\"kind\": \"load\"}",
             "шаг 3: загрузка фигуры бывает только первым состоянием");
         row("the current state beyond the last", "\"current\": 3", "\"current\": 4",
