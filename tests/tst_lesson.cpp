@@ -271,6 +271,23 @@ private slots:
         QVERIFY(LessonJson(lesson).contains("[5e-324, 5e-324, 5e-324]"));
     }
 
+    void ATasksMemberIsKeptAsItIs()
+    {
+        // Only a task has it; a lesson carries it through reading and
+        // writing, in Qt's compact form.
+        TLesson lesson;
+        lesson.States.push_back({TLessonStep{}, IdentityMatrix});
+        QByteArray text = LessonJson(lesson);
+        text.replace("\"dropped\": 0\n", "\"dropped\": 0,\n  \"task\": {\"goal\": [[1, 0, 0], [0, 1, 0], [2, "
+                                         "0, 1]], \"say\": \"перенос\"}\n");
+        const TLesson read = ParseLesson(text);
+        QCOMPARE(read.Task,
+                 std::optional<std::string>(R"({"goal":[[1,0,0],[0,1,0],[2,0,1]],"say":"перенос"})"));
+        const QByteArray written = LessonJson(read);
+        QVERIFY(written.contains(R"(  "task": {"goal":[[1,0,0],[0,1,0],[2,0,1]],"say":"перенос"})"));
+        QCOMPARE(LessonJson(ParseLesson(written)), written);
+    }
+
     void RefusedDocuments_data()
     {
         QTest::addColumn<QByteArray>("from");
