@@ -1,3 +1,5 @@
+// ParseLesson: Qt's JSON reader, then every member checked for its type
+// before it is used, the sign of each zero taken from the text.
 #include "lesson/lesson_json.h"
 
 #include <QJsonArray>
@@ -14,169 +16,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lesson/json_numbers.h"
+#include "lesson/lesson_members.h"
 
 namespace {
-
-constexpr char FormatName[] = "affinelab-lesson";
-constexpr int FormatVersion = 1;
-
-// The commands by their names in a lesson, in the order of TCommandKind.
-constexpr std::pair<TCommandKind, const char*> CommandNames[] = {
-    {TCommandKind::Translation, "translation"},
-    {TCommandKind::Scaling, "scaling"},
-    {TCommandKind::Shear, "shear"},
-    {TCommandKind::Reflection, "reflection"},
-    {TCommandKind::Rotation, "rotation"},
-};
-
-const char* CommandName(TCommandKind command)
-{
-    for (const auto& [kind, name] : CommandNames)
-        if (kind == command)
-            return name;
-    return "";
-}
-
-bool ReadsP(const TPress& press)
-{
-    switch (press.Command) {
-    case TCommandKind::Rotation:
-        return press.Mode == 1;
-    default:
-        return press.Mode == 2;
-    }
-}
-
-int ModeCount(TCommandKind command)
-{
-    return command == TCommandKind::Rotation ? 3 : 4;
-}
-
-// The member that holds a command's amount: none for a reflection.
-const char* AmountMember(TCommandKind command)
-{
-    switch (command) {
-    case TCommandKind::Reflection:
-        return nullptr;
-    case TCommandKind::Rotation:
-        return "angle";
-    default:
-        return "amount";
-    }
-}
-
-// ---- writing ----
-
-std::string StringText(const std::string& text)
-{
-    // Qt's own escapes; the brackets of the array around it are cut off.
-    const QByteArray json =
-        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
-    return json.mid(1, json.size() - 2).toStdString();
-}
-
-std::string PairText(double a, double b)
-{
-    return "[" + JsonNumberText(a) + ", " + JsonNumberText(b) + "]";
-}
-
-std::string MatrixText(const TMatrix& m)
-{
-    std::string text = "[";
-    for (int r = 0; r < 3; ++r) {
-        text += r == 0 ? "[" : ", [";
-        for (int c = 0; c < 3; ++c)
-            text += (c == 0 ? "" : ", ") + JsonNumberText(m(r, c));
-        text += "]";
-    }
-    return text + "]";
-}
-
-std::string StepText(const TLessonStep& step)
-{
-    switch (step.Kind) {
-    case TLessonStep::TKind::Load:
-        return R"({"kind": "load"})";
-    case TLessonStep::TKind::Reset:
-        return R"({"kind": "reset"})";
-    case TLessonStep::TKind::TypedMatrix:
-        return R"({"kind": "typed", "matrix": )" + MatrixText(step.Typed) + "}";
-    case TLessonStep::TKind::Command:
-        break;
-    }
-    const TPress& press = step.Press;
-    std::string text = R"({"kind": "command", "command": ")" + std::string(CommandName(press.Command)) +
-                       R"(", "mode": )" + std::to_string(press.Mode);
-    if (const char* amount = AmountMember(press.Command))
-        text += ", \"" + std::string(amount) + "\": " + JsonNumberText(press.Amount);
-    if (ReadsP(press))
-        text += ", \"P\": " + PairText(press.P.X, press.P.Y);
-    if (ReadsVertex(press))
-        text += ", \"vertex\": " + std::to_string(press.Number);
-    if (ReadsEdge(press))
-        text += ", \"edge\": " + std::to_string(press.Number);
-    if (ReadsVertex(press) || ReadsEdge(press))
-        text += ", \"point\": " + PairText(step.FramePoint.X, step.FramePoint.Y);
-    if (ReadsEdge(press))
-        text += ", \"direction\": " + PairText(step.FrameDirection.X, step.FrameDirection.Y);
-    return text + "}";
-}
-
-// Items, one a line, indented by two levels.
-template <typename Items, typename ItemText>
-std::string ListText(const Items& items, const char* indent, ItemText itemText)
-{
-    if (items.empty())
-        return "[]";
-    std::string text = "[\n";
-    const char* separator = "";
-    for (const auto& item : items) {
-        text += separator;
-        text += indent;
-        text += itemText(item);
-        separator = ",\n";
-    }
-    return text + "\n" + std::string(indent, std::char_traits<char>::length(indent) - 2) + "]";
-}
-
-}  // namespace
-
-QByteArray LessonJson(const TLesson& lesson)
-{
-    std::string text = "{\n";
-    text += "  \"format\": \"" + std::string(FormatName) + "\",\n";
-    text += "  \"version\": " + std::to_string(FormatVersion) + ",\n";
-    text += "  \"figure\": {\n";
-    text += "    \"file\": " + StringText(lesson.Figure.File) + ",\n";
-    text += "    \"vertices\": " +
-            ListText(lesson.Figure.Vertices, "      ", [](const TPoint& p) { return PairText(p.X, p.Y); }) +
-            ",\n";
-    text += "    \"edges\": " +
-            ListText(
-                lesson.Figure.Edges, "      ",
-                [](const TEdge& e) { return "[" + std::to_string(e.A) + ", " + std::to_string(e.B) + "]"; }) +
-            "\n";
-    text += "  },\n";
-    text += "  \"states\": " +
-            ListText(lesson.States, "    ",
-                     [](const TLessonState& s) {
-                         return R"({"step": )" + StepText(s.Step) + R"(, "matrix": )" + MatrixText(s.Matrix) +
-                                "}";
-                     }) +
-            ",\n";
-    text += "  \"current\": " + std::to_string(lesson.Current) + ",\n";
-    text += "  \"dropped\": " + std::to_string(lesson.Dropped);
-    if (lesson.Task)
-        text += ",\n  \"task\": " + *lesson.Task;
-    text += "\n}\n";
-    return QByteArray::fromStdString(text);
-}
-
-namespace {
-
-// ---- reading ----
 
 // Reads the members of a lesson's document, each checked for its type before
 // it is used; a refusal names the member by its path.
@@ -187,15 +32,15 @@ public:
     TLesson Lesson(const QJsonObject& top)
     {
         const QJsonValue format = top.value("format");
-        if (!format.isString() || format.toString() != QLatin1String(FormatName))
-            throw TLessonError(std::string("это не урок: нет члена «format» со значением «") + FormatName +
-                               "»");
+        if (!format.isString() || format.toString() != QLatin1String(LessonFormatName))
+            throw TLessonError(std::string("это не урок: нет члена «format» со значением «") +
+                               LessonFormatName + "»");
         const std::int64_t version =
             Integer(Required(top, "", "version"), "version", 1, std::numeric_limits<std::int32_t>::max());
-        if (version > FormatVersion)
+        if (version > LessonFormatVersion)
             throw TLessonError("урок записан в версии " + std::to_string(version) +
                                " формата, а эта программа читает только версию " +
-                               std::to_string(FormatVersion));
+                               std::to_string(LessonFormatVersion));
         Known(top, "", {"format", "version", "figure", "states", "current", "dropped", "task"});
 
         TLesson lesson;
@@ -387,7 +232,7 @@ private:
         const std::string commandPath = MemberPath(path, "command");
         const std::string command = Text(Required(object, path, "command"), commandPath);
         bool known = false;
-        for (const auto& [kind, name] : CommandNames)
+        for (const auto& [kind, name] : LessonCommandNames)
             if (command == name) {
                 press.Command = kind;
                 known = true;
