@@ -29,6 +29,9 @@ THistoryChange THistory::Record(THistoryState state)
     change.Kind = THistoryChange::TKind::Recorded;
     change.TailDropped = states_.size() - 1 - cursor_;
     states_.resize(cursor_ + 1);
+    // The count numbers the states after the first: dropped with all of them.
+    if (cursor_ == 0)
+        dropped_ = 0;
     if (states_.size() - 1 == stepLimit_) {
         // The first state stays: it is what the figure was loaded with.
         states_.erase(states_.begin() + 1);
