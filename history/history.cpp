@@ -57,7 +57,7 @@ THistoryChange THistory::Redo()
 THistoryChange THistory::MoveTo(std::size_t i)
 {
     if (i >= states_.size())
-        throw std::out_of_range("No such state in the history");
+        throw std::out_of_range("В истории нет такого состояния");
     return i == cursor_ ? THistoryChange{} : MoveCursor(i);
 }
 

@@ -108,6 +108,11 @@ TEST(History, UndoAndRedoGiveBackTheStoredStates)
     EXPECT_EQ(history.MoveTo(3), (THistoryChange{TKind::Moved, 1, 3, 0, false}));
     EXPECT_EQ(history.MoveTo(3).Kind, TKind::None);
     EXPECT_THROW(history.MoveTo(4), std::out_of_range);
+    try {
+        history.MoveTo(4);
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "В истории нет такого состояния");
+    }
     EXPECT_EQ(history.Cursor(), 3u);
 }
 

@@ -247,7 +247,7 @@ void StringGrid::SetCell(int col, int row, const QString& text)
 {
     CheckCol(col);
     if (row != 0)
-        throw std::invalid_argument("StringGrid::SetCell: only the header row is stored");
+        throw std::invalid_argument("В таблице хранится только строка заголовков");
     model_->SetHeader(col, text);
     if (col == 0) {
         corner_->update();
