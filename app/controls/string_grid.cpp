@@ -171,7 +171,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new Model(t
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    // A number cut at the cell's edge would read as another number ("-1E30"
+    // of -1E300): a text that does not fit ends with "…".
+    setTextElideMode(Qt::ElideRight);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
     setCornerButtonEnabled(false);
