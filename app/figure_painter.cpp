@@ -133,6 +133,7 @@ void TFigurePainter::PaintEdgeByEdge(QPainter& painter, const TPictureDescriptio
 void TFigurePainter::PaintWith(QPainter& target, const TPictureDescription& picture, bool edgeByEdge)
 {
     linesStroked_ = 0;
+    collapsed_.clear();
     const QSize size = picture.Size;
     const int width = size.width();
     const int height = size.height();
@@ -171,6 +172,33 @@ void TFigurePainter::PaintWith(QPainter& target, const TPictureDescription& pict
         const double y = static_cast<double>(mark->Y);
         painter.drawEllipse(QRectF(x - 3.0, y - 3.0, 6.0, 6.0));
     }
+    DrawCollapsed(painter, picture);
+}
+
+void TFigurePainter::NoteCollapsed(std::int64_t x, std::int64_t y)
+{
+    // A figure squeezed into one point gives the same pixel for every edge.
+    if (collapsed_.empty() || collapsed_.back() != std::pair{x, y})
+        collapsed_.emplace_back(x, y);
+}
+
+void TFigurePainter::DrawCollapsed(QPainter& painter, const TPictureDescription& picture)
+{
+    if (collapsed_.empty())
+        return;
+    std::ranges::sort(collapsed_);
+    const auto [first, last] = std::ranges::unique(collapsed_);
+    collapsed_.erase(first, last);
+    constexpr double Radius = 6.0;
+    // Pixels beyond the pen's reach of the surface draw nothing.
+    const QRectF reach = QRectF(QPointF(0, 0), QSizeF(picture.Size)).adjusted(-8.0, -8.0, 8.0, 8.0);
+    painter.setPen(picture.Transformed.Pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [px, py] : collapsed_) {
+        const QPointF centre(static_cast<double>(px), static_cast<double>(py));
+        if (reach.contains(centre))
+            painter.drawEllipse(QRectF(centre.x() - Radius, centre.y() - Radius, 2 * Radius, 2 * Radius));
+    }
 }
 
 void TFigurePainter::DrawEdgesOneByOne(QPainter& painter, const TPictureDescription& picture)
@@ -181,7 +209,7 @@ void TFigurePainter::DrawEdgesOneByOne(QPainter& painter, const TPictureDescript
         for (std::size_t i = 0; i < world.size(); ++i)
             placed_[i] = {fit.PixelX(world[i].X), fit.PixelY(world[i].Y)};
     };
-    const auto drawEdge = [&](const TEdge& edge) {
+    const auto drawEdge = [&](const TEdge& edge, bool transformed) {
         const auto ends = LineEnds(edge, placed_);
         if (!ends)
             return;
@@ -192,19 +220,21 @@ void TFigurePainter::DrawEdgesOneByOne(QPainter& painter, const TPictureDescript
         const std::int64_t by = RoundHalfEven(ends.B->Y);
         DrawLine(painter, ax, ay, bx, by, picture.Size);
         ++linesStroked_;
+        if (transformed && ax == bx && ay == by)
+            NoteCollapsed(ax, ay);
     };
 
     painter.setPen(picture.Loaded.Pen);
     place(picture.Loaded.Vertices);
     for (const TEdge& edge : picture.Loaded.Edges)
-        drawEdge(edge);
+        drawEdge(edge, false);
 
     place(picture.Transformed.Vertices);
     const std::span<const TEdge> edges = picture.Transformed.Edges;
     for (std::size_t e = 0; e < edges.size(); ++e) {
         const bool current = picture.CurrentEdge && picture.CurrentEdge->Index == e;
         painter.setPen(current ? picture.CurrentEdge->Pen : picture.Transformed.Pen);
-        drawEdge(edges[e]);
+        drawEdge(edges[e], true);
     }
 }
 
@@ -278,6 +308,13 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
     const TLineRun after{&picture.Transformed.Pen, transformedPixels_, EdgesAfter(picture)};
     const std::size_t transformedFailed = transformedFailure.load();
     const bool transformedFails = transformedFailed < transformedWorld.size();
+    if (!transformedFails) {
+        for (const TEdge& edge : picture.Transformed.Edges) {
+            const auto ends = LineEnds(edge, transformedPixels_);
+            if (ends && *ends.A == *ends.B)
+                NoteCollapsed(ends.A->X, ends.A->Y);
+        }
+    }
     const auto drawCurrentEdge = [&] {
         if (!picture.CurrentEdge)
             return;
