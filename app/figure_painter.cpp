@@ -186,9 +186,8 @@ void TFigurePainter::DrawCollapsed(QPainter& painter, const TPictureDescription&
 {
     if (collapsed_.empty())
         return;
-    std::ranges::sort(collapsed_);
-    const auto [first, last] = std::ranges::unique(collapsed_);
-    collapsed_.erase(first, last);
+    std::sort(collapsed_.begin(), collapsed_.end());
+    collapsed_.erase(std::unique(collapsed_.begin(), collapsed_.end()), collapsed_.end());
     constexpr double Radius = 6.0;
     // Pixels beyond the pen's reach of the surface draw nothing.
     const QRectF reach = QRectF(QPointF(0, 0), QSizeF(picture.Size)).adjusted(-8.0, -8.0, 8.0, 8.0);

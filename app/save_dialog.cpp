@@ -29,8 +29,9 @@ public:
     void accept() override
     {
         const QStringList files = selectedFiles();
+        // Accepted as QDialog::accept accepts, without the question.
         if (!files.isEmpty() && TakenByOtherThanAFile(files.front()))
-            QDialog::accept();
+            done(QDialog::Accepted);
         else
             QFileDialog::accept();
     }

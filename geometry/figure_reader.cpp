@@ -282,8 +282,8 @@ private:
 
 std::string TooLargeMessage(std::int32_t count, const char* what, std::int32_t limit)
 {
-    return std::string("Число ") + what + " в фигуре — " + std::to_string(count) + "; загрузить можно не более " +
-           std::to_string(limit);
+    return std::string("Число ") + what + " в фигуре — " + std::to_string(count) +
+           "; загрузить можно не более " + std::to_string(limit);
 }
 
 // The statement of a count, which must be one the model can hold.

@@ -64,7 +64,8 @@ std::string ProseNumber(long double v)
     char text[64];
     const char* const begin = text;
     const char* const end =
-        std::to_chars(text, text + sizeof text, ProseMagnitude(v), std::chars_format::general, ProseDigits).ptr;
+        std::to_chars(text, text + sizeof text, ProseMagnitude(v), std::chars_format::general, ProseDigits)
+            .ptr;
     std::string digits(begin, end);
     const std::size_t e = digits.find('e');
     if (e != std::string::npos) {
