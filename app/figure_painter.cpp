@@ -16,6 +16,7 @@
 
 #include "geometry/fp_checks.h"
 #include "geometry/task_runner.h"
+#include "raster/lone_pixels.h"
 #include "view/view_fit.h"
 
 namespace {
@@ -64,6 +65,10 @@ std::span<const TEdge> EdgesAfter(const TPictureDescription& picture)
     const std::span<const TEdge> edges = picture.Transformed.Edges;
     return picture.CurrentEdge ? edges.subspan(picture.CurrentEdge->Index + 1) : edges.last(0);
 }
+
+// How far from the surface a circle around a pixel may still paint on it: its
+// radius and its pen.
+constexpr std::int64_t CircleReach = 8;
 
 }  // namespace
 
@@ -175,28 +180,17 @@ void TFigurePainter::PaintWith(QPainter& target, const TPictureDescription& pict
     DrawCollapsed(painter, picture);
 }
 
-void TFigurePainter::NoteCollapsed(std::int64_t x, std::int64_t y)
-{
-    // A figure squeezed into one point gives the same pixel for every edge.
-    if (collapsed_.empty() || collapsed_.back() != std::pair{x, y})
-        collapsed_.emplace_back(x, y);
-}
-
 void TFigurePainter::DrawCollapsed(QPainter& painter, const TPictureDescription& picture)
 {
     if (collapsed_.empty())
         return;
-    std::sort(collapsed_.begin(), collapsed_.end());
-    collapsed_.erase(std::unique(collapsed_.begin(), collapsed_.end()), collapsed_.end());
     constexpr double Radius = 6.0;
-    // Pixels beyond the pen's reach of the surface draw nothing.
-    const QRectF reach = QRectF(QPointF(0, 0), QSizeF(picture.Size)).adjusted(-8.0, -8.0, 8.0, 8.0);
     painter.setPen(picture.Transformed.Pen);
     painter.setBrush(Qt::NoBrush);
     for (const auto& [px, py] : collapsed_) {
-        const QPointF centre(static_cast<double>(px), static_cast<double>(py));
-        if (reach.contains(centre))
-            painter.drawEllipse(QRectF(centre.x() - Radius, centre.y() - Radius, 2 * Radius, 2 * Radius));
+        const auto x = static_cast<double>(px);
+        const auto y = static_cast<double>(py);
+        painter.drawEllipse(QRectF(x - Radius, y - Radius, 2 * Radius, 2 * Radius));
     }
 }
 
@@ -208,7 +202,7 @@ void TFigurePainter::DrawEdgesOneByOne(QPainter& painter, const TPictureDescript
         for (std::size_t i = 0; i < world.size(); ++i)
             placed_[i] = {fit.PixelX(world[i].X), fit.PixelY(world[i].Y)};
     };
-    const auto drawEdge = [&](const TEdge& edge, bool transformed) {
+    const auto drawEdge = [&](const TEdge& edge) {
         const auto ends = LineEnds(edge, placed_);
         if (!ends)
             return;
@@ -219,22 +213,30 @@ void TFigurePainter::DrawEdgesOneByOne(QPainter& painter, const TPictureDescript
         const std::int64_t by = RoundHalfEven(ends.B->Y);
         DrawLine(painter, ax, ay, bx, by, picture.Size);
         ++linesStroked_;
-        if (transformed && ax == bx && ay == by)
-            NoteCollapsed(ax, ay);
     };
 
     painter.setPen(picture.Loaded.Pen);
     place(picture.Loaded.Vertices);
     for (const TEdge& edge : picture.Loaded.Edges)
-        drawEdge(edge, false);
+        drawEdge(edge);
 
     place(picture.Transformed.Vertices);
     const std::span<const TEdge> edges = picture.Transformed.Edges;
     for (std::size_t e = 0; e < edges.size(); ++e) {
         const bool current = picture.CurrentEdge && picture.CurrentEdge->Index == e;
         painter.setPen(current ? picture.CurrentEdge->Pen : picture.Transformed.Pen);
-        drawEdge(edges[e], true);
+        drawEdge(edges[e]);
     }
+    FindLonePixels(
+        edges,
+        [this](const TEdge& edge) -> std::optional<TLineEndPixels> {
+            const auto ends = LineEnds(edge, placed_);
+            if (!ends)
+                return std::nullopt;
+            return TLineEndPixels{RoundHalfEven(ends.A->X), RoundHalfEven(ends.A->Y),
+                                  RoundHalfEven(ends.B->X), RoundHalfEven(ends.B->Y)};
+        },
+        picture.Size, CircleReach, tuning_.EdgesPerTask, lonePixelMap_, collapsed_);
 }
 
 void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPictureDescription& picture)
@@ -308,11 +310,15 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
     const std::size_t transformedFailed = transformedFailure.load();
     const bool transformedFails = transformedFailed < transformedWorld.size();
     if (!transformedFails) {
-        for (const TEdge& edge : picture.Transformed.Edges) {
-            const auto ends = LineEnds(edge, transformedPixels_);
-            if (ends && *ends.A == *ends.B)
-                NoteCollapsed(ends.A->X, ends.A->Y);
-        }
+        FindLonePixels(
+            picture.Transformed.Edges,
+            [this](const TEdge& edge) -> std::optional<TLineEndPixels> {
+                const auto ends = LineEnds(edge, transformedPixels_);
+                if (!ends)
+                    return std::nullopt;
+                return TLineEndPixels{ends.A->X, ends.A->Y, ends.B->X, ends.B->Y};
+            },
+            picture.Size, CircleReach, tuning_.EdgesPerTask, lonePixelMap_, collapsed_);
     }
     const auto drawCurrentEdge = [&] {
         if (!picture.CurrentEdge)

@@ -186,6 +186,7 @@ private slots:
     void hugeSurfacePaintsAsEdgeByEdge();
     void anEdgeOnOnePixelIsARedCircleAroundIt_data();
     void anEdgeOnOnePixelIsARedCircleAroundIt();
+    void anEdgeOnOnePixelWhereAnotherEndsChangesNothing();
 };
 
 void TestFigurePainter::knownPictures_data()
@@ -981,15 +982,17 @@ void TestFigurePainter::anEdgeOnOnePixelIsARedCircleAroundIt_data()
     QTest::addColumn<bool>("squeezed");  // the matrix (0 0 0), (0 0 0), (1 2 1)
     QTest::addColumn<int>("collapsed");  // the vertex at the pixel of the collapsed edges
     QTest::newRow("the plane squeezed into one point") << UnitSquare() << true << 1;
-    QTest::newRow("an edge of 1E-300 beside a unit one")
-        << Figure{.vertices = Points({{0, 0}, {1e-300, 0}, {1, 1}}), .edges = {{1, 2}, {2, 3}}} << false << 1;
-    QTest::newRow("an edge from a vertex to itself")
-        << Figure{.vertices = Points({{0, 0}, {1, 1}}), .edges = {{1, 2}, {2, 2}}} << false << 2;
+    QTest::newRow("an edge of 1E-300 apart from the others")
+        << Figure{.vertices = Points({{0, 0}, {1e-300, 0}, {1, 1}, {2, 1}}), .edges = {{1, 2}, {3, 4}}}
+        << false << 1;
+    QTest::newRow("an edge from a vertex of its own to itself")
+        << Figure{.vertices = Points({{0, 0}, {1, 1}, {2, 0}}), .edges = {{2, 3}, {1, 1}}} << false << 1;
 }
 
 // A transformed edge whose ends fall on one pixel draws no pixel of its own:
-// it is shown as a red circle of radius 6 around that pixel, over the ring of
-// the current vertex, the same on every road of the painter.
+// where no other edge ends, it is shown as a red circle of radius 6 around
+// that pixel, over the ring of the current vertex, the same on every road of
+// the painter.
 void TestFigurePainter::anEdgeOnOnePixelIsARedCircleAroundIt()
 {
     QFETCH(Figure, figure);
@@ -1050,6 +1053,27 @@ void TestFigurePainter::anEdgeOnOnePixelIsARedCircleAroundIt()
     const QByteArray ring = "<circle " + centre + " r=\"3\"/>";
     const QByteArray around = "<circle " + centre + " r=\"6\"/>";
     QVERIFY2(svg.data().count(ring) == 1 && svg.data().count(around) == 1, svg.data().constData());
+}
+
+// Where another red edge ends on the pixel, the figure shows there: an edge
+// on one pixel changes nothing, on any road of the painter, as in a fine
+// outline whose short edges meet longer ones.
+void TestFigurePainter::anEdgeOnOnePixelWhereAnotherEndsChangesNothing()
+{
+    const auto points = Points({{0, 0}, {1e-300, 0}, {1, 1}, {1, 0}});
+    ShowFigure({.vertices = points, .edges = {{2, 3}, {3, 4}}});
+    const QImage without = Render(0, 0);
+    ShowFigure({.vertices = points, .edges = {{1, 2}, {2, 3}, {3, 3}, {3, 4}}});
+    TFigurePainter plain;
+    TFigurePainter layered(TPaintTuning{1, 1, 1});
+    QImage edgeByEdge = BlankImage({DesignWidth, DesignHeight});
+    {
+        QPainter painter(&edgeByEdge);
+        plain.PaintEdgeByEdge(painter, DescribePicture(edgeByEdge.size(), 0, 0));
+    }
+    QCOMPARE(edgeByEdge, without);
+    QCOMPARE(Render(plain, 0, 0), without);
+    QCOMPARE(Render(layered, 0, 0), without);
 }
 
 QTEST_MAIN(TestFigurePainter)
