@@ -59,6 +59,12 @@ private:
     TMatrix matrix_;
 };
 
+std::string TooManyText(std::size_t count, const char* what, std::int32_t limit)
+{
+    return std::string("число ") + what + " в фигуре — " + std::to_string(count) +
+           "; загрузить можно не более " + std::to_string(limit);
+}
+
 std::string StepName(std::uint64_t number)
 {
     return "шаг " + std::to_string(number);
@@ -102,14 +108,12 @@ void PlaceReadVertices(const TPress& press, const TMatrix& before, std::uint64_t
     };
     if (ReadsVertex(press)) {
         if (!inFigure(press.Number, SourceVertices.size()))
-            throw TLessonError(StepName(number) + ": вершины " + std::to_string(press.Number) +
-                               " нет в фигуре");
+            throw TLessonError(StepName(number) + ": в фигуре нет вершины " + std::to_string(press.Number));
         PlaceVertex(press.Number, before);
     }
     if (ReadsEdge(press)) {
         if (!inFigure(press.Number, Edges.size()))
-            throw TLessonError(StepName(number) + ": ребра " + std::to_string(press.Number) +
-                               " нет в фигуре");
+            throw TLessonError(StepName(number) + ": в фигуре нет ребра " + std::to_string(press.Number));
         const TEdge& edge = Edges[static_cast<std::size_t>(press.Number) - 1];
         PlaceVertex(edge.A, before);
         PlaceVertex(edge.B, before);
@@ -203,12 +207,11 @@ bool WithinProductRounding(const TMatrix& a, const TMatrix& b)
 
 void CheckLessonFigure(const TLessonFigure& figure)
 {
+    // In the figure loader's words.
     if (figure.Vertices.size() > static_cast<std::size_t>(MaxVertices))
-        throw TLessonError("в фигуре " + std::to_string(figure.Vertices.size()) +
-                           " вершин, а загрузить можно не больше " + std::to_string(MaxVertices));
+        throw TLessonError(TooManyText(figure.Vertices.size(), "вершин", MaxVertices));
     if (figure.Edges.size() > static_cast<std::size_t>(MaxEdges))
-        throw TLessonError("в фигуре " + std::to_string(figure.Edges.size()) +
-                           " рёбер, а загрузить можно не больше " + std::to_string(MaxEdges));
+        throw TLessonError(TooManyText(figure.Edges.size(), "рёбер", MaxEdges));
     for (std::size_t i = 0; i < figure.Vertices.size(); ++i)
         if (!std::isfinite(figure.Vertices[i].X) || !std::isfinite(figure.Vertices[i].Y))
             throw TLessonError("координата вершины " + std::to_string(i + 1) + " — не конечное число");
@@ -216,7 +219,7 @@ void CheckLessonFigure(const TLessonFigure& figure)
     for (std::size_t e = 0; e < figure.Edges.size(); ++e)
         for (const std::int32_t number : {figure.Edges[e].A, figure.Edges[e].B})
             if (number < 1 || number > vertices)
-                throw TLessonError("ребро " + std::to_string(e + 1) + " называет вершину " +
+                throw TLessonError("ребро " + std::to_string(e + 1) + " ссылается на вершину " +
                                    std::to_string(number) + ", которой нет в фигуре");
 }
 

@@ -168,18 +168,12 @@ private:
         figure.File = Text(Required(object, path, "file"), MemberPath(path, "file"));
         const std::string verticesPath = MemberPath(path, "vertices");
         const QJsonArray vertices = Array(Required(object, path, "vertices"), verticesPath);
-        if (vertices.size() > MaxVertices)
-            Refuse(verticesPath, "вершин " + std::to_string(vertices.size()) +
-                                     ", а загрузить можно не больше " + std::to_string(MaxVertices));
         figure.Vertices.reserve(static_cast<std::size_t>(vertices.size()));
         for (qsizetype i = 0; i < vertices.size(); ++i)
             figure.Vertices.push_back(
                 Point(vertices[i], ElementPath(verticesPath, static_cast<std::size_t>(i))));
         const std::string edgesPath = MemberPath(path, "edges");
         const QJsonArray edges = Array(Required(object, path, "edges"), edgesPath);
-        if (edges.size() > MaxEdges)
-            Refuse(edgesPath, "рёбер " + std::to_string(edges.size()) + ", а загрузить можно не больше " +
-                                  std::to_string(MaxEdges));
         figure.Edges.reserve(static_cast<std::size_t>(edges.size()));
         for (qsizetype e = 0; e < edges.size(); ++e) {
             const std::string edgePath = ElementPath(edgesPath, static_cast<std::size_t>(e));

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -328,7 +329,7 @@ private slots:
         row("a matrix row too short", "[[0, 1, 0], [-1, 0, 0], [0, 1, 1]]", "[[0, 1, 0], [-1, 0], [0, 1, 1]]",
             "«states[2].matrix[1]»: ожидался массив из 3 чисел");
         row("an edge to a vertex the figure lacks", "[3, 1]", "[3, 4]",
-            "ребро 3 называет вершину 4, которой нет в фигуре");
+            "ребро 3 ссылается на вершину 4, которой нет в фигуре");
         row("a vertex number below 1", "[3, 1]", "[3, 0]",
             "«figure.edges[2][1]»: ожидалось целое число от 1 до 2147483647");
         row("a replay that differs", "[[0, 1, 0], [-1, 0, 0], [0, 1, 1]]",
@@ -336,7 +337,7 @@ private slots:
         row("a replay that differs by more than rounding", "\"amount\": 1}", "\"amount\": 1.000001}",
             "шаг 1: повтор шага даёт другую матрицу, чем записано");
         row("a vertex the figure lacks", "\"mode\": 0, \"angle\": 90}",
-            "\"mode\": 2, \"angle\": 90, \"vertex\": 9, \"point\": [0, 0]}", "шаг 2: вершины 9 нет в фигуре");
+            "\"mode\": 2, \"angle\": 90, \"vertex\": 9, \"point\": [0, 0]}", "шаг 2: в фигуре нет вершины 9");
         row("a vertex read elsewhere", "\"mode\": 0, \"angle\": 90}",
             "\"mode\": 2, \"angle\": 90, \"vertex\": 1, \"point\": [5, 5]}",
             "шаг 2: вершина 1 стоит не там, где записано");
@@ -450,6 +451,33 @@ private slots:
                                          .arg(MaxLessonBytes + 1)
                                          .arg(MaxLessonBytes));
         }
+    }
+
+    void AFigureTheLoaderWouldRefuseIsRefused()
+    {
+        // By the loader's limits and in its words.
+        const auto refusal = [](const TLessonFigure& figure) {
+            try {
+                CheckLessonFigure(figure);
+            } catch (const TLessonError& error) {
+                return Message(error);
+            }
+            return QString();
+        };
+        TLessonFigure figure{"Big.txt", std::vector<TPoint>(MaxVertices), {}};
+        QCOMPARE(refusal(figure), QString());
+        figure.Vertices.emplace_back();
+        QCOMPARE(refusal(figure),
+                 QStringLiteral("число вершин в фигуре — 1000001; загрузить можно не более 1000000"));
+        figure.Vertices = {{0, 0}, {1, 1}};
+        figure.Edges.assign(MaxEdges + 1, TEdge{1, 2});
+        QCOMPARE(refusal(figure),
+                 QStringLiteral("число рёбер в фигуре — 1000001; загрузить можно не более 1000000"));
+        figure.Edges = {{1, 2}, {2, 0}};
+        QCOMPARE(refusal(figure), QStringLiteral("ребро 2 ссылается на вершину 0, которой нет в фигуре"));
+        figure.Edges = {{1, 2}};
+        figure.Vertices[1].Y = std::numeric_limits<double>::infinity();
+        QCOMPARE(refusal(figure), QStringLiteral("координата вершины 2 — не конечное число"));
     }
 
     void MoreStatesThanTheHistoryKeepsAreRefused()
