@@ -125,4 +125,23 @@ inline constexpr char LabelsCaption[] = "Подписи: P, ОP, номера в
 inline constexpr char ExplainCaption[] = "Пояснение";
 inline constexpr char ContextMenuCaption[] = "Контекстное меню";
 
+// Said to screen readers only, where the window shows no change or a change
+// that the picture alone shows.
+inline constexpr char NothingToUndo[] = "Нечего отменять";
+inline constexpr char NothingToRedo[] = "Нечего повторять";
+inline constexpr char MotionOn[] = "Движение включено";
+inline constexpr char MotionOff[] = "Движение выключено";
+inline constexpr char InvariantsOn[] = "Неподвижные точки показаны";
+inline constexpr char InvariantsOff[] = "Неподвижные точки скрыты";
+inline constexpr char UnitSquareOn[] = "Единичный квадрат показан";
+inline constexpr char UnitSquareOff[] = "Единичный квадрат скрыт";
+inline constexpr char HorizonOn[] = "Горизонт показан";
+inline constexpr char HorizonOff[] = "Горизонт скрыт";
+inline constexpr char LabelsOn[] = "Подписи показаны";
+inline constexpr char LabelsOff[] = "Подписи скрыты";
+inline constexpr char MatrixCopied[] = "Матрица скопирована";
+inline constexpr char MatrixLatexCopied[] = "Матрица для LaTeX скопирована";
+inline constexpr char PictureCopied[] = "Рисунок скопирован";
+inline constexpr char ProtocolLatexCopied[] = "Протокол для LaTeX скопирован";
+
 }  // namespace Texts

@@ -129,6 +129,10 @@ public:
     // enabled only when there is a state to go to.
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
+    // Ctrl+Z and Ctrl+Y while undo or redo is disabled: they only say that
+    // there is nothing to take back or to do again.
+    QAction* NothingToUndoAction = nullptr;
+    QAction* NothingToRedoAction = nullptr;
     QAction* ProtocolAction = nullptr;
     QAction* CopyProtocolLatexAction = nullptr;
     QAction* SaveProtocolAction = nullptr;
@@ -154,8 +158,8 @@ public:
     QAction* UnitSquareAction = nullptr;
     QAction* HorizonAction = nullptr;
     QAction* LabelsAction = nullptr;
-    // Speaks the first line of the matrix in words after every step, for
-    // screen readers only.
+    // Says what each action did, for screen readers only: a step in the
+    // protocol's words and the kind of the matrix it left, a refusal, a toggle.
     Announcer* MatrixAnnouncer = nullptr;
 
     // Handlers.
@@ -257,9 +261,6 @@ public:
     // in PictureDescription; a part of the picture added later is one more
     // there.
     QString PictureDescription() const;
-    // The first line of the matrix in words, spoken after a press, an apply,
-    // a reset, a load, an undo or a redo.
-    QString MatrixHeadline();
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -294,8 +295,15 @@ private:
     // The matrix panel's accessible description: the matrix in words, made
     // again only when the matrix has changed.
     void DescribeMatrixPanel();
-    // After a step, for screen readers (MatrixAnnouncer).
-    void AnnounceMatrix();
+    // After a press, an apply, a reset or a load, for screen readers
+    // (MatrixAnnouncer): the step and the matrix now, or that the matrix
+    // stayed as it was before.
+    void AnnounceStep(const TMatrix& before);
+    // After an undo, a redo or a row chosen in the protocol.
+    void AnnounceHistoryMove(const THistoryChange& change);
+    void Say(const std::string& text);
+    // The toggles and copies say what they did.
+    void SayWhatActionsDo();
     // Every edit field and spin field of the window keeps its own undo of
     // typed text: the window's undo and redo keys go to it.
     void LeaveUndoKeysToFields();

@@ -64,6 +64,7 @@ void TForm1::CreateDesktopActions()
     CreateHistoryActions();
     CreateMotionActions();
     CreateOverlayActions();
+    SayWhatActionsDo();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -135,16 +136,19 @@ void TForm1::SavePictureClick()
 void TForm1::CopyPictureClick()
 {
     QGuiApplication::clipboard()->setImage(Picture());
+    Say(Texts::PictureCopied);
 }
 
 void TForm1::CopyMatrixClick()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(MatrixAsTabSeparatedText(CurrentMatrix)));
+    Say(Texts::MatrixCopied);
 }
 
 void TForm1::CopyMatrixLatexClick()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(MatrixAsLatexText(CurrentMatrix)));
+    Say(Texts::MatrixLatexCopied);
 }
 
 void TForm1::OpenClick()
