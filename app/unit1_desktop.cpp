@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "app/controls/accessible_menu.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
@@ -80,7 +81,7 @@ void TForm1::CreateDesktopActions()
                 menu.addSeparator();
             menu.addActions(made);
         }
-        menu.exec(PaintBox1->mapToGlobal(at));
+        ExecMenuForScreenReaders(menu, PaintBox1->mapToGlobal(at));
     });
     setAcceptDrops(true);
 }
@@ -108,7 +109,7 @@ void TForm1::AddMatrixFieldMenus()
             menu->addSeparator();
             menu->addAction(CopyMatrixAction);
             menu->addAction(CopyMatrixLatexAction);
-            menu->exec(field->mapToGlobal(at));
+            ExecMenuForScreenReaders(*menu, field->mapToGlobal(at));
             delete menu;
         });
     }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -296,6 +297,62 @@ private slots:
                 items << item.remove(u'&').section(u'\t', 0, 0);
         QVERIFY2(items.contains(QStringLiteral("Копировать")), qPrintable(items.join(u',')));
         QVERIFY(!shown.Active.isEmpty());
+        QVERIFY(window_.reports.isEmpty());
+    }
+
+    void everyOpeningOfAMenuHasItsItemsForScreenReaders()
+    {
+        TForm1& f = window_.Start();
+        // Qt warns so when a screen reader's item of a menu has lost its menu.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Accessible invalid")));
+        // The items a screen reader finds in the menu as it is shown: each
+        // valid, named as the menu shows it, a child of this menu.
+        const auto itemsOf = [&f](QWidget* control, const std::function<void()>& open) {
+            QStringList items;
+            bool seen = false;
+            WhenShown<QMenu>(&f, [&](QMenu& menu) {
+                seen = true;
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&menu);
+                for (int i = 0; iface != nullptr && i < iface->childCount(); ++i) {
+                    QAccessibleInterface* item = iface->child(i);
+                    if (item == nullptr || !item->isValid() || item->role() == QAccessible::Separator)
+                        continue;
+                    if (item->parent() == nullptr || item->parent()->object() != &menu)
+                        continue;
+                    items << item->text(QAccessible::Name);
+                }
+                menu.close();
+            });
+            if (!FocusOn(control))
+                qFatal("the control did not get the focus");
+            open();
+            if (!QTest::qWaitFor([&seen] { return seen; }))
+                qWarning("no menu opened");
+            return items;
+        };
+        const QStringList picture = {"Отменить",
+                                     "Повторить",
+                                     "Протокол…",
+                                     "Показывать движение",
+                                     "Неподвижные точки и инвариантные прямые",
+                                     "Единичный квадрат и базис",
+                                     "Горизонт",
+                                     "Подписи: P, ОP, номера вершин",
+                                     "Сохранить рисунок…",
+                                     "Копировать рисунок",
+                                     "Справка",
+                                     "О программе"};
+        const auto shiftF10 = [](QWidget* control) {
+            return [control] { QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier); };
+        };
+        for (int opening = 1; opening <= 3; ++opening)
+            QCOMPARE(itemsOf(f.PaintBox1, shiftF10(f.PaintBox1)), picture);
+        // The matrix fields' menus share their last two items.
+        for (QLineEdit* field : {f.MatrixEdits[0], f.MatrixEdits[4], f.MatrixEdits[0]}) {
+            const QStringList items = itemsOf(field, shiftF10(field));
+            QCOMPARE(items.mid(items.size() - 2),
+                     (QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}));
+        }
         QVERIFY(window_.reports.isEmpty());
     }
 
