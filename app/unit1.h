@@ -256,6 +256,15 @@ public:
     // field's, the current cell's for the table, what the picture shows, or
     // the control's own; empty for a control without one.
     QString ExplanationOf(const QWidget* control) const;
+    // For a control whose tooltip is its name or that has none: what it is
+    // for, and for a command button and its group what a press will do now;
+    // empty for any other control.
+    QString ControlExplanation(const QWidget* control) const;
+    // The plan a command button would press now, as its handler makes it;
+    // none for any other control. Reading the inputs may throw.
+    std::optional<TCommandPlan> PressPlanOf(const QWidget* button) const;
+    // The plan's words and factors, or why the press would not run.
+    QString PressExplanation(const QWidget* button) const;
     // What the picture shows, in words: its tooltip and accessible
     // description. Made of parts, each a line or more, in the order written
     // in PictureDescription; a part of the picture added later is one more

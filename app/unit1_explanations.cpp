@@ -74,11 +74,19 @@ QString TForm1::ExplanationOf(const QWidget* control) const
     for (int i = 0; i < 9; ++i)
         if (control == MatrixEdits[i])
             return QString::fromStdString(MatrixFieldTooltipText(CurrentMatrix, i / 3, i % 3, LastAction));
-    if (control == SG)
-        return CoordinateHint(SG->Col(), SG->Row());
+    if (control == SG) {
+        // The cell's tooltip is its exact value alone; here the cell is named.
+        const QString exact = CoordinateHint(SG->Col(), SG->Row());
+        const QString table = QString::fromUtf8(Texts::TableExplained);
+        if (exact.isEmpty())
+            return table;
+        return CoordinateName(SG->Col(), SG->Row()) + u'\n' +
+               QString::fromUtf8(Texts::ExactValue).arg(exact) + u'\n' + table;
+    }
     if (control == PaintBox1)
         return PictureDescription();
-    return control->toolTip();
+    const QString explained = ControlExplanation(control);
+    return explained.isEmpty() ? control->toolTip() : explained;
 }
 
 void TForm1::ExplainClick()

@@ -439,7 +439,8 @@ private slots:
         const QString cellTip = f.SG->model()->data(cell, Qt::ToolTipRole).toString();
         QCOMPARE(cellTip, QString::fromStdString(ExactNumberText(SourceVertices[1].X)));
         window = explain(f.SG);
-        QCOMPARE(window->Text(), cellTip);
+        QCOMPARE(window->Text().section(u'\n', 0, 1),
+                 QStringLiteral("Вершина 2, Xст: 2.00\nточное значение ") + cellTip);
         QTest::keyClick(window->View(), Qt::Key_Escape);
         QTRY_VERIFY(f.isActiveWindow());
 
@@ -451,15 +452,19 @@ private slots:
         QTest::keyClick(window->View(), Qt::Key_Escape);
         QTRY_VERIFY(f.isActiveWindow());
 
-        // An arrow button's tooltip is its name; a field of P has none, and
-        // nothing opens.
+        // An arrow button, whose tooltip is its name: what its press will do,
+        // then its name; a field of P, which has no tooltip: what P is for.
         window = explain(f.BitBtn4);
-        QCOMPARE(window->Text(), QStringLiteral("Перенос: шаг −0.2"));
+        QCOMPARE(window->Text(),
+                 QStringLiteral("Перенос вдоль ОХ на 0.2 влево\nМножители: T(−0.2, 0)\nПеренос: шаг −0.2"));
         QTest::keyClick(window->View(), Qt::Key_Escape);
         QTRY_VERIFY(f.isActiveWindow());
-        QVERIFY(FocusOn(f.Edit1));
-        QTest::keyClick(f.Edit1, Qt::Key_F1, Qt::ShiftModifier);
-        QVERIFY(!window->isVisible());
+        window = explain(f.Edit1);
+        QVERIFY2(
+            window->Text().startsWith(QStringLiteral("Точка P, X: 1.0. Точка P = (1, 2): центр поворота")),
+            qPrintable(window->Text()));
+        QTest::keyClick(window->View(), Qt::Key_Escape);
+        QTRY_VERIFY(f.isActiveWindow());
         QVERIFY(window_.reports.isEmpty());
     }
 
