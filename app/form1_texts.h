@@ -67,6 +67,9 @@ inline constexpr char SE2UpName[] = "Следующее ребро";
 inline constexpr char SE2DownName[] = "Предыдущее ребро";
 inline constexpr char SE3UpName[] = "Угол больше на 5";
 inline constexpr char SE3DownName[] = "Угол меньше на 5";
+// Said with a spin field's value when a step ends at a limit or stays there.
+inline constexpr char FirstValue[] = "первая";
+inline constexpr char LastValue[] = "последняя";
 // A number's exact value, as a matrix field's or a cell's description.
 inline constexpr char ExactValue[] = "точное значение %1";
 // A table cell as a screen reader names it.

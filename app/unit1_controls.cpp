@@ -160,6 +160,7 @@ SpinField* MakeSpin(QWidget* parent, const QRect& geometry, int fontPixels, cons
     field->setFont(SpinFont(fontPixels));
     field->setAccessibleName(QString::fromUtf8(label));
     field->SetArrowAccessibleNames(QString::fromUtf8(upName), QString::fromUtf8(downName));
+    field->SetLimitWords(QString::fromUtf8(Texts::FirstValue), QString::fromUtf8(Texts::LastValue));
     return field;
 }
 
