@@ -311,6 +311,8 @@ private:
     // After an undo, a redo or a row chosen in the protocol.
     void AnnounceHistoryMove(const THistoryChange& change);
     void Say(const std::string& text);
+    // A state a playback shows, as it is reached.
+    void AnnounceStateReached(std::size_t state);
     // The toggles and copies say what they did.
     void SayWhatActionsDo();
     // Every edit field and spin field of the window keeps its own undo of

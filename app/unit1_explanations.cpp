@@ -162,6 +162,12 @@ void TForm1::AnnounceHistoryMove(const THistoryChange& change)
         Say(StateReachedText(History.StepNumber(to), History.State(to).Action.Words(), CurrentMatrix));
 }
 
+void TForm1::AnnounceStateReached(std::size_t state)
+{
+    const THistoryState& reached = History.State(state);
+    Say(StateReachedText(History.StepNumber(state), reached.Action.Words(), reached.Matrix));
+}
+
 void TForm1::SayWhatActionsDo()
 {
     const struct {

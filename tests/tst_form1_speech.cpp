@@ -3,14 +3,18 @@
 // with the mode now chosen.
 #include <QAccessible>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "app/controls/announcer.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/paint_box.h"
+#include "app/protocol_window.h"
 #include "form1_fixture.h"
 
 namespace {
@@ -132,6 +136,56 @@ private slots:
         // A mode that does not read P still explains its press.
         f.RadioGroup5->SetItemIndex(0);
         QVERIFY(f.ExplanationOf(f.BitBtn12).startsWith(QStringLiteral("Поворот вокруг (0, 0)")));
+        QVERIFY(window_.reports.isEmpty());
+    }
+
+    void theProtocolSaysEachStateAsItIsPlayedAndGivesTheKeyboardBack()
+    {
+        TForm1& f = window_.Start();
+        QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
+        f.BitBtn13->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.BitBtn13, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(f.ProtocolWindow != nullptr && QTest::qWaitForWindowActive(f.ProtocolWindow));
+        TProtocolWindow& protocol = *f.ProtocolWindow;
+        // It opens on the current state's row, with the keyboard.
+        QTRY_COMPARE(QApplication::focusWidget(), protocol.List());
+        QCOMPARE(protocol.List()->currentIndex().row(), 2);
+
+        // Space on "Воспроизвести": the keyboard moves to "Стоп", and each
+        // state is said as the picture reaches it, one line at a time.
+        protocol.PlayButton()->setFocus(Qt::TabFocusReason);
+        QSignalSpy spoken(f.MatrixAnnouncer, &Announcer::Spoken);
+        QTest::keyClick(protocol.PlayButton(), Qt::Key_Space);
+        QVERIFY(f.PlayingProtocol());
+        QCOMPARE(QApplication::focusWidget(), protocol.StopButton());
+        QCOMPARE(spoken.size(), 1);
+        QCOMPARE(spoken.back().front().toString(),
+                 QStringLiteral("Начало: загружена фигура House.txt. Теперь: тождественное преобразование"));
+        QTRY_COMPARE(spoken.size(), 2);
+        QCOMPARE(protocol.List()->currentIndex().row(), 1);
+        QCOMPARE(spoken.back().front().toString(),
+                 QStringLiteral("Шаг 1: поворот вокруг (0,0) на +15°. Теперь: поворот на 15° вокруг (0, 0)"));
+        QTRY_COMPARE(spoken.size(), 3);
+        QCOMPARE(spoken.back().front().toString(),
+                 QStringLiteral("Шаг 2: поворот вокруг (0,0) на +15°. Теперь: поворот на 30° вокруг (0, 0)"));
+        QTRY_VERIFY(!f.PlayingProtocol());
+        QCOMPARE(spoken.size(), 3);
+        // At its end the keyboard is on "Воспроизвести" again.
+        QCOMPARE(QApplication::focusWidget(), protocol.PlayButton());
+
+        // Escape closes it; the main window's button has the keyboard again.
+        QTest::keyClick(protocol.PlayButton(), Qt::Key_Escape);
+        QVERIFY(!protocol.isVisible());
+        QTRY_VERIFY(f.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), f.BitBtn13);
+        // And so does closing it, from whatever control of the main window.
+        f.Edit1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.Edit1, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(&protocol));
+        protocol.close();
+        QTRY_VERIFY(f.isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), f.Edit1);
         QVERIFY(window_.reports.isEmpty());
     }
 };
