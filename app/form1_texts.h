@@ -72,8 +72,11 @@ inline constexpr char FirstValue[] = "первая";
 inline constexpr char LastValue[] = "последняя";
 // A number's exact value, as a matrix field's or a cell's description.
 inline constexpr char ExactValue[] = "точное значение %1";
-// A table cell as a screen reader names it.
-inline constexpr char CellName[] = "Вершина %1, %2: %3";  // vertex number, column header, text shown
+// A table cell as a screen reader names it: Orca says the column's header
+// itself as the column changes, so the name does not repeat it.
+inline constexpr char CellName[] = "Вершина %1: %2";  // vertex number, text shown
+// The cell as Shift+F1 explains it, where nothing says the column.
+inline constexpr char CellExplained[] = "Вершина %1, %2: %3";  // vertex number, column header, text shown
 
 // The accessible description of a matrix field that "Применить матрицу"
 // could not read, shown with a red frame until the field is edited.

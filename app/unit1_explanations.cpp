@@ -80,8 +80,12 @@ QString TForm1::ExplanationOf(const QWidget* control) const
         const QString table = QString::fromUtf8(Texts::TableExplained);
         if (exact.isEmpty())
             return table;
-        return CoordinateName(SG->Col(), SG->Row()) + u'\n' +
-               QString::fromUtf8(Texts::ExactValue).arg(exact) + u'\n' + table;
+        const int column = SG->Col();
+        const int row = SG->Row();
+        const QString cell = QString::fromUtf8(Texts::CellExplained)
+                                 .arg(row)
+                                 .arg(SG->Cell(column, 0).trimmed(), CoordinateCell(column, row));
+        return cell + u'\n' + QString::fromUtf8(Texts::ExactValue).arg(exact) + u'\n' + table;
     }
     if (control == PaintBox1)
         return PictureDescription();

@@ -73,9 +73,7 @@ QString TForm1::CoordinateName(int column, int row) const
 {
     if (!IsVertexRow(row) || column < 1)
         return {};
-    return QString::fromUtf8(Texts::CellName)
-        .arg(row)
-        .arg(SG->Cell(column, 0).trimmed(), CoordinateCell(column, row));
+    return QString::fromUtf8(Texts::CellName).arg(row).arg(CoordinateCell(column, row));
 }
 
 void TForm1::ShowMatrixAndTable()

@@ -188,6 +188,50 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), f.Edit1);
         QVERIFY(window_.reports.isEmpty());
     }
+
+    void theTableSaysTheCurrentCellAndMovesFromItByRowAndColumn()
+    {
+        TForm1& f = window_.Start();
+        // The window opens on the table, on vertex 1's loaded X.
+        QCOMPARE(QApplication::focusWidget(), f.SG);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.SG);
+        const auto focused = [table] {
+            QAccessibleInterface* cell = table->focusChild();
+            return cell != nullptr ? cell->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(f.SG->currentIndex(), f.SG->model()->index(0, 0));
+        QCOMPARE(focused(), QStringLiteral("Вершина 1: 0.00"));
+        // The first Down goes to vertex 2, in the same column; each move
+        // names one cell, and the column is left to its header.
+        const struct {
+            Qt::Key key;
+            int row, col;
+            const char* name;
+        } moves[] = {
+            {Qt::Key_Down, 2, 1, "Вершина 2: 2.00"},
+            {Qt::Key_Right, 2, 2, "Вершина 2: 0.00"},
+            {Qt::Key_Down, 3, 2, "Вершина 3: 2.00"},
+            {Qt::Key_Up, 2, 2, "Вершина 2: 0.00"},
+        };
+        for (const auto& m : moves) {
+            QTest::keyClick(f.SG, m.key);
+            QCOMPARE(f.SG->Row(), m.row);
+            QCOMPARE(f.SG->Col(), m.col);
+            QCOMPARE(focused(), QString::fromUtf8(m.name));
+            QAccessibleTableCellInterface* cell = table->focusChild()->tableCellInterface();
+            QVERIFY(cell != nullptr);
+            const QList<QAccessibleInterface*> headers = cell->columnHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QVERIFY(!focused().contains(headers.front()->text(QAccessible::Name).trimmed()));
+        }
+        // Leaving and coming back by Tab: the same cell again.
+        QTest::keyClick(f.SG, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != f.SG);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.SG);
+        QCOMPARE(focused(), QStringLiteral("Вершина 2: 0.00"));
+        QVERIFY(window_.reports.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestForm1Speech)
