@@ -201,7 +201,8 @@ private slots:
 
         // The keyboard's mark on a button or a field: its two outer rings of
         // pixels along the left side and the top, against what they show
-        // without the focus and against the pixels just inside them. (As after
+        // without the focus and against the face or field just inside them (a
+        // field's selected text aside). (As after
         // a Tab: Qt draws a button's focus only once the keyboard moved it.)
         f.setAttribute(Qt::WA_KeyboardFocusChange);
         const auto markContrast = [&f](QWidget* control) {
