@@ -77,7 +77,7 @@ QString TForm1::ExplanationOf(const QWidget* control) const
     if (control == SG) {
         // The cell's tooltip is its exact value alone; here the cell is named.
         const QString exact = CoordinateHint(SG->Col(), SG->Row());
-        const QString table = QString::fromUtf8(Texts::TableExplained);
+        QString table = QString::fromUtf8(Texts::TableExplained);
         if (exact.isEmpty())
             return table;
         const int column = SG->Col();
