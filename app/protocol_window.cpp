@@ -145,7 +145,7 @@ void TProtocolWindow::hideEvent(QHideEvent* event)
     // Escape or closing gives the keyboard back to the main window's control
     // that had it.
     QWidget::hideEvent(event);
-    if (QWidget* owner = parentWidget(); owner != nullptr && !event->spontaneous()) {
+    if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible() && !event->spontaneous()) {
         owner->activateWindow();
         if (QWidget* control = owner->focusWidget())
             control->setFocus(Qt::ActiveWindowFocusReason);
