@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QItemSelectionModel>
@@ -150,6 +151,14 @@ void TProtocolWindow::hideEvent(QHideEvent* event)
         if (QWidget* control = owner->focusWidget())
             control->setFocus(Qt::ActiveWindowFocusReason);
     }
+}
+
+void TProtocolWindow::closeEvent(QCloseEvent* event)
+{
+    // "Стоп" is out of reach once the window is gone.
+    if (stop_->isEnabled())
+        stop_->trigger();
+    QWidget::closeEvent(event);
 }
 
 void TProtocolWindow::Follow(const THistoryChange& change)

@@ -20,7 +20,8 @@ class TProtocolModel;
 // A row is chosen by a click, or by the arrow keys and Enter; the gap is not
 // a state and cannot be chosen. The buttons run the main window's actions:
 // "Воспроизвести" and "Стоп", each enabled as its action is, and the exports.
-// Escape stops a playback, and closes the window when nothing plays.
+// Escape stops a playback, and closes the window when nothing plays;
+// closing the window stops a playback too, as "Стоп" does.
 class TProtocolWindow : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +56,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Choose(const QModelIndex& index);
