@@ -46,8 +46,9 @@ void TForm1::OpenLessonFile(const std::string& fileName)
     FollowHistory(opened);
     UpdateAll();
     FitNumberFields();
+    // The state shown is said as a state reached in the protocol is.
     if (isVisible())
-        AnnounceMatrix();
+        AnnounceStateReached(History.Cursor());
 }
 
 void TForm1::SaveLessonClick()

@@ -10,6 +10,7 @@
 #include "app/unit1.h"
 #include "geometry/figure_loader.h"
 #include "geometry/model.h"
+#include "transforms/step_announcement.h"
 
 void TForm1::FormCreate()
 {
@@ -82,7 +83,7 @@ void TForm1::LoadFigureAndFitFields(const std::string& fileName)
     FitNumberFields();
     // Said once the window is up; at start-up a screen reader reads the window.
     if (isVisible())
-        AnnounceMatrix();
+        Say(StepAnnouncementText(TStepSense::Done, LastAction.Words(), CurrentMatrix));
 }
 
 void TForm1::FitNumberFields()
