@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/failure_memory.h"
-#include "app/figure_painter.h"
-#include "app/overlay_description.h"
+#include "render/figure_painter.h"
+#include "render/overlay_description.h"
 #include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "history/history.h"

@@ -13,7 +13,7 @@
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
-#include "app/picture_description.h"
+#include "render/picture_description.h"
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
 #include "app/unit1.h"

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/figure_painter.h"
-#include "app/picture_description.h"
+#include "render/figure_painter.h"
+#include "render/picture_description.h"
 #include "app/qt_task_runner.h"
 #include "figure_builder.h"
 #include "geometry/fp_checks.h"

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "app/overlay_description.h"
-#include "app/overlay_look.h"
+#include "render/overlay_description.h"
+#include "render/overlay_look.h"
 #include "figure_builder.h"
 #include "geometry/model.h"
 #include "transforms/elementary_matrices.h"

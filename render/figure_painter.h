@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/picture_description.h"
+#include "render/picture_description.h"
 #include "geometry/task_runner.h"
 #include "raster/line_union.h"
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "app/overlay_description.h"
+#include "render/overlay_description.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
 #include "view/view_fit.h"
