@@ -1,6 +1,6 @@
-// Undo, redo and the protocol of steps: the window's part is to record each
-// change of CurrentMatrix in the history, to show the state the history
-// gives back, and to bind the keys, the menu items and the protocol window.
+// Undo, redo and the protocol of steps: the window's part is to ask the step
+// routine for each change, to show what it did, and to bind the keys, the
+// menu items and the protocol window.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -51,31 +51,16 @@ bool TForm1::IsUndoKeyForField(QObject* watched, QEvent* event) const
     return false;
 }
 
-void TForm1::StartHistory()
+void TForm1::MakeStep(const TStep& step)
 {
-    FollowHistory(History.Start({CurrentMatrix, LastAction}));
-}
-
-void TForm1::RecordStep()
-{
-    FollowHistory(History.Record({CurrentMatrix, LastAction}));
-}
-
-void TForm1::ShowHistoryState(const THistoryChange& change)
-{
-    if (change.Kind == THistoryChange::TKind::None)
+    const TStepResult result = Steps.Make(step);
+    if (!result.Made)
         return;
-    // The stored matrix itself, never one recomputed from the step: the
-    // window shows exactly what it showed right after that step.
-    const THistoryState& state = History.CurrentState();
-    CurrentMatrix = state.Matrix;
-    LastAction = state.Action;
-    FollowHistory(change);
-    UpdateAll();
+    FollowHistory(result.Change, result.Road);
     AnnounceMatrix();
 }
 
-void TForm1::FollowHistory(const THistoryChange& change)
+void TForm1::FollowHistory(const THistoryChange& change, const std::optional<TMotion>& road)
 {
     // A playback shows the states up to the current one; a new current state
     // ends it.
@@ -84,22 +69,22 @@ void TForm1::FollowHistory(const THistoryChange& change)
     RedoAction->setEnabled(History.CanRedo());
     if (ProtocolWindow != nullptr)
         ProtocolWindow->Follow(change);
-    ShowMotion(change);
+    ShowMotion(road);
 }
 
 void TForm1::UndoClick()
 {
-    ShowHistoryState(History.Undo());
+    MakeStep(TUndoStep{});
 }
 
 void TForm1::RedoClick()
 {
-    ShowHistoryState(History.Redo());
+    MakeStep(TRedoStep{});
 }
 
 void TForm1::ChooseState(std::size_t state)
 {
-    ShowHistoryState(History.MoveTo(state));
+    MakeStep(TMoveToStep{state});
 }
 
 void TForm1::ProtocolClick()

@@ -18,7 +18,7 @@
 #include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "transforms/commands.h"
-#include "transforms/matrix_tooltip.h"
+#include "history/matrix_tooltip.h"
 #include "transforms_support.h"
 
 namespace press_records {

@@ -15,7 +15,7 @@
 #include "transforms/command_description.h"
 #include "transforms/commands.h"
 #include "transforms/matrix_description.h"
-#include "transforms/matrix_tooltip.h"
+#include "history/matrix_tooltip.h"
 #include "transforms/prose_number.h"
 #include "transforms_support.h"
 

@@ -9,7 +9,7 @@
 #include "history/protocol_export.h"
 #include "transforms/command_description.h"
 #include "transforms/commands.h"
-#include "transforms/matrix_tooltip.h"
+#include "history/matrix_tooltip.h"
 #include "transforms_support.h"
 
 namespace {
