@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "render/picture_description.h"
 #include "geometry/task_runner.h"
 #include "raster/line_union.h"
+#include "render/picture_description.h"
 
 class QPainter;
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 
-#include "render/overlay_look.h"
 #include "geometry/task_runner.h"
+#include "render/overlay_look.h"
 #include "view/overlay_layout.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
-#include "render/figure_painter.h"
-#include "render/picture_description.h"
 #include "app/qt_task_runner.h"
 #include "figure_builder.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
+#include "render/figure_painter.h"
+#include "render/picture_description.h"
 #include "thread_per_task.h"
 #include "view/view_fit.h"
 
