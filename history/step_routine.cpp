@@ -94,7 +94,7 @@ TStepResult TStepRoutine::MoveTo(std::optional<std::size_t> state)
     TStepResult result;
     result.Made = true;
     result.Change = history_.MoveTo(*state);
-    // An undo is said as the step it undid.
+    // An undo, or a move back, is said as the step it undid.
     result.Action = *state < from ? history_.State(from).Action : target.Action;
     result.Road = ChangeRoad(history_, result.Change);
     return result;

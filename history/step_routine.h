@@ -43,8 +43,9 @@ struct TStepResult {
     // of the matrix as it was).
     THistoryChange Change;
     // The step the change is about, whose Words() and Text() say it in the
-    // protocol's words: the new one; for an undo, the step undone (the state
-    // the cursor left); for a redo or a move, the state reached.
+    // protocol's words: the new one; for an undo or a move back, the step
+    // undone (the state the cursor left); for a redo or a move forward, the
+    // state reached.
     TLastAction Action;
     // The motion's road of the change; none for a load, or when the history
     // did not change.
