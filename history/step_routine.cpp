@@ -11,7 +11,8 @@ TStepRoutine::TStepRoutine(std::size_t stepLimit) : history_({}, stepLimit) {}
 
 TStepResult TStepRoutine::Make(const TStep& step)
 {
-    return std::visit(
+    const TMatrix before = CurrentMatrix;
+    TStepResult result = std::visit(
         [this](const auto& s) -> TStepResult {
             using T = std::decay_t<decltype(s)>;
             if constexpr (std::is_same_v<T, TCommandStep>)
@@ -30,6 +31,8 @@ TStepResult TStepRoutine::Make(const TStep& step)
                 return MoveTo(s.State);
         },
         step);
+    result.Before = before;
+    return result;
 }
 
 THistoryChange TStepRoutine::StartHere()
@@ -94,8 +97,8 @@ TStepResult TStepRoutine::MoveTo(std::optional<std::size_t> state)
     TStepResult result;
     result.Made = true;
     result.Change = history_.MoveTo(*state);
-    // An undo, or a move back, is said as the step it undid.
-    result.Action = *state < from ? history_.State(from).Action : target.Action;
+    // An undo is said as the step it undid.
+    result.Action = *state + 1 == from ? history_.State(from).Action : target.Action;
     result.Road = ChangeRoad(history_, result.Change);
     return result;
 }

@@ -43,13 +43,16 @@ struct TStepResult {
     // of the matrix as it was).
     THistoryChange Change;
     // The step the change is about, whose Words() and Text() say it in the
-    // protocol's words: the new one; for an undo or a move back, the step
-    // undone (the state the cursor left); for a redo or a move forward, the
-    // state reached.
+    // protocol's words: the new one; for an undo, the step undone (the state
+    // the cursor left); for a redo, the step done again; for a move to a row
+    // farther away, the state reached.
     TLastAction Action;
     // The motion's road of the change; none for a load, or when the history
     // did not change.
     std::optional<TMotion> Road;
+    // CurrentMatrix before the step, so that a step made without changing a
+    // bit of it can be told from one that changed it.
+    TMatrix Before;
 
     bool HistoryChanged() const { return Change.Kind != THistoryChange::TKind::None; }
 };

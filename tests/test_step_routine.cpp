@@ -172,8 +172,11 @@ TEST_F(StepRoutineTest, TheResultSaysWhichStepInTheProtocolsWords)
     EXPECT_EQ(steps_.Make(TUndoStep{}).Action, TLastAction::Command(turn));
     EXPECT_EQ(steps_.Make(TUndoStep{}).Action, TLastAction::Command(Widen()));
     EXPECT_EQ(steps_.Make(TMoveToStep{2}).Action, TLastAction::Command(turn));
-    // A move back over both steps is said as the step it left.
-    EXPECT_EQ(steps_.Make(TMoveToStep{0}).Action, TLastAction::Command(turn));
+    // A move back over both steps is said as the state it reaches.
+    const TStepResult back = steps_.Make(TMoveToStep{0});
+    EXPECT_EQ(back.Action, steps_.History().State(0).Action);
+    EXPECT_EQ(back.Action.Kind(), TLastAction::TKind::FigureLoaded);
+    EXPECT_TRUE(SameBits(back.Before, steps_.History().State(2).Matrix));
     const TStepResult typed = steps_.Make(TTypedMatrixStep{Numbered(3)});
     EXPECT_EQ(typed.Action, TLastAction::MatrixTyped(Numbered(3)));
     EXPECT_EQ(typed.Action.Words(), "Матрица введена вручную");
