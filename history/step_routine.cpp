@@ -40,6 +40,22 @@ THistoryChange TStepRoutine::StartHere()
     return history_.Start({CurrentMatrix, last_});
 }
 
+TStepResult TStepRoutine::Restore(THistory history)
+{
+    const TMatrix before = CurrentMatrix;
+    const THistoryState& state = history.CurrentState();
+    CurrentMatrix = state.Matrix;
+    Refresh(before, state.Action);
+    history_ = std::move(history);
+    TStepResult result;
+    result.Made = true;
+    result.Change.Kind = THistoryChange::TKind::Started;
+    result.Change.To = history_.Cursor();
+    result.Action = last_;
+    result.Before = before;
+    return result;
+}
+
 TStepResult TStepRoutine::Command(const TCommandPlan& plan)
 {
     const TMatrix before = CurrentMatrix;

@@ -83,6 +83,13 @@ public:
     // the window's first state, before anything is loaded.
     THistoryChange StartHere();
 
+    // A history given whole (a saved session opened on its own figure, which
+    // the caller has put into the model): CurrentMatrix and the last action
+    // := its current state, the refresh, then the history taken, as a load
+    // starts one (Started, To its cursor). A refresh that fails keeps the
+    // history, the matrix and the last action as they were.
+    TStepResult Restore(THistory history);
+
     // The states since the load, for the protocol's list and the motion. The
     // history itself is changed only by Make and StartHere; it may be replaced
     // whole (a history of a smaller limit).

@@ -324,6 +324,43 @@ TEST_F(StepRoutineTest, EachChangeGoesByItsOwnRoad)
     EXPECT_EQ(loaded.Action, TLastAction::FigureLoaded(dot));
 }
 
+TEST_F(StepRoutineTest, ARestoredHistoryIsShownAtItsCursor)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSession());
+    // A history of its own: the load and two typed matrices, on the second.
+    THistory saved({IdentityMatrix, TLastAction::FigureLoaded("Saved.txt")});
+    saved.Record({Numbered(1), TLastAction::MatrixTyped(Numbered(1))});
+    saved.Record({Numbered(2), TLastAction::MatrixTyped(Numbered(2))});
+    saved.Undo();
+    const THistory kept = steps_.History();
+    const TMatrix matrix = CurrentMatrix;
+
+    // A refresh that fails keeps everything as it was.
+    WatchRefreshes(true);
+    EXPECT_ANY_THROW(steps_.Restore(saved));
+    SetDisplaySteps(nullptr, nullptr);
+    EXPECT_TRUE(SameState(steps_.History(), kept));
+    EXPECT_TRUE(SameBits(CurrentMatrix, matrix));
+
+    seen_.clear();
+    WatchRefreshes();
+    const TStepResult restored = steps_.Restore(saved);
+    SetDisplaySteps(nullptr, nullptr);
+    EXPECT_TRUE(restored.Made);
+    EXPECT_EQ(restored.Change.Kind, TKind::Started);
+    EXPECT_EQ(restored.Change.To, 1u);
+    EXPECT_FALSE(restored.Road.has_value());
+    EXPECT_TRUE(SameState(steps_.History(), saved));
+    EXPECT_TRUE(SameBits(CurrentMatrix, Numbered(1)));
+    EXPECT_EQ(steps_.LastAction(), TLastAction::MatrixTyped(Numbered(1)));
+    // Shown before the history was taken, as every step is.
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_TRUE(SameBits(seen_[0].Matrix, Numbered(1)));
+    EXPECT_EQ(seen_[0].States, kept.Size());
+    // Undo and redo go on in it.
+    EXPECT_TRUE(SameBits(steps_.Make(TRedoStep{}).Road->At(1.0), Numbered(2)));
+}
+
 TEST_F(StepRoutineTest, StartHereMakesTheModelAsItIsTheFirstState)
 {
     CurrentMatrix = TMatrix{};
