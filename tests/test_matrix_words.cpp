@@ -155,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"a shear of 1E9 beside scales 2 and 0.5 is no shear", Rows(2, 0, 0, 1e9, 0.5, 0, 0, 0, 1), ""},
             {"a shear of 1E9 beside a scale 1.00001 is no shear", Rows(1, 0, 0, 1e9, 1.00001, 0, 0, 0, 1),
              ""},
+            {"1E−320 typed into M11: the subnormal's own digits", Rows(1e-320, 0, 0, 0, 1, 0, 0, 0, 1),
+             "Масштаб ×1E−320 вдоль X, неподвижна прямая x = 0\n"},
         };
     }()),
     CaseName);
@@ -207,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"typed cells of a singular matrix", Rows(0.1, 0.2, 0, 0.3, 0.6, 0, 0, 0, 1),
              Origin + "Определитель 0: плоскость сжимается в прямую y = 2·x\n" + Parts +
                  "3·y · масштаб ×0.223607 вдоль X и ×0 вдоль Y · поворот на 63.4349°" + Order},
+            {"1E−320 typed into M11: the determinant is that cell", Rows(1e-320, 0, 0, 0, 1, 0, 0, 0, 1),
+             Origin + "Определитель 1E−320: площади умножаются на 1E−320, ориентация сохраняется\n" + Parts +
+                 "0·y · масштаб ×1E−320 вдоль X и ×1 вдоль Y · поворот на 0°" + Order},
         };
     }()),
     CaseName);
