@@ -9,8 +9,8 @@
 
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
-#include "app/picture_export.h"
 #include "app/save_dialog.h"
+#include "app/saved_file.h"
 #include "app/unit1.h"
 #include "geometry/figure_loader.h"
 #include "geometry/model.h"
@@ -34,17 +34,18 @@ void TForm1::OpenLessonFile(const std::string& fileName)
 {
     // Read, checked and replayed whole before anything of the window changes.
     TOpenedLesson lesson = OpenLesson(QString::fromStdString(fileName));
+    TFigure shown{VertexCount, SourceVertices, EdgeCount, Edges};
     ReplaceFigure(std::move(lesson.Figure));
-    History = std::move(lesson.History);
-    const THistoryState& state = History.CurrentState();
-    CurrentMatrix = state.Matrix;
-    LastAction = state.Action;
+    TStepResult opened;
+    try {
+        opened = Steps.Restore(std::move(lesson.History));
+    } catch (...) {
+        // The history stays as it was; so does the figure it belongs to.
+        ReplaceFigure(std::move(shown));
+        throw;
+    }
     ++figureLoads_;
-    THistoryChange opened;
-    opened.Kind = THistoryChange::TKind::Started;
-    opened.To = History.Cursor();
-    FollowHistory(opened);
-    UpdateAll();
+    FollowHistory(opened.Change, opened.Road);
     FitNumberFields();
     // The state shown is said as a state reached in the protocol is.
     if (isVisible())
@@ -66,7 +67,7 @@ void TForm1::SaveLessonTo(const QString& fileName)
         throw std::runtime_error(QString::fromUtf8(Texts::SaveLessonFailed)
                                      .arg(fileName, QString::fromUtf8(Texts::LessonExtensionRefused))
                                      .toStdString());
-    SaveExportFile(
+    SaveFile(
         fileName,
         [&] {
             try {

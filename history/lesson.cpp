@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <variant>
 
-#include "transforms/matrix_tooltip.h"
+#include "history/last_action.h"
 
 bool ReadsVertex(const TPress& press)
 {

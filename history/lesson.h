@@ -11,7 +11,7 @@
 #include "geometry/model.h"
 #include "history/history.h"
 #include "transforms/commands.h"
-#include "transforms/point.h"
+#include "geometry/point.h"
 
 // A lesson: a whole session written down, the figure and every state of its
 // history, so that it can be opened again, walked with undo and redo, and

@@ -10,7 +10,7 @@
 
 #include "geometry/model.h"
 #include "transforms/factors.h"
-#include "transforms/matrix_tooltip.h"
+#include "history/last_action.h"
 
 namespace {
 

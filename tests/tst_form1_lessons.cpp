@@ -27,7 +27,7 @@
 #include "form1_fixture.h"
 #include "history/protocol_export.h"
 #include "transforms/commands.h"
-#include "transforms/matrix_tooltip.h"
+#include "history/matrix_tooltip.h"
 #include "when_shown.h"
 
 namespace {

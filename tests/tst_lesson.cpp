@@ -23,7 +23,7 @@
 #include "lesson/lesson_json.h"
 #include "transforms/commands.h"
 #include "transforms/factors.h"
-#include "transforms/matrix_tooltip.h"
+#include "history/last_action.h"
 
 namespace {
 
