@@ -145,6 +145,11 @@ void SetDisplaySteps(std::function<void()> drawFigure, std::function<void()> sho
     ShowMatrixAndTableStep = std::move(showMatrixAndTable);
 }
 
+std::pair<std::function<void()>, std::function<void()>> DisplaySteps()
+{
+    return {DrawFigureStep, ShowMatrixAndTableStep};
+}
+
 void ReplaceFigure(TFigure figure)
 {
     const std::size_t tableSize = std::max<std::size_t>(UsedCount(figure.VertexCount), 1);

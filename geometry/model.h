@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "geometry/matrix.h"
@@ -89,6 +90,9 @@ void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vect
 // is registered they do nothing, so the core runs alone.
 void UpdateAll();
 void SetDisplaySteps(std::function<void()> drawFigure, std::function<void()> showMatrixAndTable);
+// The two display steps as registered, for work on a model set aside (the
+// replay of a lesson) to put them aside too and back after.
+std::pair<std::function<void()>, std::function<void()>> DisplaySteps();
 
 // Replaces the figure by the given one: counts, SourceVertices and Edges, with
 // CurrentVertices and ScreenVertices sized to match. Does not touch

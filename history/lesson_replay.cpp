@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "geometry/model.h"
-#include "transforms/factors.h"
 #include "history/last_action.h"
+#include "history/step_routine.h"
+#include "transforms/factors.h"
 
 namespace {
 
@@ -33,8 +35,16 @@ bool PointsAgree(TPoint a, TPoint b)
 // aside and come back whole when the replay ends, however it ends.
 class TModelSetAside {
 public:
-    TModelSetAside() { Exchange(); }
-    ~TModelSetAside() { Exchange(); }
+    TModelSetAside() : displaySteps_(DisplaySteps())
+    {
+        Exchange();
+        SetDisplaySteps(nullptr, nullptr);
+    }
+    ~TModelSetAside()
+    {
+        Exchange();
+        SetDisplaySteps(std::move(displaySteps_.first), std::move(displaySteps_.second));
+    }
     TModelSetAside(const TModelSetAside&) = delete;
     TModelSetAside& operator=(const TModelSetAside&) = delete;
 
@@ -57,6 +67,8 @@ private:
     std::vector<TVertex> screen_{1};
     std::vector<TEdge> edges_;
     TMatrix matrix_;
+    // The window's refresh, which the replay's steps must not reach.
+    std::pair<std::function<void()>, std::function<void()>> displaySteps_;
 };
 
 std::string TooManyText(std::size_t count, const char* what, std::int32_t limit)
@@ -150,27 +162,28 @@ TCommandPlan ReplayedPlan(const TMatrix& before, const TLessonStep& step, bool a
     return plan;
 }
 
-// The state one step leaves after the state before, as the window makes it.
-THistoryState ReplayStep(const TMatrix& before, const TLessonStep& step, bool afterGap, std::uint64_t number)
+// The state one step leaves after the state before, made by the step routine
+// as the window makes it.
+THistoryState ReplayStep(TStepRoutine& routine, const TMatrix& before, const TLessonStep& step, bool afterGap,
+                         std::uint64_t number)
 {
+    TStep made;
     switch (step.Kind) {
-    case TLessonStep::TKind::Command: {
-        const TCommandPlan plan = ReplayedPlan(before, step, afterGap, number);
-        ExecutePlan(plan);
-        return {CurrentMatrix, TLastAction::Command(plan)};
-    }
-    case TLessonStep::TKind::TypedMatrix:
-        CurrentMatrix = before;
-        ApplyFactors(TypedMatrixReplacement(step.Typed));
-        return {CurrentMatrix, TLastAction::MatrixTyped(step.Typed)};
-    case TLessonStep::TKind::Reset:
-        CurrentMatrix = before;
-        ApplyFactors(IdentityReplacement());
-        return {CurrentMatrix, TLastAction::IdentityReset()};
-    case TLessonStep::TKind::Load:
+    case TLessonStep::TKind::Command:
+        made = TCommandStep{ReplayedPlan(before, step, afterGap, number)};
         break;
+    case TLessonStep::TKind::TypedMatrix:
+        made = TTypedMatrixStep{step.Typed};
+        break;
+    case TLessonStep::TKind::Reset:
+        made = TIdentityStep{};
+        break;
+    case TLessonStep::TKind::Load:
+        throw TLessonError(StepName(number) + ": загрузка фигуры бывает только первым состоянием");
     }
-    throw TLessonError(StepName(number) + ": загрузка фигуры бывает только первым состоянием");
+    CurrentMatrix = before;
+    routine.Make(made);
+    return {CurrentMatrix, routine.LastAction()};
 }
 
 void CheckStates(const TLesson& lesson)
@@ -230,6 +243,7 @@ THistory ReplayLesson(const TLesson& lesson)
     const TModelSetAside windowModel;
     ReplaceFigure(LessonModelFigure(lesson.Figure));
 
+    TStepRoutine routine;
     std::deque<THistoryState> states;
     states.push_back({IdentityMatrix, TLastAction::FigureLoaded(lesson.Figure.File)});
     for (std::size_t i = 1; i < lesson.States.size(); ++i) {
@@ -239,7 +253,7 @@ THistory ReplayLesson(const TLesson& lesson)
         const bool afterGap = i == 1 && lesson.Dropped > 0;
         THistoryState state;
         try {
-            state = ReplayStep(before, written.Step, afterGap, number);
+            state = ReplayStep(routine, before, written.Step, afterGap, number);
         } catch (const TLessonError&) {
             throw;
         } catch (const std::exception& error) {
