@@ -9,9 +9,9 @@
 
 #include "geometry/matrix.h"
 #include "geometry/model.h"
+#include "geometry/point.h"
 #include "history/history.h"
 #include "transforms/commands.h"
-#include "geometry/point.h"
 
 // A lesson: a whole session written down, the figure and every state of its
 // history, so that it can be opened again, walked with undo and redo, and

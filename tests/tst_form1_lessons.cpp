@@ -25,9 +25,9 @@
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
 #include "form1_fixture.h"
+#include "history/matrix_tooltip.h"
 #include "history/protocol_export.h"
 #include "transforms/commands.h"
-#include "history/matrix_tooltip.h"
 #include "when_shown.h"
 
 namespace {

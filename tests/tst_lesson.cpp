@@ -17,13 +17,13 @@
 #include "figure_builder.h"
 #include "geometry/model.h"
 #include "history/history.h"
+#include "history/last_action.h"
 #include "history/lesson.h"
 #include "history/lesson_replay.h"
 #include "lesson/lesson_file.h"
 #include "lesson/lesson_json.h"
 #include "transforms/commands.h"
 #include "transforms/factors.h"
-#include "history/last_action.h"
 
 namespace {
 
