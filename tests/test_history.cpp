@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "button_press.h"
+#include "random_session.h"
 #include "geometry/model.h"
 #include "history/history.h"
 #include "transforms/matrix_tooltip.h"
@@ -26,11 +27,6 @@ TMatrix Numbered(double n)
     TMatrix m = IdentityMatrix;
     m(2, 0) = n;
     return m;
-}
-
-THistoryState Loaded()
-{
-    return {IdentityMatrix, TLastAction::FigureLoaded("House.txt")};
 }
 
 THistoryState Typed(const TMatrix& m)
@@ -185,129 +181,6 @@ TEST(History, BeyondTheLimitTheOldestStepsAfterTheLoadGo)
     // The default keeps at least 10,000 steps.
     EXPECT_GE(THistory::DefaultStepLimit, 10'000u);
 }
-
-// One random session as the window runs it: presses of the ten buttons in
-// every mode, typed matrices, "Начальная", undo, redo, chosen states and
-// loads, each recorded exactly as the window records it.
-class RandomSession {
-public:
-    RandomSession(std::uint32_t seed, std::size_t limit) : random_(seed), history_(Loaded(), limit) {}
-
-    const THistory& History() const { return history_; }
-
-    void Load()
-    {
-        const int n = Between(1, 7);
-        std::vector<TPoint> points;
-        points.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i)
-            points.push_back({Real(-5, 5), Real(-5, 5)});
-        std::vector<TEdge> edges;
-        edges.reserve(static_cast<std::size_t>(n));
-        for (int i = 1; i < n; ++i)
-            edges.push_back({i, i + 1});
-        ReplaceFigure(FigureOf(PointsOf(points), edges));
-        CurrentMatrix = IdentityMatrix;
-        UpdateAll();
-        last_ = TLastAction::FigureLoaded("Random.txt");
-        history_.Start({CurrentMatrix, last_});
-    }
-
-    // One thing the user does.
-    void Act()
-    {
-        const int what = Between(0, 99);
-        if (what < 60)
-            PressAButton();
-        else if (what < 68)
-            Type();
-        else if (what < 72)
-            Record(IdentityReplacement(), TLastAction::IdentityReset());
-        else if (what < 84)
-            Show(history_.Undo());
-        else if (what < 92)
-            Show(history_.Redo());
-        else if (what < 97)
-            Show(
-                history_.MoveTo(static_cast<std::size_t>(Between(0, static_cast<int>(history_.Size()) - 1))));
-        else
-            Load();
-        // The matrix is the history's current state, bit for bit. (The last
-        // action may be newer: a press that changed nothing is named in the
-        // tooltip, but is no step.)
-        ASSERT_TRUE(SameBits(CurrentMatrix, history_.CurrentState().Matrix));
-    }
-
-private:
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    double Real(double low, double high)
-    {
-        return std::uniform_real_distribution<double>(low, high)(random_);
-    }
-
-    TCommandInputs Inputs()
-    {
-        // P now and then at the origin, where OP is no line.
-        const TPoint p = Between(0, 9) == 0 ? TPoint{0, 0} : TPoint{Real(-3, 3), Real(-3, 3)};
-        // Now and then a vertex or an edge the figure does not have.
-        const std::int32_t vertex = Between(1, VertexCount + 1);
-        const std::int32_t edge = Between(1, EdgeCount + 1);
-        return {[p] { return p; }, [vertex] { return vertex; }, [edge] { return edge; }};
-    }
-
-    void PressAButton()
-    {
-        const auto command = static_cast<Command>(Between(0, 4));
-        const Press press{command, Between(0, command == Command::Rotate ? 2 : 3),
-                          Between(0, 1) == 0 ? TButtonSide::Left : TButtonSide::Right, 5 * Between(-19, 24)};
-        const TMatrix before = CurrentMatrix;
-        const std::size_t states = history_.Size();
-        try {
-            const TCommandPlan plan = PlanOf(press, Inputs());
-            if (!ExecutePlan(plan))
-                return;
-            last_ = TLastAction::Command(plan);
-            history_.Record({CurrentMatrix, last_});
-            UpdateAll();
-        } catch (const std::exception&) {
-            // A press that fails (an edge the figure does not have) adds no
-            // step and changes nothing.
-            ASSERT_TRUE(SameBits(CurrentMatrix, before));
-            ASSERT_EQ(history_.Size(), states);
-        }
-    }
-
-    void Type()
-    {
-        // Mostly the matrix as the fields show it; now and then a projective one.
-        TMatrix typed = CurrentMatrix;
-        const int r = Between(0, 2);
-        const int c = Between(0, Between(0, 3) == 0 ? 2 : 1);
-        typed(r, c) = std::round(Real(-3, 3) * 100) / 100;
-        Record(TypedMatrixReplacement(typed), TLastAction::MatrixTyped(typed));
-    }
-
-    void Record(const TFactorList& replacement, const TLastAction& action)
-    {
-        ApplyFactors(replacement);
-        last_ = action;
-        history_.Record({CurrentMatrix, last_});
-        UpdateAll();
-    }
-
-    void Show(const THistoryChange& change)
-    {
-        if (change.Kind == TKind::None)
-            return;
-        CurrentMatrix = history_.CurrentState().Matrix;
-        last_ = history_.CurrentState().Action;
-        UpdateAll();
-    }
-
-    std::mt19937 random_;
-    THistory history_;
-    TLastAction last_ = Loaded().Action;
-};
 
 // Replays the kept steps from the oldest state kept: each step's factors
 // composed with the program's own Compose (ApplyFactors), or its replacement.
