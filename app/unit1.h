@@ -44,6 +44,7 @@ class TextWindow;
 class TPaintBox;
 class TPictureMotion;
 class TProtocolWindow;
+class TPointPairsWindow;
 
 // One shortcut or menu item as "Справка" lists it: the action gives its
 // caption and shortcut, Place says where it is found.
@@ -140,6 +141,10 @@ public:
     QAction* MotionAction = nullptr;
     QAction* PlayProtocolAction = nullptr;
     QAction* StopProtocolAction = nullptr;
+    // "Матрица по точкам…" (Ctrl+Shift+P) and its window, made when first
+    // opened; while it is shown, a click on the picture picks a point.
+    QAction* PointPairsAction = nullptr;
+    TPointPairsWindow* PointPairsWindow = nullptr;
 
     // Shift+F1 shows the focused control's tooltip in a window of its own,
     // "Пояснение", whose text a screen reader reads; Shift+F10 opens the
@@ -244,6 +249,17 @@ public:
     void PlayProtocolClick();
     void StopProtocolClick();
     bool PlayingProtocol() const { return playback_.has_value(); }
+    // "Матрица по точкам": opens the window; fills the points from the
+    // figure's first vertices; solves the pairs and makes the solution the
+    // matrix, one step as "Применить матрицу" is; a click at a pixel of the
+    // picture picks a vertex within 6 pixels, else the world point there.
+    void PointPairsClick();
+    void PairVerticesClick();
+    void ApplyPointPairsClick();
+    void PickPicturePoint(QPointF pixel);
+    // A matrix field's tooltip: MatrixFieldTooltipText, then the matrix in
+    // column notation in one line.
+    QString MatrixFieldTooltip(int r, int c) const;
 
     // Shift+F1 and Shift+F10 on the control with the focus.
     void ExplainClick();
@@ -327,6 +343,12 @@ private:
     QString CoordinateDescription(int column, int row) const;
     QString CoordinateName(int column, int row) const;
     void ShowMatrixCell(int r, int c);
+    // "Применить матрицу" with these nine numbers: CurrentMatrix replaced,
+    // refreshed (all or nothing), recorded as the action and announced.
+    void ReplaceMatrix(const TMatrix& typed, const TLastAction& action);
+    void CreatePointPairsAction();
+    // After a change of the history (a load among them): "Вершины 1–n" as the figure allows.
+    void FollowFigureInPointPairs();
     // Composes a command's plan and, unless it ends silently, refreshes.
     void RunPlan(const TCommandPlan& plan);
     // The value a coordinate cell shows; false for a cell that shows none.

@@ -64,6 +64,7 @@ void TForm1::CreateDesktopActions()
     CreateHistoryActions();
     CreateMotionActions();
     CreateOverlayActions();
+    CreatePointPairsAction();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -88,7 +89,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
 {
     return {
         {UndoAction, RedoAction},
-        {ProtocolAction},
+        {ProtocolAction, PointPairsAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
         {SavePictureAction, CopyPictureAction},

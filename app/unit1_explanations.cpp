@@ -72,7 +72,7 @@ QString TForm1::ExplanationOf(const QWidget* control) const
         return {};
     for (int i = 0; i < 9; ++i)
         if (control == MatrixEdits[i])
-            return QString::fromStdString(MatrixFieldTooltipText(CurrentMatrix, i / 3, i % 3, LastAction));
+            return MatrixFieldTooltip(i / 3, i % 3);
     if (control == SG)
         return CoordinateHint(SG->Col(), SG->Row());
     if (control == PaintBox1)

@@ -42,6 +42,7 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {UndoAction, Texts::PlacePictureMenu},
         {RedoAction, Texts::PlacePictureMenu},
         {ProtocolAction, Texts::PlacePictureMenu},
+        {PointPairsAction, Texts::PlacePictureMenu},
         {MotionAction, Texts::PlacePictureMenu},
         {PlayProtocolAction, Texts::PlaceProtocolWindow},
         {StopProtocolAction, Texts::PlaceProtocolWindow},

@@ -84,6 +84,7 @@ void TForm1::FollowHistory(const THistoryChange& change)
     RedoAction->setEnabled(History.CanRedo());
     if (ProtocolWindow != nullptr)
         ProtocolWindow->Follow(change);
+    FollowFigureInPointPairs();
     ShowMotion(change);
 }
 

@@ -102,6 +102,11 @@ void TForm1::BitBtn3Click(QObject*)
             }
     if (!allNumbers)
         return;
+    ReplaceMatrix(typed, TLastAction::MatrixTyped(typed));
+}
+
+void TForm1::ReplaceMatrix(const TMatrix& typed, const TLastAction& action)
+{
     // All or nothing, like the commands: if the figure cannot be transformed by
     // the typed matrix, the previous matrix comes back. ApplyMatrix writes the
     // transformed figure only when every vertex succeeded, and the fields,
@@ -114,7 +119,7 @@ void TForm1::BitBtn3Click(QObject*)
         CurrentMatrix = previous;
         throw;
     }
-    LastAction = TLastAction::MatrixTyped(typed);
+    LastAction = action;
     RecordStep();
     AnnounceMatrix();
 }
@@ -149,8 +154,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             if (watched != MatrixEdits[i])
                 continue;
             const auto* help = static_cast<QHelpEvent*>(event);
-            const std::string text = MatrixFieldTooltipText(CurrentMatrix, i / 3, i % 3, LastAction);
-            QToolTip::showText(help->globalPos(), QString::fromStdString(text), MatrixEdits[i]);
+            QToolTip::showText(help->globalPos(), MatrixFieldTooltip(i / 3, i % 3), MatrixEdits[i]);
             return true;
         }
     }

@@ -1,0 +1,15 @@
+// The same matrix in column notation, where the window shows it besides its
+// own rows: the matrix fields' tooltips.
+#include "app/point_pairs_texts.h"
+#include "app/unit1.h"
+#include "geometry/model.h"
+#include "history/notation.h"
+#include "history/protocol.h"
+#include "transforms/matrix_tooltip.h"
+
+QString TForm1::MatrixFieldTooltip(int r, int c) const
+{
+    return QString::fromStdString(MatrixFieldTooltipText(CurrentMatrix, r, c, LastAction)) + u'\n' +
+           QString::fromUtf8(PairsTexts::ColumnMatrixLine)
+               .arg(QString::fromStdString(ExactMatrixLine(Transposed(CurrentMatrix))));
+}
