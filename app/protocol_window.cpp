@@ -75,6 +75,8 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     });
     addAction(close);
 
+    CreateNotationChoice();
+
     connect(list_, &QListView::clicked, this, &TProtocolWindow::Choose);
     // Enter (and a double click).
     connect(list_, &QListView::activated, this, &TProtocolWindow::Choose);

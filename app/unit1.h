@@ -17,6 +17,7 @@
 #include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "history/history.h"
+#include "history/notation.h"
 #include "transforms/commands.h"
 #include "transforms/frames.h"
 #include "transforms/matrix_tooltip.h"
@@ -241,6 +242,8 @@ public:
     // Asks for the file in a save dialog, then calls SaveProtocolTo.
     void SaveProtocolClick();
     void SaveProtocolTo(const QString& fileName);
+    // The protocol window's notation, rows until it is opened; the exports follow it.
+    TNotation ProtocolNotation() const;
     // Moves to a state of the history, as that many undos or redos would.
     void ChooseState(std::size_t state);
     // Plays the steps from the state chosen in the protocol window (the

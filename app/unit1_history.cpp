@@ -117,7 +117,7 @@ void TForm1::ProtocolClick()
 
 void TForm1::CopyProtocolLatexClick()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(ProtocolLatexText(History)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ProtocolLatexText(History, ProtocolNotation())));
 }
 
 void TForm1::SaveProtocolClick()
@@ -135,5 +135,5 @@ void TForm1::SaveProtocolClick()
 
 void TForm1::SaveProtocolTo(const QString& fileName)
 {
-    SaveProtocol(fileName, History);
+    SaveProtocol(fileName, History, ProtocolNotation());
 }
