@@ -80,8 +80,7 @@ QString CellText(double v)
 
 }  // namespace
 
-TPointPairsWindow::TPointPairsWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window)
+TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(Utf8(PairsTexts::Title));
     // Only the main window keeps the program running.
@@ -90,7 +89,8 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner)
     table_ = new QTableWidget(3, Columns, this);
     table_->setItemPrototype(new TPairCell);
     table_->setItemDelegate(new TMarkDelegate(table_));
-    table_->setHorizontalHeaderLabels({ColumnCaption(0), ColumnCaption(1), ColumnCaption(2), ColumnCaption(3)});
+    table_->setHorizontalHeaderLabels(
+        {ColumnCaption(0), ColumnCaption(1), ColumnCaption(2), ColumnCaption(3)});
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -198,7 +198,8 @@ QTableWidgetItem* TPointPairsWindow::Cell(int pair, int column) const
 bool TPointPairsWindow::FillFirstEmpty(int firstColumn, const TPoint& p)
 {
     for (int r = 0; r < PairCount(); ++r) {
-        if (!Cell(r, firstColumn)->text().trimmed().isEmpty() && !Cell(r, firstColumn + 1)->text().trimmed().isEmpty())
+        if (!Cell(r, firstColumn)->text().trimmed().isEmpty() &&
+            !Cell(r, firstColumn + 1)->text().trimmed().isEmpty())
             continue;
         Cell(r, firstColumn)->setText(CellText(p.X));
         Cell(r, firstColumn + 1)->setText(CellText(p.Y));
@@ -249,10 +250,9 @@ std::optional<std::vector<TPointPair>> TPointPairsWindow::ReadPairs()
     std::vector<TPointPair> pairs(static_cast<std::size_t>(PairCount()));
     QString first;
     for (int r = 0; r < PairCount(); ++r) {
-        double* cells[Columns] = {&pairs[static_cast<std::size_t>(r)].Source.X,
-                                  &pairs[static_cast<std::size_t>(r)].Source.Y,
-                                  &pairs[static_cast<std::size_t>(r)].Target.X,
-                                  &pairs[static_cast<std::size_t>(r)].Target.Y};
+        double* cells[Columns] = {
+            &pairs[static_cast<std::size_t>(r)].Source.X, &pairs[static_cast<std::size_t>(r)].Source.Y,
+            &pairs[static_cast<std::size_t>(r)].Target.X, &pairs[static_cast<std::size_t>(r)].Target.Y};
         for (int c = 0; c < Columns; ++c) {
             QTableWidgetItem& item = *Cell(r, c);
             if (TryTextToFloat(item.text().toStdString(), *cells[c]))
@@ -283,8 +283,8 @@ void TPointPairsWindow::ShowAvoiding(const std::vector<QRect>& covered)
         const QRect owner = parentWidget()->frameGeometry();
         const QRect inner = parentWidget()->geometry();
         // This window's frame is taken to be as wide as its owner's.
-        const QMargins frame(inner.left() - owner.left(), inner.top() - owner.top(), owner.right() - inner.right(),
-                             owner.bottom() - inner.bottom());
+        const QMargins frame(inner.left() - owner.left(), inner.top() - owner.top(),
+                             owner.right() - inner.right(), owner.bottom() - inner.bottom());
         const QSize outer = size().grownBy(frame);
         // Beside the main window where the screen has room, else over the
         // picture's top left corner, which no panel covers.
@@ -294,8 +294,9 @@ void TPointPairsWindow::ShowAvoiding(const std::vector<QRect>& covered)
             {owner.left() - 8 - outer.width(), owner.top()},
             {client.x() + 8, client.y() + 8},
         };
-        const QRect screen = parentWidget()->screen() != nullptr ? parentWidget()->screen()->availableGeometry()
-                                                                 : QRect(places.back(), outer);
+        const QRect screen = parentWidget()->screen() != nullptr
+                                 ? parentWidget()->screen()->availableGeometry()
+                                 : QRect(places.back(), outer);
         QPoint at = places.back();
         for (const QPoint& place : places) {
             const QRect rect(place, outer);

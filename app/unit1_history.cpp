@@ -117,7 +117,8 @@ void TForm1::ProtocolClick()
 
 void TForm1::CopyProtocolLatexClick()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(ProtocolLatexText(History, ProtocolNotation())));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(ProtocolLatexText(History, ProtocolNotation())));
 }
 
 void TForm1::SaveProtocolClick()

@@ -68,9 +68,8 @@ void TForm1::PointPairsClick()
                 [this] { Handle([this] { ApplyPointPairsClick(); }); });
         connect(PointPairsWindow, &TPointPairsWindow::VerticesWanted, this,
                 [this] { Handle([this] { PairVerticesClick(); }); });
-        PaintBox1->installEventFilter(new TClickWatch(PointPairsWindow, [this](QPointF at) {
-            Handle([this, at] { PickPicturePoint(at); });
-        }));
+        PaintBox1->installEventFilter(new TClickWatch(
+            PointPairsWindow, [this](QPointF at) { Handle([this, at] { PickPicturePoint(at); }); }));
     }
     FollowFigureInPointPairs();
     PointPairsWindow->ShowAvoiding({GlobalRect(*Panel1Scroll), GlobalRect(*VScroll)});

@@ -64,5 +64,6 @@ TMatrix WrittenProduct(const TWrittenStep& step, TNotation notation)
 
 std::string NotationReading(TNotation notation)
 {
-    return notation == TNotation::Rows ? "p' = p × M, читается слева направо" : "p' = M · p, читается справа налево";
+    return notation == TNotation::Rows ? "p' = p × M, читается слева направо"
+                                       : "p' = M · p, читается справа налево";
 }

@@ -154,7 +154,8 @@ void WriteLatexStep(std::string& text, const TStep& step)
 void WriteMarkdownMatrix(std::string& text, const TMatrix& m, TNotation notation)
 {
     // A row of the window's matrix gives X', Y', W'; a column of the textbook's multiplies X, Y, W.
-    text += notation == TNotation::Rows ? "| X' | Y' | W' |\n|---:|---:|---:|\n" : "| X | Y | W |\n|---:|---:|---:|\n";
+    text += notation == TNotation::Rows ? "| X' | Y' | W' |\n|---:|---:|---:|\n"
+                                        : "| X | Y | W |\n|---:|---:|---:|\n";
     for (int r = 0; r < 3; ++r) {
         text += "|";
         for (int c = 0; c < 3; ++c)
@@ -183,11 +184,14 @@ void WriteMarkdownStep(std::string& text, const TStep& step)
         const bool rows = step.Notation == TNotation::Rows;
         text += m + " = " + (rows ? before : "");
         for (std::size_t i = 0; i < step.Factors.size(); ++i)
-            text += std::string(rows ? " × " : i > 0 ? " · " : "") + "F" + SubscriptDigits(FactorNumber(step, i));
+            text += std::string(rows    ? " × "
+                                : i > 0 ? " · "
+                                        : "") +
+                    "F" + SubscriptDigits(FactorNumber(step, i));
         text += (rows ? "" : " · " + before) + "\n\n";
         for (std::size_t i = 0; i < step.Factors.size(); ++i) {
-            text += "F" + SubscriptDigits(FactorNumber(step, i)) + " — " + MarkdownWords(step.Factors[i].Name) +
-                    ":\n\n";
+            text += "F" + SubscriptDigits(FactorNumber(step, i)) + " — " +
+                    MarkdownWords(step.Factors[i].Name) + ":\n\n";
             WriteMarkdownMatrix(text, step.Factors[i].Matrix, step.Notation);
         }
     }

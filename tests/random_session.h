@@ -147,4 +147,3 @@ private:
     THistory history_;
     TLastAction last_ = Loaded().Action;
 };
-

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "button_press.h"
-#include "random_session.h"
 #include "geometry/model.h"
 #include "history/history.h"
+#include "random_session.h"
 #include "transforms/matrix_tooltip.h"
 #include "transforms_support.h"
 

@@ -46,7 +46,8 @@ TEST_F(Notation, ColumnProductIsTheTransposeOfTheRowProductBitForBit)
             }
             const TMatrix rowProduct = WrittenProduct(rows, TNotation::Rows);
             const TMatrix columnProduct = WrittenProduct(columns, TNotation::Columns);
-            ASSERT_TRUE(SameBits(rowProduct, history.State(s).Matrix)) << ::testing::PrintToString(rowProduct);
+            ASSERT_TRUE(SameBits(rowProduct, history.State(s).Matrix))
+                << ::testing::PrintToString(rowProduct);
             ASSERT_TRUE(SameBits(columnProduct, Transposed(rowProduct)))
                 << ::testing::PrintToString(columnProduct) << " against "
                 << ::testing::PrintToString(Transposed(rowProduct));
@@ -65,7 +66,10 @@ TEST_F(Notation, TheOrderOfTheColumnsProductMatters)
     THistory history({IdentityMatrix, TLastAction::FigureLoaded("House.txt")});
     SetFigure({{1, 1}, {2, 3}}, {{1, 2}});
     const TCommandPlan turn = RotationPlan(1, RotationDegrees(30, TButtonSide::Left),
-                                           {[] { return TPoint{1, 2}; }, [] { return 1; }, [] { return 1; }});
+                                           {[] {
+                                                return TPoint{1, 2};
+                                            },
+                                            [] { return 1; }, [] { return 1; }});
     ExecutePlan(turn);
     history.Record({CurrentMatrix, TLastAction::Command(turn)});
     TWrittenStep columns = WrittenStep(history, 1, TNotation::Columns);
@@ -111,17 +115,18 @@ TEST_F(NotationTexts, RowsInColumnsShowTheTransposeAndTheFactorsReversed)
                       std::string::npos,
                   true)
             << ProtocolRowText(columns);
-        EXPECT_EQ(ProtocolRowExactText(columns), "Матрица после шага, точно: " + ExactMatrixLine(Transposed(rows.Matrix)));
+        EXPECT_EQ(ProtocolRowExactText(columns),
+                  "Матрица после шага, точно: " + ExactMatrixLine(Transposed(rows.Matrix)));
     }
     const TProtocolRow shear = ProtocolRow(history_, 1);
     const TProtocolRow shearColumns = ProtocolRow(history_, 1, TNotation::Columns);
     const TFactorList& factors = history_.State(1).Action.Factors();
     ASSERT_EQ(factors.Size(), 3u);
     const std::string direction = ", U = (0.447214, 0.894427)";
-    EXPECT_EQ(shear.Factors, FactorText(factors[0]) + " · " + FactorText(factors[1]) + " · " + FactorText(factors[2]) +
-                                 direction);
-    EXPECT_EQ(shearColumns.Factors,
-              FactorText(factors[2]) + " · " + FactorText(factors[1]) + " · " + FactorText(factors[0]) + direction);
+    EXPECT_EQ(shear.Factors, FactorText(factors[0]) + " · " + FactorText(factors[1]) + " · " +
+                                 FactorText(factors[2]) + direction);
+    EXPECT_EQ(shearColumns.Factors, FactorText(factors[2]) + " · " + FactorText(factors[1]) + " · " +
+                                        FactorText(factors[0]) + direction);
 }
 
 TEST_F(NotationTexts, ExportsSayTheirNotationAndWriteTheTransposes)
@@ -129,7 +134,8 @@ TEST_F(NotationTexts, ExportsSayTheirNotationAndWriteTheTransposes)
     const std::string rowsLatex = ProtocolLatexText(history_);
     const std::string columnsLatex = ProtocolLatexText(history_, TNotation::Columns);
     EXPECT_EQ(rowsLatex.rfind("% Протокол шагов. Точки — строки: p' = p × M", 0), 0u);
-    EXPECT_EQ(columnsLatex.rfind("% Протокол шагов. Точки — столбцы: p' = M · p, читается справа налево", 0), 0u);
+    EXPECT_EQ(columnsLatex.rfind("% Протокол шагов. Точки — столбцы: p' = M · p, читается справа налево", 0),
+              0u);
     const std::string columnsMarkdown = ProtocolMarkdownText(history_, TNotation::Columns);
     EXPECT_NE(columnsMarkdown.find("Точки — столбцы: p' = M · p, читается справа налево"), std::string::npos);
     EXPECT_EQ(columnsMarkdown.find("Точки — строки"), std::string::npos);

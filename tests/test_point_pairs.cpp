@@ -49,7 +49,8 @@ TImage Image(const TPoint& p, const TMatrix& m)
     const double sw = std::fabs(p.X * m(0, 2)) + std::fabs(p.Y * m(1, 2)) + std::fabs(m(2, 2));
     // The relative rounding of the quotient is that of W's sum added to the top's.
     const double relW = sw / std::fabs(w);
-    return {x / w, y / w, sx / std::fabs(w) + std::fabs(x / w) * relW, sy / std::fabs(w) + std::fabs(y / w) * relW};
+    return {x / w, y / w, sx / std::fabs(w) + std::fabs(x / w) * relW,
+            sy / std::fabs(w) + std::fabs(y / w) * relW};
 }
 
 // Each source goes to its target within a few units of rounding of the
@@ -76,18 +77,22 @@ TEST(PointPairs, ExactMapsComeOutExactly)
         {"the unit points onto three targets",
          Pairs({{0, 0}, {1, 0}, {0, 1}}, {{5, -2}, {7, 1}, {4.5, 3}}),
          {{{2, 3, 0}, {-0.5, 5, 0}, {5, -2, 1}}}},
-        {"a translation from elsewhere", Pairs({{1, 1}, {3, 1}, {1, 5}}, {{4, -3}, {6, -3}, {4, 1}}),
+        {"a translation from elsewhere",
+         Pairs({{1, 1}, {3, 1}, {1, 5}}, {{4, -3}, {6, -3}, {4, 1}}),
          {{{1, 0, 0}, {0, 1, 0}, {3, -4, 1}}}},
-        {"a scaling by 2 and a half turn", Pairs({{2, 0}, {0, 4}, {-2, -2}}, {{-4, 0}, {0, -8}, {4, 4}}),
+        {"a scaling by 2 and a half turn",
+         Pairs({{2, 0}, {0, 4}, {-2, -2}}, {{-4, 0}, {0, -8}, {4, 4}}),
          {{{-2, 0, 0}, {0, -2, 0}, {0, 0, 1}}}},
-        {"a swap of the axes", Pairs({{0, 0}, {1, 2}, {3, 1}}, {{0, 0}, {2, 1}, {1, 3}}),
+        {"a swap of the axes",
+         Pairs({{0, 0}, {1, 2}, {3, 1}}, {{0, 0}, {2, 1}, {1, 3}}),
          {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}}},
-        {"the identity from four pairs", Pairs({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}),
-         IdentityMatrix},
+        {"the identity from four pairs",
+         Pairs({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}), IdentityMatrix},
         {"W = x + 1 from the unit square",
          Pairs({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 0}, {0.5, 0}, {0.5, 0.5}, {0, 1}}),
          {{{1, 0, 1}, {0, 1, 0}, {0, 0, 1}}}},
-        {"an affine map from four pairs", Pairs({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{1, 1}, {5, 1}, {5, 3}, {1, 3}}),
+        {"an affine map from four pairs",
+         Pairs({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{1, 1}, {5, 1}, {5, 3}, {1, 3}}),
          {{{2, 0, 0}, {0, 1, 0}, {1, 1, 1}}}},
     };
     for (const TCase& c : cases) {
@@ -103,7 +108,8 @@ TEST(PointPairs, ExactMapsComeOutExactly)
 
 TEST(PointPairs, AffineMapsKeepTheThirdColumn)
 {
-    const TPairsSolution s = SolvePointPairs(Pairs({{0.1, 0.7}, {-3, 2.2}, {5.5, -1}}, {{1, 2}, {3, -4}, {0.3, 9}}));
+    const TPairsSolution s =
+        SolvePointPairs(Pairs({{0.1, 0.7}, {-3, 2.2}, {5.5, -1}}, {{1, 2}, {3, -4}, {0.3, 9}}));
     ASSERT_TRUE(s.Solved);
     EXPECT_EQ(s.Matrix(0, 2), 0.0);
     EXPECT_EQ(s.Matrix(1, 2), 0.0);
@@ -117,7 +123,9 @@ TEST(PointPairs, RandomPairsGoWhereTheyShould)
     std::mt19937_64 random(29);
     std::uniform_real_distribution<double> coordinate(-100.0, 100.0);
     std::uniform_int_distribution<int> exponent(-40, 40);
-    const auto point = [&](double scale) { return TPoint{coordinate(random) * scale, coordinate(random) * scale}; };
+    const auto point = [&](double scale) {
+        return TPoint{coordinate(random) * scale, coordinate(random) * scale};
+    };
     // Far from collinear: the smallest of the triangle's heights is a fair share of its longest side.
     const auto wellApart = [](const std::vector<TPoint>& p) {
         for (std::size_t i = 0; i < p.size(); ++i)
@@ -126,7 +134,8 @@ TEST(PointPairs, RandomPairsGoWhereTheyShould)
                     const double ux = p[j].X - p[i].X, uy = p[j].Y - p[i].Y;
                     const double vx = p[k].X - p[i].X, vy = p[k].Y - p[i].Y;
                     const double wx = p[k].X - p[j].X, wy = p[k].Y - p[j].Y;
-                    const double longest = std::max({ux * ux + uy * uy, vx * vx + vy * vy, wx * wx + wy * wy});
+                    const double longest =
+                        std::max({ux * ux + uy * uy, vx * vx + vy * vy, wx * wx + wy * wy});
                     if (std::fabs(ux * vy - uy * vx) < 0.05 * longest)
                         return false;
                 }
@@ -210,7 +219,8 @@ TEST(PointPairs, HugeAndTinyCoordinatesSolve)
     const std::vector<TCase> cases = {
         {"huge onto unit", Pairs({{0, 0}, {huge, 0}, {0, huge}}, {{0, 0}, {1, 0}, {0, 1}})},
         {"unit onto huge", Pairs({{0, 0}, {1, 0}, {0, 1}}, {{huge, 0}, {huge, huge}, {0, -huge}})},
-        {"tiny onto unit", Pairs({{tiny, tiny}, {2 * tiny, tiny}, {tiny, 3 * tiny}}, {{0, 0}, {1, 0}, {0, 1}})},
+        {"tiny onto unit",
+         Pairs({{tiny, tiny}, {2 * tiny, tiny}, {tiny, 3 * tiny}}, {{0, 0}, {1, 0}, {0, 1}})},
         {"huge square onto a unit quadrilateral",
          Pairs({{0, 0}, {huge, 0}, {huge, huge}, {0, huge}}, {{0, 0}, {1, 0}, {0.75, 0.5}, {0, 1}})},
     };
@@ -235,8 +245,8 @@ TEST(PointPairs, DegenerateInputSaysWhichPointsAndWhy)
          "Точки 1, 2, 3 лежат на одной прямой: отображение не определено"},
         {"two sources the same", Pairs({{1, 2}, {1, 2}, {5, 0}}, {{0, 0}, {1, 0}, {0, 1}}), false,
          "Точки 1, 2, 3 лежат на одной прямой: отображение не определено"},
-        {"collinear targets: singular, yet solved", Pairs({{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {1, 1}, {3, 3}}), true,
-         "образ вырожден: определитель 0"},
+        {"collinear targets: singular, yet solved", Pairs({{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {1, 1}, {3, 3}}),
+         true, "образ вырожден: определитель 0"},
         {"four pairs, sources 1 2 4 collinear",
          Pairs({{0, 0}, {1, 0}, {1, 1}, {2, 0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}), false,
          "Точки 1, 2, 4 лежат на одной прямой: отображение не определено"},
@@ -273,7 +283,8 @@ TEST(PointPairs, OriginToInfinityIsNormalisedByTheThirdColumn)
     std::vector<TPoint> targets;
     for (const TPoint& p : sources) {
         const double w = p.X * m(0, 2) + p.Y * m(1, 2) + m(2, 2);
-        targets.push_back({(p.X * m(0, 0) + p.Y * m(1, 0) + m(2, 0)) / w, (p.X * m(0, 1) + p.Y * m(1, 1) + m(2, 1)) / w});
+        targets.push_back(
+            {(p.X * m(0, 0) + p.Y * m(1, 0) + m(2, 0)) / w, (p.X * m(0, 1) + p.Y * m(1, 1) + m(2, 1)) / w});
     }
     const TPairs pairs = Pairs(sources, targets);
     const TPairsSolution s = SolvePointPairs(pairs);
@@ -289,15 +300,14 @@ TEST(PointPairs, OriginToInfinityIsNormalisedByTheThirdColumn)
 TEST(PointPairs, SystemTextHasEveryEquationWithItsNumbers)
 {
     const TPairs three = Pairs({{0, 0}, {2, -1}, {0.5, 3}}, {{1, 1}, {4, 0}, {-2, 1E20}});
-    EXPECT_EQ(PairsSystemLatexText(three),
-              "\\begin{aligned}\n"
-              "0\\,m_{11} + 0\\,m_{21} + m_{31} &= 1 \\\\\n"
-              "0\\,m_{12} + 0\\,m_{22} + m_{32} &= 1 \\\\\n"
-              "2\\,m_{11} + (-1)\\,m_{21} + m_{31} &= 4 \\\\\n"
-              "2\\,m_{12} + (-1)\\,m_{22} + m_{32} &= 0 \\\\\n"
-              "0.5\\,m_{11} + 3\\,m_{21} + m_{31} &= (-2) \\\\\n"
-              "0.5\\,m_{12} + 3\\,m_{22} + m_{32} &= 1 \\cdot 10^{20}\n"
-              "\\end{aligned}\n");
+    EXPECT_EQ(PairsSystemLatexText(three), "\\begin{aligned}\n"
+                                           "0\\,m_{11} + 0\\,m_{21} + m_{31} &= 1 \\\\\n"
+                                           "0\\,m_{12} + 0\\,m_{22} + m_{32} &= 1 \\\\\n"
+                                           "2\\,m_{11} + (-1)\\,m_{21} + m_{31} &= 4 \\\\\n"
+                                           "2\\,m_{12} + (-1)\\,m_{22} + m_{32} &= 0 \\\\\n"
+                                           "0.5\\,m_{11} + 3\\,m_{21} + m_{31} &= (-2) \\\\\n"
+                                           "0.5\\,m_{12} + 3\\,m_{22} + m_{32} &= 1 \\cdot 10^{20}\n"
+                                           "\\end{aligned}\n");
     const TPairs four = Pairs({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 0}, {0.5, 0}, {0.5, 0.5}, {0, 1}});
     const std::string text = PairsSystemLatexText(four);
     EXPECT_NE(text.find("1\\,m_{11} + 1\\,m_{21} + m_{31} &= 0.5\\,(1\\,m_{13} + 1\\,m_{23} + 1) \\\\\n"),
@@ -311,7 +321,8 @@ TEST(PointPairs, SystemTextHasEveryEquationWithItsNumbers)
 
 TEST(PointPairs, PairsInWords)
 {
-    EXPECT_EQ(PairsText(Pairs({{0, 0}, {1.5, -2}}, {{1, 2}, {1E20, 0.1}})), "(0, 0) → (1, 2); (1.5, -2) → (1E20, 0.1)");
+    EXPECT_EQ(PairsText(Pairs({{0, 0}, {1.5, -2}}, {{1, 2}, {1E20, 0.1}})),
+              "(0, 0) → (1, 2); (1.5, -2) → (1E20, 0.1)");
 }
 
 }  // namespace

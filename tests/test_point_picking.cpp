@@ -40,8 +40,11 @@ TEST(PointPicking, AVertexIsFoundWithinSixPixelsOnly)
         bool Found;
     };
     const TCase cases[] = {
-        {"on it", 0, 0, true},          {"6 px to the right", 6, 0, true}, {"3, 4 away: 5 px", 3, -4, true},
-        {"6.01 px up", 0, -6.01, false}, {"5, 5 away: 7.07 px", 5, 5, false},
+        {"on it", 0, 0, true},
+        {"6 px to the right", 6, 0, true},
+        {"3, 4 away: 5 px", 3, -4, true},
+        {"6.01 px up", 0, -6.01, false},
+        {"5, 5 away: 7.07 px", 5, 5, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

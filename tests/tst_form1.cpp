@@ -31,10 +31,10 @@
 #include "app/paint_box.h"
 #include "app/unit1.h"
 #include "expected_texts.h"
-#include "history/notation.h"
-#include "history/protocol.h"
 #include "form1_fixture.h"
 #include "geometry/model.h"
+#include "history/notation.h"
+#include "history/protocol.h"
 
 class TestForm1 : public QObject {
     Q_OBJECT

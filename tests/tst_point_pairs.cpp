@@ -120,8 +120,8 @@ private slots:
         QVERIFY(!placed.intersects(GlobalRect(*f.VScroll)));
 
         // Every control has a name and a Shift+F1 text.
-        const QList<QWidget*> controls = {w.Table(),         w.AffineButton(),     w.ProjectiveButton(),
-                                          w.VerticesButton(), w.ApplyButton(),      w.CopySystemButton(),
+        const QList<QWidget*> controls = {w.Table(),          w.AffineButton(), w.ProjectiveButton(),
+                                          w.VerticesButton(), w.ApplyButton(),  w.CopySystemButton(),
                                           w.MessageLine()};
         for (QWidget* control : controls) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
@@ -162,7 +162,8 @@ private slots:
         w.Table()->setCurrentCell(0, 0);
         QTest::keyClick(w.Table(), Qt::Key_7);
         QCOMPARE(w.Table()->item(0, 0)->text(), QString());
-        QCOMPARE(w.Table()->item(1, 2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Пара 2, x′: -1.5"));
+        QCOMPARE(w.Table()->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Пара 2, x′: -1.5"));
     }
 
     void aClickOnThePicturePicksAVertexOrAPoint()
@@ -181,7 +182,8 @@ private slots:
         const QPoint away = PixelOf(f, 1.37, 0.81);
         QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, away);
         const TWorldPoint world = WorldPointAt(f.Describe(f.PaintBox1->size()).Fit, away.x(), away.y());
-        const QStringList target = {Exact(std::round(world.X * 100) / 100), Exact(std::round(world.Y * 100) / 100)};
+        const QStringList target = {Exact(std::round(world.X * 100) / 100),
+                                    Exact(std::round(world.Y * 100) / 100)};
         QCOMPARE(Row(w, 0).mid(2), target);
         QVERIFY(std::fabs(world.X - 1.37) < 0.05 && std::fabs(world.Y - 0.81) < 0.05);
         // The next vertex goes into the next pair; 7 pixels away is no vertex.
@@ -219,8 +221,10 @@ private slots:
     {
         QTest::addColumn<bool>("projective");
         QTest::addColumn<QList<QStringList>>("pairs");
-        QTest::newRow("three pairs")
-            << false << QList<QStringList>{{"0", "0", "1", "1"}, {"2", "0", "3", "2"}, {"2", "2", "0.5", "4"}};
+        QTest::newRow("three pairs") << false
+                                     << QList<QStringList>{{"0", "0", "1", "1"},
+                                                           {"2", "0", "3", "2"},
+                                                           {"2", "2", "0.5", "4"}};
         QTest::newRow("four pairs") << true
                                     << QList<QStringList>{{"0", "0", "0", "0"},
                                                           {"2", "0", "1", "0"},
@@ -239,8 +243,8 @@ private slots:
         std::vector<TPointPair> expectedPairs;
         for (int r = 0; r < pairs.size(); ++r) {
             SetRow(w, r, pairs[r]);
-            expectedPairs.push_back(
-                {{pairs[r][0].toDouble(), pairs[r][1].toDouble()}, {pairs[r][2].toDouble(), pairs[r][3].toDouble()}});
+            expectedPairs.push_back({{pairs[r][0].toDouble(), pairs[r][1].toDouble()},
+                                     {pairs[r][2].toDouble(), pairs[r][3].toDouble()}});
         }
         const TPairsSolution expected = SolvePointPairs(expectedPairs);
         QVERIFY(expected.Solved);
@@ -258,12 +262,14 @@ private slots:
         const THistoryState& step = f.History.CurrentState();
         QVERIFY(step.Action.Factors() == TypedMatrixReplacement(expected.Matrix));
         const QString words = QString::fromStdString(ProtocolRow(f.History, 1).Words);
-        QCOMPARE(words, QStringLiteral("Матрица по точкам: ") + QString::fromStdString(PairsText(expectedPairs)));
+        QCOMPARE(words,
+                 QStringLiteral("Матрица по точкам: ") + QString::fromStdString(PairsText(expectedPairs)));
         // Announced as every step is.
         QCOMPARE(f.MatrixAnnouncer->LastSaid(), f.MatrixHeadline());
         // The fields show it as "Применить матрицу" leaves them.
         for (int i = 0; i < 9; ++i)
-            QCOMPARE(f.MatrixEdits[i]->text(), QString::fromStdString(FormatNumber(expected.Matrix(i / 3, i % 3))));
+            QCOMPARE(f.MatrixEdits[i]->text(),
+                     QString::fromStdString(FormatNumber(expected.Matrix(i / 3, i % 3))));
 
         // One undo takes it back; the same numbers typed and applied give the same state.
         f.UndoAction->trigger();
@@ -290,8 +296,12 @@ private slots:
             << QStringLiteral("образ вырожден: определитель 0") << true;
         QTest::newRow("four pairs, targets 2 3 4 collinear")
             << true
-            << QList<QStringList>{{"0", "0", "0", "0"}, {"1", "0", "1", "1"}, {"1", "1", "2", "1"}, {"0", "1", "3", "1"}}
-            << QStringLiteral("Образы точек 2, 3, 4 лежат на одной прямой: отображение не определено") << false;
+            << QList<QStringList>{{"0", "0", "0", "0"},
+                                  {"1", "0", "1", "1"},
+                                  {"1", "1", "2", "1"},
+                                  {"0", "1", "3", "1"}}
+            << QStringLiteral("Образы точек 2, 3, 4 лежат на одной прямой: отображение не определено")
+            << false;
         QTest::newRow("a cell that is no number")
             << false << QList<QStringList>{{"0", "0", "1", "1"}, {"1", "0", "1,5", "2"}, {"0", "1", "", "4"}}
             << QStringLiteral("Пара 2, x′: не число") << false;
@@ -332,7 +342,8 @@ private slots:
         QVERIFY(w.IsCellMarked(1, 2));
         QVERIFY(w.IsCellMarked(2, 2));
         QVERIFY(!w.IsCellMarked(1, 3));
-        QCOMPARE(w.Table()->item(1, 2)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("не число"));
+        QCOMPARE(w.Table()->item(1, 2)->data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("не число"));
         // The frame is red, as a matrix field's.
         const QRect cell = w.Table()->visualItemRect(w.Table()->item(1, 2));
         const QImage shown = w.Table()->viewport()->grab().toImage();
@@ -386,7 +397,8 @@ private slots:
             const TProtocolRow inRows = ProtocolRow(f.History, static_cast<std::size_t>(i));
             const TProtocolRow inColumns = protocol.Model()->Row(i);
             QVERIFY(SameBits(inColumns.Matrix, Transposed(inRows.Matrix)));
-            QCOMPARE(protocol.Model()->index(i).data().toString(), QString::fromStdString(ProtocolRowText(inColumns)));
+            QCOMPARE(protocol.Model()->index(i).data().toString(),
+                     QString::fromStdString(ProtocolRowText(inColumns)));
             QCOMPARE(protocol.Model()->index(i).data(Qt::AccessibleDescriptionRole).toString(),
                      QStringLiteral("Матрица после шага, точно: ") +
                          QString::fromStdString(ExactMatrixLine(Transposed(inRows.Matrix))));

@@ -247,17 +247,24 @@ std::string PairsSystemLatexText(const std::vector<TPointPair>& pairs)
 {
     const bool projective = pairs.size() == 4;
     std::string text = "\\begin{aligned}\n";
+    // x·m₁c + y·m₂c + m₃c, for column c of M.
+    const auto sum = [&text](const std::string& x, const std::string& y, char column) {
+        text.append(x).append("\\,m_{1").append(1, column).append("} + ");
+        text.append(y).append("\\,m_{2").append(1, column).append("} + m_{3").append(1, column).append("}");
+    };
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const TPoint& s = pairs[i].Source;
         const TPoint& t = pairs[i].Target;
         const std::string x = Coefficient(s.X);
         const std::string y = Coefficient(s.Y);
-        const std::string w = x + "\\,m_{13} + " + y + "\\,m_{23} + 1";
         for (int axis = 0; axis < 2; ++axis) {
-            const char column = axis == 0 ? '1' : '2';
-            text += x + "\\,m_{1" + column + "} + " + y + "\\,m_{2" + column + "} + m_{3" + column + "} &= ";
-            const std::string target = Coefficient(axis == 0 ? t.X : t.Y);
-            text += projective ? target + "\\,(" + w + ")" : target;
+            sum(x, y, axis == 0 ? '1' : '2');
+            text += " &= ";
+            text += Coefficient(axis == 0 ? t.X : t.Y);
+            if (projective) {
+                // The pair's W, with m₃₃ = 1.
+                text.append("\\,(").append(x).append("\\,m_{13} + ").append(y).append("\\,m_{23} + 1)");
+            }
             const bool last = i + 1 == pairs.size() && axis == 1;
             text += last ? "\n" : " \\\\\n";
         }

@@ -9,8 +9,8 @@ TWorldPoint WorldPointAt(const TViewFit& fit, double px, double py)
     return {(px / fit.K + fit.X0) / fit.Unit, ((fit.H - py) / fit.K + fit.Y0) / fit.Unit};
 }
 
-std::optional<std::size_t> VertexNear(const TViewFit& fit, const std::vector<TVertex>& vertices, std::size_t count, double px,
-                                      double py, double reach)
+std::optional<std::size_t> VertexNear(const TViewFit& fit, const std::vector<TVertex>& vertices,
+                                      std::size_t count, double px, double py, double reach)
 {
     std::optional<std::size_t> nearest;
     double best = reach;

@@ -22,5 +22,5 @@ TWorldPoint WorldPointAt(const TViewFit& fit, double px, double py);
 // The first count vertices' nearest to pixel (px, py) whose pixel
 // (PixelX, PixelY unchecked) lies within reach pixels of it, the first of
 // equals; none when no vertex does.
-std::optional<std::size_t> VertexNear(const TViewFit& fit, const std::vector<TVertex>& vertices, std::size_t count, double px,
-                                      double py, double reach);
+std::optional<std::size_t> VertexNear(const TViewFit& fit, const std::vector<TVertex>& vertices,
+                                      std::size_t count, double px, double py, double reach);
