@@ -162,7 +162,10 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     setTabOrder(apply_, copySystem_);
 
     SetPairCount(3);
-    resize(std::max(layout->sizeHint().width(), 380), 300);
+    // Room for four pairs and no more, so that the window covers little of the picture.
+    table_->setFixedHeight(4 * table_->verticalHeader()->defaultSectionSize() +
+                           table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth());
+    resize(std::max(layout->sizeHint().width(), 380), layout->sizeHint().height());
 }
 
 int TPointPairsWindow::PairCount() const
