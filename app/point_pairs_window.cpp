@@ -60,6 +60,19 @@ class TMarkDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The editor is named as its cell, for screen readers.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor != nullptr)
+            editor->setAccessibleName(Utf8(PairsTexts::CellName)
+                                          .arg(index.row() + 1)
+                                          .arg(ColumnCaption(index.column()), QString())
+                                          .trimmed());
+        return editor;
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
@@ -134,6 +147,7 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     message_ = new QLabel(this);
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // In the tab order; reached by Tab only while it says something (Say).
     message_->setFocusPolicy(Qt::TabFocus);
     message_->setAccessibleName(Utf8(PairsTexts::MessageName));
     message_->setToolTip(Utf8(PairsTexts::MessageHelp));
@@ -162,6 +176,8 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     setTabOrder(apply_, copySystem_);
 
     SetPairCount(3);
+    // F2 edits the current cell: the first, until another is chosen.
+    table_->setCurrentCell(0, 0);
     // Room for four pairs and no more, so that the window covers little of the picture.
     table_->setFixedHeight(4 * table_->verticalHeader()->defaultSectionSize() +
                            table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth());
@@ -275,6 +291,7 @@ std::optional<std::vector<TPointPair>> TPointPairsWindow::ReadPairs()
 void TPointPairsWindow::Say(const QString& text)
 {
     message_->setText(text);
+    message_->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     if (!text.isEmpty())
         announcer_->Say(text);
 }

@@ -342,6 +342,10 @@ private slots:
         QVERIFY(w.IsCellMarked(1, 2));
         QVERIFY(w.IsCellMarked(2, 2));
         QVERIFY(!w.IsCellMarked(1, 3));
+        // The line that says so is reached by Tab from the table, to be read again.
+        w.Table()->setFocus();
+        QTest::keyClick(w.Table(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.MessageLine());
         QCOMPARE(w.Table()->item(1, 2)->data(Qt::AccessibleDescriptionRole).toString(),
                  QStringLiteral("не число"));
         // The frame is red, as a matrix field's.
