@@ -135,6 +135,13 @@ private slots:
         QCOMPARE(f.ExplanationWindow->View()->toPlainText(), w.ApplyButton()->toolTip());
         f.ExplanationWindow->close();
 
+        // "Справка" lists the item with its key and where it is.
+        const QString help = f.HelpText();
+        QVERIFY2(help.contains(QStringLiteral("Матрица по точкам…")) &&
+                     help.contains(QStringLiteral("Ctrl+Shift+P")),
+                 qPrintable(help));
+        QVERIFY(help.contains(QStringLiteral("Запись: M · p (столбцы)")));
+
         // Escape closes it and gives the keyboard back.
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.Table()->setFocus();
