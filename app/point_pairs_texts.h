@@ -35,6 +35,8 @@ inline constexpr char ApplyHelp[] =
 inline constexpr char CopySystemHelp[] =
     "Копирует решаемые уравнения (6 для трёх пар, 8 для четырёх) с подставленными числами, как блок "
     "LaTeX aligned.";
+// Said when the system is copied, as every copy says it.
+inline constexpr char SystemCopied[] = "Система для LaTeX скопирована";
 inline constexpr char MessageName[] = "Сообщение";
 inline constexpr char MessageHelp[] = "Что не так с парами точек, или что матрица вырождена.";
 // pair number, column caption

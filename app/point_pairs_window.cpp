@@ -140,8 +140,10 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     connect(vertices_, &QPushButton::clicked, this, &TPointPairsWindow::VerticesWanted);
     connect(apply_, &QPushButton::clicked, this, &TPointPairsWindow::ApplyWanted);
     connect(copySystem_, &QPushButton::clicked, this, [this] {
-        if (const auto pairs = ReadPairs())
+        if (const auto pairs = ReadPairs()) {
             QGuiApplication::clipboard()->setText(QString::fromStdString(PairsSystemLatexText(*pairs)));
+            announcer_->Say(Utf8(PairsTexts::SystemCopied));
+        }
     });
 
     message_ = new QLabel(this);

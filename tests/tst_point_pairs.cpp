@@ -32,6 +32,7 @@
 #include "history/protocol.h"
 #include "history/protocol_export.h"
 #include "transforms/point_pairs.h"
+#include "transforms/step_announcement.h"
 #include "view/point_picking.h"
 
 namespace {
@@ -272,7 +273,8 @@ private slots:
         QCOMPARE(words,
                  QStringLiteral("Матрица по точкам: ") + QString::fromStdString(PairsText(expectedPairs)));
         // Announced as every step is.
-        QCOMPARE(f.MatrixAnnouncer->LastSaid(), f.MatrixHeadline());
+        QCOMPARE(f.MatrixAnnouncer->LastSaid(), QString::fromStdString(StepAnnouncementText(
+                                                    TStepSense::Done, step.Action.Words(), CurrentMatrix)));
         // The fields show it as "Применить матрицу" leaves them.
         for (int i = 0; i < 9; ++i)
             QCOMPARE(f.MatrixEdits[i]->text(),
@@ -378,6 +380,7 @@ private slots:
         w.CopySystemButton()->click();
         const std::vector<TPointPair> pairs = {{{0, 0}, {1, 1}}, {{2, 0}, {3, 2}}, {{2, 2}, {0.5, 4}}};
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(PairsSystemLatexText(pairs)));
+        QCOMPARE(w.MessageAnnouncer()->LastSaid(), QStringLiteral("Система для LaTeX скопирована"));
         QVERIFY(CurrentMatrix == IdentityMatrix);
     }
 
