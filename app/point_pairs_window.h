@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "transforms/point.h"
+#include "geometry/point.h"
 #include "transforms/point_pairs.h"
 
 class Announcer;

@@ -7,7 +7,7 @@
 #include "geometry/model.h"
 #include "history/notation.h"
 #include "history/protocol.h"
-#include "transforms/matrix_tooltip.h"
+#include "history/matrix_tooltip.h"
 
 QString TForm1::MatrixFieldTooltip(int r, int c) const
 {

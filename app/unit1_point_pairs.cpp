@@ -115,7 +115,8 @@ void TForm1::ApplyPointPairsClick()
         PointPairsWindow->Say(QString::fromStdString(solution.Message));
         return;
     }
-    ReplaceMatrix(solution.Matrix, TLastAction::MatrixFromPoints(solution.Matrix, PairsText(*pairs)));
+    // As "Применить матрицу" with these nine numbers, the pairs in the step's words.
+    MakeStep(TPointPairsStep{solution.Matrix, PairsText(*pairs)});
     // A singular map is applied, and said so.
     PointPairsWindow->Say(QString::fromStdString(solution.Message));
 }

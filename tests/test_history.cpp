@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "button_press.h"
+#include "figure_folder.h"
 #include "geometry/model.h"
 #include "history/history.h"
+#include "history/matrix_tooltip.h"
+#include "history/step_routine.h"
 #include "random_session.h"
-#include "transforms/matrix_tooltip.h"
 #include "transforms_support.h"
 
 namespace {
@@ -27,6 +29,11 @@ TMatrix Numbered(double n)
     TMatrix m = IdentityMatrix;
     m(2, 0) = n;
     return m;
+}
+
+THistoryState Loaded()
+{
+    return {IdentityMatrix, TLastAction::FigureLoaded("House.txt")};
 }
 
 THistoryState Typed(const TMatrix& m)
@@ -255,7 +262,7 @@ TEST_F(HistoryReplay, RandomSessionsReplayBitForBit)
         const std::size_t limit = seed % 3 == 0 ? 25 : THistory::DefaultStepLimit;
         SCOPED_TRACE("seed " + std::to_string(seed) + ", limit " + std::to_string(limit));
         RandomSession session(seed, limit);
-        session.Load();
+        ASSERT_NO_FATAL_FAILURE(session.Load());
         const int actions = 20 + 10 * static_cast<int>(seed);
         for (int i = 0; i < actions; ++i) {
             ASSERT_NO_FATAL_FAILURE(session.Act());

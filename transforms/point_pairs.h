@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "geometry/matrix.h"
-#include "transforms/point.h"
+#include "geometry/point.h"
 
 // The matrix from point pairs: which M takes these points there. With row
 // vectors, [sᵢ 1] × M = wᵢ·[tᵢ 1] for every pair:
