@@ -5,9 +5,9 @@
 #include "app/protocol_window.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
+#include "history/matrix_tooltip.h"
 #include "history/notation.h"
 #include "history/protocol.h"
-#include "history/matrix_tooltip.h"
 
 QString TForm1::MatrixFieldTooltip(int r, int c) const
 {
