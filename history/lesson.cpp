@@ -37,6 +37,9 @@ TLessonStep StepOf(const TLastAction& action, std::size_t state)
         return step;
     }
     case TLastAction::TKind::MatrixTyped:
+    // A matrix solved from point pairs replaces the matrix as a typed one
+    // does, and is written down as one.
+    case TLastAction::TKind::MatrixFromPoints:
         step.Kind = TLessonStep::TKind::TypedMatrix;
         step.Typed = std::get<TTypedMatrixFactor>(action.Factors()[0].Kind).Matrix;
         return step;
