@@ -275,7 +275,9 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
     // The current edge is drawn in its place in the sequence, so the edges
     // after it may cross it.
     const TLineRun before{&picture.Transformed.Pen, transformedPixels_, EdgesBefore(picture)};
-    const TLineRun after{&picture.Transformed.Pen, transformedPixels_, EdgesAfter(picture)};
+    const std::span<const TEdge> edgesAfter = EdgesAfter(picture);
+    const TLineRun after{&picture.Transformed.Pen, transformedPixels_, edgesAfter,
+                         picture.Transformed.Edges.size() - edgesAfter.size()};
     const std::size_t transformedFailed = transformedFailure.load();
     const bool transformedFails = transformedFailed < transformedWorld.size();
     const auto drawCurrentEdge = [&] {

@@ -21,6 +21,11 @@ constexpr std::int32_t ClaimFromLength = 16;
 // Pixels of line length after which a batch is handed over, so that the
 // coverage keeps up with the lines drawn.
 constexpr std::int64_t MaxBatchLength = 4096;
+// The same for the lines a run strokes first: nearly all of them add pixels,
+// so the coverage is of little help meanwhile, and a larger batch takes each
+// tile once for more lines.
+constexpr std::size_t MaxFirstBatchLines = 2048;
+constexpr std::int64_t MaxFirstBatchLength = 1 << 18;
 // How far from a line the tiles are looked at for its pixels: beyond the
 // reach of every pen the layers take (half the widest pen and its square cap
 // reach √2 at a corner, and the painter rounds to 1/64 pixel).
@@ -36,6 +41,11 @@ constexpr std::size_t FirstPixelBuildAfter = 4096;
 
 }  // namespace
 
+std::size_t TLayerRun::Length() const
+{
+    return Order.empty() ? Run->Lines.size() : Order.size();
+}
+
 bool TLayer::Prepare(QSize size)
 {
     if (layer_.size() != size) {
@@ -44,8 +54,8 @@ bool TLayer::Prepare(QSize size)
             return false;
         layer_.fill(Qt::transparent);
     }
-    batch_.reserve(MaxBatchLines);
-    segments_.reserve(MaxBatchLines);
+    batch_.reserve(MaxFirstBatchLines);
+    segments_.reserve(MaxFirstBatchLines);
     const std::size_t tiles = static_cast<std::size_t>((size.width() + Tile - 1) / Tile) *
                               static_cast<std::size_t>((size.height() + Tile - 1) / Tile);
     if (tileMarks_.size() < tiles) {
@@ -55,6 +65,7 @@ bool TLayer::Prepare(QSize size)
     dirtyTiles_.reserve(tiles);
     distancesOf_ = nullptr;
     linesStroked_ = 0;
+    stroked_.clear();
     return true;
 }
 
@@ -65,18 +76,19 @@ void TLayer::Draw(const std::vector<TLayerRun>& runs, std::size_t first, std::si
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(-origin);
     std::size_t start = 0;
-    for (const TLayerRun& run : runs) {
-        const std::size_t length = run.Run->Lines.size();
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const TLayerRun& run = runs[r];
+        const std::size_t length = run.Length();
         const std::size_t from = std::max(first, start);
         const std::size_t to = std::min(last, start + length);
         if (from < to)
-            DrawRun(painter, run, from - start, to - start, origin, zone);
+            DrawRun(painter, run, static_cast<std::uint32_t>(r), from - start, to - start, origin, zone);
         start += length;
     }
 }
 
-void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin, std::size_t end,
-                     QPoint origin, const QRect& zone)
+void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::uint32_t runNumber, std::size_t begin,
+                     std::size_t end, QPoint origin, const QRect& zone)
 {
     painter.setPen(*run.Run->Pen);
     filter_.Start();
@@ -88,21 +100,31 @@ void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin,
         pixelDistances_.Forget();
         pixelBuildAfter_ = FirstPixelBuildAfter;
         linesLookedAt_ = 0;
+        if (run.Primed) {
+            // Little is left to cover: the finest distances pay at once, and
+            // later builds add little.
+            pixelDistances_.Build(*run.Coverage);
+            buildAfter_ = LastBuildAfter;
+            pixelBuildAfter_ = FirstPixelBuildAfter * 8;
+        }
     }
     const std::span<const TRasterPoint> points = run.Run->Points;
     const std::span<const TEdge> lines = run.Run->Lines;
+    const std::span<const std::uint32_t> order = run.Order;
+    const auto lineAt = [&](std::size_t e) -> std::size_t { return order.empty() ? e : order[e]; };
     bool havePrevious = false;
     TSegment previous;
     for (std::size_t e = begin; e < end; ++e) {
         // Lines in no order reach their points all over the table: those a
         // few lines ahead are fetched while this one is drawn.
         if (e + PrefetchAhead < end) {
-            if (const auto ahead = LineEnds(lines[e + PrefetchAhead], points)) {
+            if (const auto ahead = LineEnds(lines[lineAt(e + PrefetchAhead)], points)) {
                 __builtin_prefetch(ahead.A);
                 __builtin_prefetch(ahead.B);
             }
         }
-        const auto ends = LineEnds(lines[e], points);
+        const std::size_t number = lineAt(e);
+        const auto ends = LineEnds(lines[number], points);
         if (!ends)
             continue;
         const TRasterPoint& a = *ends.A;
@@ -128,20 +150,26 @@ void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin,
             // The coverage has grown since: the distances catch up with it.
             distances_.Build(*run.Coverage);
             linesSinceBuild_ = 0;
-            buildAfter_ = std::min(buildAfter_ * 2, LastBuildAfter);
+            buildAfter_ = run.Primed ? buildAfter_ * 2 : std::min(buildAfter_ * 2, LastBuildAfter);
         }
         if (length >= AskFromLength && ++linesLookedAt_ >= pixelBuildAfter_) {
             pixelDistances_.Build(*run.Coverage);
             pixelBuildAfter_ *= 8;
         }
+        // Most lines of a large figure lie well inside what is covered.
+        if (length >= AskFromLength && distances_.Convex().Holds(local))
+            continue;
         if (length >= AskFromLength &&
             (!filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach, distances_, pixelDistances_) ||
              (length >= ClaimFromLength && run.Coverage->Claim(local) == TCoverage::TClaim::Taken)))
             continue;
         batch_.emplace_back(a.X, a.Y, b.X, b.Y);
         segments_.push_back(local);
+        stroked_.push_back({runNumber, static_cast<std::uint32_t>(number)});
         batchLength_ += std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) + 1;
-        if (batch_.size() == MaxBatchLines || batchLength_ >= MaxBatchLength)
+        const bool first = !run.Order.empty();
+        if (batch_.size() == (first ? MaxFirstBatchLines : MaxBatchLines) ||
+            batchLength_ >= (first ? MaxFirstBatchLength : MaxBatchLength))
             HandOver(painter, *run.Coverage);
     }
     HandOver(painter, *run.Coverage);
