@@ -10,26 +10,6 @@
 
 namespace {
 
-struct TDirection {
-    double X;
-    double Y;
-};
-
-// The outward normals of the polygon's sides, evenly around.
-template <int Sides>
-const std::array<TDirection, Sides>& Directions()
-{
-    static const std::array<TDirection, Sides> directions = [] {
-        std::array<TDirection, Sides> d{};
-        for (int j = 0; j < Sides; ++j) {
-            const double angle = 2.0 * std::numbers::pi * j / Sides;
-            d[static_cast<std::size_t>(j)] = {std::cos(angle), std::sin(angle)};
-        }
-        return d;
-    }();
-    return directions;
-}
-
 // The covered pixels x·8 … x·8 + 7 of a row beyond the area's width count as
 // not covered here: the part must lie in the area.
 std::uint32_t CoveredByte(const TCoverage& coverage, int tx, int y)
@@ -39,19 +19,22 @@ std::uint32_t CoveredByte(const TCoverage& coverage, int tx, int y)
     return beyond > 0 ? bits & (0xFFU >> beyond) : bits;
 }
 
+double Cross(const TConvexCover::TPoint& o, const TConvexCover::TPoint& a, const TConvexCover::TPoint& b)
+{
+    return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+}
+
 }  // namespace
 
 void TConvexCover::Build(const TCoverage& coverage, double centreX, double centreY)
 {
     rows_.clear();
-    const auto& directions = Directions<Sides>();
     const int width = coverage.Width();
     const int height = coverage.Height();
     const int tilesX = coverage.TilesX();
-    // The polygon around every covered pixel centre: on each row the first
-    // and the last covered pixel reach farthest along any direction.
-    bounds_.fill(-std::numeric_limits<double>::infinity());
-    bool any = false;
+    // The first and the last covered pixel centre of each row: the polygon
+    // around them is the one around every covered pixel centre.
+    extremes_.clear();
     for (int y = 0; y < height; ++y) {
         int first = -1;
         int last = -1;
@@ -63,24 +46,69 @@ void TConvexCover::Build(const TCoverage& coverage, double centreX, double centr
                 last = tx * Tile + 31 - std::countl_zero(bits);
         if (first < 0)
             continue;
-        any = true;
-        const double cy = y + 0.5;
-        for (int j = 0; j < Sides; ++j) {
-            const TDirection& n = directions[static_cast<std::size_t>(j)];
-            const double reach = std::max(n.X * (first + 0.5), n.X * (last + 0.5)) + n.Y * cy;
-            bounds_[static_cast<std::size_t>(j)] = std::max(bounds_[static_cast<std::size_t>(j)], reach);
-        }
+        extremes_.push_back({first + 0.5, y + 0.5});
+        if (last != first)
+            extremes_.push_back({last + 0.5, y + 0.5});
     }
-    if (!any)
+    if (extremes_.empty())
         return;
-    // The pixel centres x + ½ of row y inside the polygon bounded by bounds.
-    const auto span = [&](const std::array<double, Sides>& bounds, double x0, double y, double margin,
-                          double& low, double& high) {
+    // Their convex hull (Andrew's chain), whose longer sides give the
+    // polygon the directions of the covered part's own edges, beside sides
+    // evenly around for its corners.
+    std::sort(extremes_.begin(), extremes_.end(),
+              [](const TPoint& a, const TPoint& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
+    hull_.assign(2 * extremes_.size(), {});
+    std::size_t k = 0;
+    for (const TPoint& p : extremes_) {
+        while (k >= 2 && Cross(hull_[k - 2], hull_[k - 1], p) <= 0.0)
+            --k;
+        hull_[k++] = p;
+    }
+    for (std::size_t i = extremes_.size() - 1, lower = k + 1; i-- > 0;) {
+        const TPoint& p = extremes_[i];
+        while (k >= lower && Cross(hull_[k - 2], hull_[k - 1], p) <= 0.0)
+            --k;
+        hull_[k++] = p;
+    }
+    hull_.resize(k > 1 ? k - 1 : k);
+    sides_.clear();
+    for (int j = 0; j < EvenSides; ++j) {
+        const double angle = 2.0 * std::numbers::pi * j / EvenSides;
+        sides_.push_back({std::cos(angle), std::sin(angle)});
+    }
+    edges_.clear();
+    for (std::size_t i = 0; i < hull_.size() && hull_.size() > 2; ++i) {
+        const TPoint& p = hull_[i];
+        const TPoint& q = hull_[(i + 1) % hull_.size()];
+        const double length = std::hypot(q.X - p.X, q.Y - p.Y);
+        if (length < ShortestEdge)
+            continue;
+        // Outward: away from the centre, which lies inside.
+        TPoint n{(q.Y - p.Y) / length, -(q.X - p.X) / length};
+        if (n.X * (centreX - p.X) + n.Y * (centreY - p.Y) > 0.0)
+            n = {-n.X, -n.Y};
+        edges_.push_back({length, n});
+    }
+    std::sort(edges_.begin(), edges_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < edges_.size() && sides_.size() < MostSides; ++i) {
+        const TPoint& n = edges_[i].second;
+        // A side along the same direction as one there already adds nothing.
+        if (std::none_of(sides_.begin(), sides_.end(),
+                         [&n](const TPoint& m) { return m.X * n.X + m.Y * n.Y > 0.99999; }))
+            sides_.push_back(n);
+    }
+    bounds_.assign(sides_.size(), -std::numeric_limits<double>::infinity());
+    for (std::size_t j = 0; j < sides_.size(); ++j)
+        for (const TPoint& p : extremes_)
+            bounds_[j] = std::max(bounds_[j], sides_[j].X * p.X + sides_[j].Y * p.Y);
+
+    // The points x + x0 of row y inside the polygon, margin inside.
+    const auto span = [&](double x0, double y, double margin, double& low, double& high) {
         low = -std::numeric_limits<double>::infinity();
         high = std::numeric_limits<double>::infinity();
-        for (int j = 0; j < Sides; ++j) {
-            const TDirection& n = directions[static_cast<std::size_t>(j)];
-            const double room = bounds[static_cast<std::size_t>(j)] - margin - n.Y * y;
+        for (std::size_t j = 0; j < sides_.size(); ++j) {
+            const TPoint& n = sides_[j];
+            const double room = bounds_[j] - margin - n.Y * y;
             if (std::abs(n.X) < 1e-9) {
                 if (room < 0.0)
                     return false;
@@ -92,25 +120,34 @@ void TConvexCover::Build(const TCoverage& coverage, double centreX, double centr
         }
         return low <= high;
     };
-    // Each pixel not covered inside the polygon moves back the side whose
-    // normal is nearest its direction from the centre; the centre stays
-    // inside, since that side's normal points towards the pixel. Each row is
-    // searched from the centre outwards for the nearest such pixel still
-    // inside, which mostly takes all beyond it away with it.
-    constexpr double Step = 2.0 * std::numbers::pi / Sides;
+    // Each pixel not covered inside the polygon moves back past its centre
+    // the side nearest to it that faces it from the centre (so the centre
+    // stays inside). Each row is searched from the centre outwards for the
+    // nearest such pixel still inside, which mostly takes all beyond it away
+    // with it.
     const auto cut = [&](int x, int y) {
         const double px = x + 0.5;
         const double py = y + 0.5;
-        const auto side = static_cast<int>(std::lround(std::atan2(py - centreY, px - centreX) / Step));
-        const auto j = static_cast<std::size_t>((side % Sides + Sides) % Sides);
-        const double at = directions[j].X * px + directions[j].Y * py;
-        bounds_[j] = std::min(bounds_[j], at - 1e-7);
+        std::size_t best = sides_.size();
+        double least = std::numeric_limits<double>::infinity();
+        for (std::size_t j = 0; j < sides_.size(); ++j) {
+            const TPoint& n = sides_[j];
+            if (n.X * (px - centreX) + n.Y * (py - centreY) <= 1e-6)
+                continue;
+            const double move = bounds_[j] - (n.X * px + n.Y * py);
+            if (move < least) {
+                least = move;
+                best = j;
+            }
+        }
+        // Some side of those evenly around always faces the pixel.
+        bounds_[best] = sides_[best].X * px + sides_[best].Y * py - 1e-7;
     };
     // The pixels of row y whose centres lie inside the polygon now.
     const auto inside = [&](int y, int& from, int& to) {
         double low = 0.0;
         double high = 0.0;
-        if (!span(bounds_, 0.5, y + 0.5, 0.0, low, high))
+        if (!span(0.5, y + 0.5, 0.0, low, high))
             return false;
         from = std::max(static_cast<int>(std::ceil(low - 1e-9)), 0);
         to = std::min(static_cast<int>(std::floor(high + 1e-9)), width - 1);
@@ -171,7 +208,7 @@ void TConvexCover::Build(const TCoverage& coverage, double centreX, double centr
     for (int y = 0; y < height; ++y) {
         double low = 0.0;
         double high = 0.0;
-        if (!span(bounds_, 0.0, y, Margin, low, high))
+        if (!span(0.0, y, Margin, low, high))
             continue;
         TRow& row = rows_[static_cast<std::size_t>(y)];
         row.Left = static_cast<std::int32_t>(std::ceil(low + 1e-6));

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "raster/segment.h"
@@ -14,8 +15,9 @@ class TCoverage;
 // with every pixel centre within reach of it, so every pixel the line may
 // paint is covered already: two look-ups answer for the whole line.
 //
-// The part is a polygon of Sides sides: first the one around every covered
-// pixel centre, then each pixel not covered inside it pushes the side that
+// The part is a polygon: first the one around every covered pixel centre,
+// with sides along the longer edges of their convex hull and others evenly
+// around, then each pixel not covered inside it pushes the nearest side that
 // faces it, seen from a covered centre, back past the pixel's centre.
 class TConvexCover {
 public:
@@ -29,8 +31,16 @@ public:
     // pen's reach inside.
     bool Holds(const TSegment& s) const { return Inside(s.X1, s.Y1) && Inside(s.X2, s.Y2); }
 
+    struct TPoint {
+        double X = 0.0;
+        double Y = 0.0;
+    };
+
 private:
-    static constexpr int Sides = 32;
+    static constexpr int EvenSides = 16;
+    static constexpr std::size_t MostSides = 48;
+    // Hull edges shorter than this give no side of their own.
+    static constexpr double ShortestEdge = 6.0;
     // More than the reach of every pen the layers take (1.45 for the 2-pixel
     // pen), so that what the pen may paint around an end lies in the part.
     static constexpr double Margin = 1.5;
@@ -53,5 +63,11 @@ private:
         std::int32_t Right = 0;
     };
     std::vector<TRow> rows_;
-    std::array<double, Sides> bounds_ = {};
+    // The sides' outward normals and how far along them the polygon reaches;
+    // the rest is room for the build, kept so that it allocates once.
+    std::vector<TPoint> sides_;
+    std::vector<double> bounds_;
+    std::vector<TPoint> extremes_;
+    std::vector<TPoint> hull_;
+    std::vector<std::pair<double, TPoint>> edges_;
 };

@@ -38,6 +38,9 @@ constexpr std::size_t LastBuildAfter = 32768;
 // cost about as much as a thousand lines: by then most runs cover what they
 // ever cover; each further build after eight times as many.
 constexpr std::size_t FirstPixelBuildAfter = 4096;
+// After a run's first lines have gone first, the pixels' distances are
+// built at once and again only after this many lines.
+constexpr std::size_t PrimedPixelBuildAfter = std::size_t{1} << 18;
 
 }  // namespace
 
@@ -105,7 +108,7 @@ void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::uint32_t runN
             // later builds add little.
             pixelDistances_.Build(*run.Coverage);
             buildAfter_ = LastBuildAfter;
-            pixelBuildAfter_ = FirstPixelBuildAfter * 8;
+            pixelBuildAfter_ = PrimedPixelBuildAfter;
         }
     }
     const std::span<const TRasterPoint> points = run.Run->Points;
@@ -230,6 +233,12 @@ std::uint64_t TLayer::TakeTile(uchar* pixels, int tx, int ty)
                      static_cast<std::ptrdiff_t>(tx) * Tile;
         std::uint64_t rowBits = 0;
         if (columns == Tile) {
+            // Most rows of a tile a line passes hold none of its pixels:
+            // the eight pixels are read as four words first.
+            std::uint64_t words[Tile / 2];
+            std::memcpy(words, line, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) == 0)
+                continue;
             for (int column = 0; column < Tile; ++column)
                 rowBits |= static_cast<std::uint64_t>(line[column] != 0) << column;
         } else {
