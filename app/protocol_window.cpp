@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/form1_texts.h"
+#include "app/protocol_list.h"
 #include "app/protocol_model.h"
 #include "app/protocol_row_delegate.h"
 #include "history/protocol.h"
@@ -39,11 +40,9 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     setAttribute(Qt::WA_QuitOnClose, false);
 
     model_ = new TProtocolModel(history, this);
-    list_ = new QListView(this);
+    list_ = new TProtocolList(this);
     list_->setModel(model_);
     list_->setItemDelegate(new TProtocolRowDelegate(list_));
-    // Every row has the same height, so only the visible rows are laid out.
-    list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAccessibleName(QString::fromUtf8(Texts::ProtocolListName));
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -288,7 +288,7 @@ def undo_rows():
     rows = []
     cases = [(f"BM_Undo/{n}", f"BM_PressArrows/{n}", f"{n:,} vertices") for n in (100, 10_000, 100_000, 1_000_000)]
     cases.append(("BM_UndoProtocolOpen/1000000", "BM_PressArrows/1000000",
-                  "1,000,000 vertices, the protocol open on 10,000 steps (its list painted too)"))
+                  "1,000,000 vertices, the protocol open on 10,000 steps (the rows it changed painted too)"))
     for undo, press, label in cases:
         undo, press = undo + "/process_time", press + "/process_time"
         rows.append(Row(f"Undo or redo, {label}", time(undo)))
