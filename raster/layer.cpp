@@ -52,12 +52,10 @@ std::size_t TLayerRun::Length() const
 bool TLayer::Prepare(QSize size)
 {
     if (layer_.size() != size) {
-        // Only which pixels the pen paints matters: one byte of coverage a
-        // pixel, a quarter of a colour image.
-        layer_ = QImage(size, QImage::Format_Alpha8);
+        layer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (layer_.isNull())
             return false;
-        layer_.fill(0);
+        layer_.fill(Qt::transparent);
     }
     batch_.reserve(MaxFirstBatchLines);
     segments_.reserve(MaxFirstBatchLines);
@@ -231,15 +229,15 @@ std::uint64_t TLayer::TakeTile(uchar* pixels, int tx, int ty)
     const auto stride = static_cast<std::size_t>(layer_.bytesPerLine());
     std::uint64_t bits = 0;
     for (int row = 0; row < rows; ++row) {
-        uchar* line =
-            pixels + static_cast<std::size_t>(ty * Tile + row) * stride + static_cast<std::size_t>(tx) * Tile;
+        auto* line = reinterpret_cast<QRgb*>(pixels + static_cast<std::size_t>(ty * Tile + row) * stride) +
+                     static_cast<std::ptrdiff_t>(tx) * Tile;
         std::uint64_t rowBits = 0;
         if (columns == Tile) {
-            // Most rows of a tile a line passes hold none of its pixels: the
-            // eight pixels are read as one word first.
-            std::uint64_t word = 0;
-            std::memcpy(&word, line, sizeof word);
-            if (word == 0)
+            // Most rows of a tile a line passes hold none of its pixels:
+            // the eight pixels are read as four words first.
+            std::uint64_t words[Tile / 2];
+            std::memcpy(words, line, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) == 0)
                 continue;
             for (int column = 0; column < Tile; ++column)
                 rowBits |= static_cast<std::uint64_t>(line[column] != 0) << column;
@@ -249,7 +247,7 @@ std::uint64_t TLayer::TakeTile(uchar* pixels, int tx, int ty)
         }
         if (rowBits != 0) {
             bits |= rowBits << (row * Tile);
-            std::memset(line, 0, static_cast<std::size_t>(columns));
+            std::memset(line, 0, static_cast<std::size_t>(columns) * sizeof(QRgb));
         }
     }
     return bits;
