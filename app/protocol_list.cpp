@@ -10,9 +10,9 @@ void TProtocolList::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
                                 const QList<int>& roles)
 {
     if (topLeft == bottomRight) {
-        // The item view's own handling: the row painted again, and told to
-        // screen readers.
-        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        // The item view's own handling, on purpose without the list's: the
+        // row painted again, and told to screen readers.
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);  // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QListView::dataChanged(topLeft, bottomRight, roles);

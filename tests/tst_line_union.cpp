@@ -571,8 +571,9 @@ void TestLineUnion::convexCoverHoldsOnlyCoveredLines()
             for (int tx = 0; tx < coverage.TilesX(); ++tx) {
                 std::uint64_t bits = 0;
                 for (int bit = 0; bit < 64; ++bit) {
+                    const int row = bit / Tile;
                     const double x = tx * Tile + bit % Tile + 0.5;
-                    const double y = ty * Tile + bit / Tile + 0.5;
+                    const double y = ty * Tile + row + 0.5;
                     const bool deep = within(x, y, size - 4.0);
                     const bool hole = deep ? holesInside && rng() % 4000 == 0 : rng() % 30 == 0;
                     if (within(x, y, size) && !hole)
