@@ -168,7 +168,10 @@ void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::uint32_t runN
             continue;
         batch_.emplace_back(a.X, a.Y, b.X, b.Y);
         segments_.push_back(local);
-        stroked_.push_back({runNumber, static_cast<std::uint32_t>(number)});
+        // Lines too short to be asked about are stroked whenever they come:
+        // only those asked about are worth stroking first next time.
+        if (length >= AskFromLength)
+            stroked_.push_back({runNumber, static_cast<std::uint32_t>(number)});
         batchLength_ += std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) + 1;
         const bool first = !run.Order.empty();
         if (batch_.size() == (first ? MaxFirstBatchLines : MaxBatchLines) ||

@@ -53,7 +53,8 @@ public:
     void Draw(const std::vector<TLayerRun>& runs, std::size_t first, std::size_t last, QPoint origin,
               const QRect& zone);
 
-    // The lines stroked since Prepare, and which they were.
+    // The lines stroked since Prepare, and which of them were long enough to
+    // be asked about first.
     std::size_t LinesStroked() const { return linesStroked_; }
     const std::vector<TStrokedLine>& Stroked() const { return stroked_; }
 
