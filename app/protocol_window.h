@@ -20,7 +20,8 @@ class TProtocolModel;
 // A row is chosen by a click, or by the arrow keys and Enter; the gap is not
 // a state and cannot be chosen. The buttons run the main window's actions:
 // "Воспроизвести" and "Стоп", each enabled as its action is, and the exports.
-// Escape stops a playback, and closes the window when nothing plays.
+// Escape stops a playback, and closes the window when nothing plays;
+// closing the window stops a playback too, as "Стоп" does.
 class TProtocolWindow : public QWidget {
     Q_OBJECT
 public:
@@ -52,8 +53,17 @@ signals:
     // The index of the state the user chose.
     void StateChosen(std::size_t state);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Choose(const QModelIndex& index);
+    // Moves the keyboard from a button whose action was just disabled.
+    static void HandOverFocus(const QAction* action, QPushButton* from, QPushButton* to);
+    void SpeakCurrentRow();
+    void MoveCursorTo(const QModelIndex& row);
     void ShowCurrent();
 
     TProtocolModel* model_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/controls/string_grid.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
@@ -171,7 +172,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new Model(t
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    // A number cut at the cell's edge would read as another number ("-1E30"
+    // of -1E300): a text that does not fit ends with "…".
+    setTextElideMode(Qt::ElideRight);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
     setCornerButtonEnabled(false);
@@ -247,7 +250,7 @@ void StringGrid::SetCell(int col, int row, const QString& text)
 {
     CheckCol(col);
     if (row != 0)
-        throw std::invalid_argument("StringGrid::SetCell: only the header row is stored");
+        throw std::invalid_argument("В таблице хранится только строка заголовков");
     model_->SetHeader(col, text);
     if (col == 0) {
         corner_->update();
@@ -333,6 +336,24 @@ void StringGrid::focusInEvent(QFocusEvent* event)
         setAutoScroll(scroll);
     }
     QTableView::focusInEvent(event);
+    // A screen reader says the table as it gets the keyboard, and a cell
+    // only once the cell is reported focused: the current one, after the
+    // table's own report.
+    QMetaObject::invokeMethod(this, &StringGrid::ReportCurrentCell, Qt::QueuedConnection);
+}
+
+void StringGrid::ReportCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    if (!current.isValid() || !hasFocus() || table == nullptr || table->tableInterface() == nullptr)
+        return;
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), current.column());
+    if (cell == nullptr)
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focused);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event)
