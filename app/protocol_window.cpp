@@ -199,14 +199,21 @@ void TProtocolWindow::MoveCursorTo(const QModelIndex& row)
     // while the keyboard is elsewhere, which takes Orca away from the
     // control that has it ("Стоп" during a playback, the main window after a
     // step) to read the row. Without the keyboard, the row is marked
-    // without that report, and the list repainted.
+    // without that report, and the rows it leaves and comes to repainted.
     if (list_->hasFocus()) {
         list_->setCurrentIndex(row);
     } else {
         QItemSelectionModel* selection = list_->selectionModel();
-        const QSignalBlocker quiet(selection);
-        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
-        list_->viewport()->update();
+        const QModelIndexList left = selection->selectedIndexes();
+        const QModelIndex before = selection->currentIndex();
+        {
+            const QSignalBlocker quiet(selection);
+            selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        }
+        for (const QModelIndex& index : left)
+            list_->update(index);
+        list_->update(before);
+        list_->update(row);
     }
     list_->scrollTo(row);
 }
