@@ -448,6 +448,19 @@ private slots:
                  qPrintable(QString::number(counting->Painted)));
         QVERIFY2(counting->Sized <= 4, qPrintable(QString::number(counting->Sized)));
 
+        // An undo and a redo repaint the two rows whose mark of the current
+        // state moved, and nothing else of the list.
+        for (const bool undo : {true, false, true, false}) {
+            QCoreApplication::processEvents();
+            counting->Painted = 0;
+            if (undo)
+                f.UndoClick();
+            else
+                f.RedoClick();
+            QCoreApplication::processEvents();
+            QCOMPARE(counting->Painted, 2);
+        }
+
         // Undo goes back to the load across the gap.
         f.ChooseState(0);
         QVERIFY(CurrentMatrix == IdentityMatrix);
