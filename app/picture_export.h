@@ -35,6 +35,12 @@ void WriteSvgPicture(QIODevice& device, TFigurePainter& painter, const TPictureD
 void SavePicture(const QString& fileName, TFigurePainter& painter,
                  const std::function<TPictureDescription()>& describe);
 
+// Refuses a name already taken by anything but a plain file (a folder, a
+// device, a named pipe, a socket), as seen through symbolic links: throws
+// std::runtime_error with failedText, whose %1 is the file's name and %2 the
+// reason. A name free or taken by a plain file passes.
+void RefuseAllButPlainFiles(const QString& fileName, const char* failedText);
+
 // The one way a file leaves the program (the picture, the protocol): a name
 // taken by anything but a plain file is refused as above, before makeBytes
 // is asked for them; the bytes, made in full, replace the file only once all

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The folder of the last file saved in this run; empty before the first.
@@ -46,6 +48,11 @@ void RememberSavedFile(const QString& fileName)
 
 QString AskSaveFileName(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats)
 {
+    return AskSaveFile(parent, title, formats).FileName;
+}
+
+TSaveChoice AskSaveFile(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats)
+{
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectory(SaveStartFolder());
@@ -63,5 +70,5 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QList<TSave
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().front();
+    return {dialog.selectedFiles().front(), std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))};
 }

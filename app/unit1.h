@@ -43,6 +43,7 @@ class StringGrid;
 class TextWindow;
 class TPaintBox;
 class TPictureMotion;
+struct TFrameLook;
 class TProtocolWindow;
 
 // One shortcut or menu item as "Справка" lists it: the action gives its
@@ -140,6 +141,9 @@ public:
     QAction* MotionAction = nullptr;
     QAction* PlayProtocolAction = nullptr;
     QAction* StopProtocolAction = nullptr;
+    // "Сохранить анимацию…" (Ctrl+Shift+M): the last step, or the whole
+    // protocol up to the current state, as an animation for slides.
+    QAction* SaveAnimationAction = nullptr;
 
     // Shift+F1 shows the focused control's tooltip in a window of its own,
     // "Пояснение", whose text a screen reader reads; Shift+F10 opens the
@@ -191,11 +195,11 @@ public:
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
 
-    // The overlay items checked now, and what they draw on a picture of this
-    // scene with CurrentMatrix and P as the commands would read it (a P that
-    // does not convert is left out, and no message is shown).
+    // The overlay items checked now, and P as the commands would read it
+    // while "Подписи" is on (a P that does not convert is left out, and no
+    // message is shown).
     TOverlayItems OverlayItems() const;
-    TOverlayDescription Overlays(const TOverlayScene& scene, const TMatrix& matrix) const;
+    std::optional<TPoint> OverlayPoint() const;
     // The model's picture on a surface of this size, as the window shows it:
     // DescribePicture with the current vertex and edge, and the overlays of
     // the items checked. Its fit's errors propagate.
@@ -261,6 +265,14 @@ public:
     // a reset, a load, an undo or a redo.
     QString MatrixHeadline();
 
+    // Asks for the file and what to save in the save dialog, then calls
+    // SaveAnimationTo. The last step is the state before the current one, the
+    // step's motion and the current state (the current state alone before
+    // any step); the whole protocol plays from the first state.
+    enum class TAnimationSpan { LastStep, WholeProtocol };
+    void SaveAnimationClick();
+    void SaveAnimationTo(const QString& fileName, TAnimationSpan span);
+
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
     void SavePictureTo(const QString& fileName);
@@ -307,6 +319,9 @@ private:
     void ShowHistoryState(const THistoryChange& change);
     void FollowHistory(const THistoryChange& change);
     void CreateMotionActions();
+    void CreateAnimationActions();
+    // What the animation's frames show besides the history, as the picture shows it now.
+    TFrameLook AnimationLook() const;
     // The road of the step that left state i of the history, from state i − 1.
     TMotion StepRoad(std::size_t i) const;
     // With the motion on, the picture moves along the road of a change.

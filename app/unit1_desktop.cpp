@@ -63,6 +63,7 @@ void TForm1::CreateDesktopActions()
     OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
     CreateHistoryActions();
     CreateMotionActions();
+    CreateAnimationActions();
     CreateOverlayActions();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -91,7 +92,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
         {ProtocolAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
-        {SavePictureAction, CopyPictureAction},
+        {SavePictureAction, CopyPictureAction, SaveAnimationAction},
         {HelpAction, AboutAction},
     };
 }

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/controls/spin_field.h"
+#include "app/animation_plan.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
 #include "app/picture_description.h"
@@ -74,8 +75,7 @@ void TForm1::CreateMotionActions()
 
 TMotion TForm1::StepRoad(std::size_t i) const
 {
-    const THistoryState& state = History.State(i);
-    return StepMotion(History.State(i - 1).Matrix, state.Action.Factors(), state.Matrix);
+    return StepRoadOf(History, i);
 }
 
 void TForm1::ShowMotion(const THistoryChange& change)
