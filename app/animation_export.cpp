@@ -31,12 +31,14 @@ constexpr int ProgressTickMs = 50;
 // The colours a GIF frame keeps exactly whatever its palette: the figures'
 // (black, red, purple), the axes' blue, the vertex mark's green, the white
 // background, and the target's brown.
-const std::vector<QRgb> FigureColours = {qRgb(0, 0, 0),   qRgb(255, 0, 0), qRgb(128, 0, 128), qRgb(0, 0, 255),
-                                         qRgb(0, 128, 0), qRgb(255, 255, 255), qRgb(204, 102, 0)};
+const std::vector<QRgb> FigureColours = {qRgb(0, 0, 0),    qRgb(255, 0, 0), qRgb(128, 0, 128),
+                                         qRgb(0, 0, 255),  qRgb(0, 128, 0), qRgb(255, 255, 255),
+                                         qRgb(204, 102, 0)};
 
 [[noreturn]] void FailToSave(const QString& fileName, const QString& reason)
 {
-    throw std::runtime_error(QString::fromUtf8(Texts::SaveAnimationFailed).arg(fileName, reason).toStdString());
+    throw std::runtime_error(
+        QString::fromUtf8(Texts::SaveAnimationFailed).arg(fileName, reason).toStdString());
 }
 
 std::unique_ptr<TAnimationWriter> WriterFor(TAnimationFormat format, TByteSink sink)
@@ -173,9 +175,9 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
     // user does meanwhile waits for the export's end, so that nothing
     // changes the figure the frames are painted from.
     while (!finished)
-        QCoreApplication::processEvents(dialog.isVisible()
-                                            ? QEventLoop::WaitForMoreEvents
-                                            : QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(dialog.isVisible() ? QEventLoop::WaitForMoreEvents
+                                                           : QEventLoop::WaitForMoreEvents |
+                                                                 QEventLoop::ExcludeUserInputEvents);
     thread->wait();
     tick.stop();
     dialog.hide();

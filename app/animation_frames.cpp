@@ -35,16 +35,17 @@ QImage TFramePainter::Paint(const TAnimationFrame& frame, const QString& caption
     // alone: a state's matrix gives CurrentVertices to the bit.
     vertices_.resize(SourceVertices.size());
     ApplyMatrix(SourceVertices, frame.Matrix, vertices_);
-    TPictureDescription picture =
-        WithOverlays(DescribePicture(look_.PictureSize, look_.CurrentVertex, look_.CurrentEdge, std::move(vertices_)),
-                     frame.Matrix, look_.Items, look_.P);
+    TPictureDescription picture = WithOverlays(
+        DescribePicture(look_.PictureSize, look_.CurrentVertex, look_.CurrentEdge, std::move(vertices_)),
+        frame.Matrix, look_.Items, look_.P);
     const QImage shown = PictureImage(painter_, picture);
     vertices_ = std::move(picture.OwnTransformed);
 
     QImage image(FrameSize(), QImage::Format_ARGB32_Premultiplied);
     // The picture's rows as they are, so that its pixels are the saved picture's.
     for (int y = 0; y < shown.height(); ++y)
-        std::memcpy(image.scanLine(y), shown.constScanLine(y), static_cast<std::size_t>(shown.bytesPerLine()));
+        std::memcpy(image.scanLine(y), shown.constScanLine(y),
+                    static_cast<std::size_t>(shown.bytesPerLine()));
 
     QImage line(image.width(), captionHeight_, QImage::Format_ARGB32_Premultiplied);
     line.setDevicePixelRatio(look_.PixelRatio);

@@ -20,10 +20,10 @@ inline constexpr int StateFrameMs = 1000;
 inline constexpr std::size_t MostAnimatedStates = 300;
 
 struct TAnimationFrame {
-    TMatrix Matrix;            // the red figure's
-    std::size_t Caption = 0;   // into TAnimationPlan::Captions
+    TMatrix Matrix;           // the red figure's
+    std::size_t Caption = 0;  // into TAnimationPlan::Captions
     int DelayMs = 0;
-    bool State = false;        // a state's own picture, not a frame of a motion
+    bool State = false;  // a state's own picture, not a frame of a motion
 };
 
 struct TAnimationPlan {

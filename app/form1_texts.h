@@ -122,7 +122,8 @@ inline constexpr char GifLastStepFilter[] = "Анимация GIF, послед�
 inline constexpr char GifProtocolFilter[] = "Анимация GIF, весь протокол (*.gif)";
 inline constexpr char WebpLastStepFilter[] = "Анимация WebP, последний шаг (*.webp)";
 inline constexpr char WebpProtocolFilter[] = "Анимация WebP, весь протокол (*.webp)";
-inline constexpr char SaveAnimationFailed[] = "Не удалось сохранить анимацию в файл «%1»: %2";  // file, reason
+inline constexpr char SaveAnimationFailed[] =
+    "Не удалось сохранить анимацию в файл «%1»: %2";  // file, reason
 inline constexpr char AnimationFormatUnknown[] =
     "анимация сохраняется только в формате GIF (.gif) или WebP (.webp)";
 inline constexpr char AnimationTooLong[] =

@@ -6,8 +6,8 @@
 
 #include "app/overlay_description.h"
 
-TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& matrix, const TOverlayItems& items,
-                                 std::optional<TPoint> P)
+TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& matrix,
+                                 const TOverlayItems& items, std::optional<TPoint> P)
 {
     if (!items.Any())
         return picture;

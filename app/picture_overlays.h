@@ -11,5 +11,5 @@
 // frame's), added to a picture of its red figure; P is left out when none.
 // Reads no control, so a picture made away from the window (an animation's
 // frame) gets the overlays the window's picture gets.
-TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& matrix, const TOverlayItems& items,
-                                 std::optional<TPoint> P);
+TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& matrix,
+                                 const TOverlayItems& items, std::optional<TPoint> P);

@@ -70,5 +70,6 @@ TSaveChoice AskSaveFile(QWidget* parent, const QString& title, const QList<TSave
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return {dialog.selectedFiles().front(), std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))};
+    return {dialog.selectedFiles().front(),
+            std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))};
 }

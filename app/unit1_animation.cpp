@@ -14,8 +14,9 @@
 
 void TForm1::CreateAnimationActions()
 {
-    SaveAnimationAction = WindowAction(Texts::SaveAnimationCaption, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
-                                       &TForm1::SaveAnimationClick);
+    SaveAnimationAction =
+        WindowAction(Texts::SaveAnimationCaption, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+                     &TForm1::SaveAnimationClick);
 }
 
 TFrameLook TForm1::AnimationLook() const
@@ -42,7 +43,8 @@ void TForm1::SaveAnimationClick()
                      {QString::fromUtf8(Texts::WebpProtocolFilter), QStringLiteral("webp")}});
     if (choice.FileName.isEmpty())
         return;
-    SaveAnimationTo(choice.FileName, choice.Format % 2 == 0 ? TAnimationSpan::LastStep : TAnimationSpan::WholeProtocol);
+    SaveAnimationTo(choice.FileName,
+                    choice.Format % 2 == 0 ? TAnimationSpan::LastStep : TAnimationSpan::WholeProtocol);
 }
 
 void TForm1::SaveAnimationTo(const QString& fileName, TAnimationSpan span)
@@ -50,5 +52,6 @@ void TForm1::SaveAnimationTo(const QString& fileName, TAnimationSpan span)
     const std::size_t last = History.Cursor();
     const std::size_t first = span == TAnimationSpan::WholeProtocol || last == 0 ? 0 : last - 1;
     SaveAnimation(
-        this, fileName, last - first + 1, [&] { return PlanAnimation(History, first, last); }, AnimationLook());
+        this, fileName, last - first + 1, [&] { return PlanAnimation(History, first, last); },
+        AnimationLook());
 }

@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "app/controls/spin_field.h"
 #include "app/animation_plan.h"
+#include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
 #include "app/picture_description.h"

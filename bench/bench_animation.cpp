@@ -91,7 +91,6 @@ void BM_AnimationHouseProtocol(benchmark::State& state)
 }
 BENCHMARK(BM_AnimationHouseProtocol)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-
 // The last step of the same protocol: the memory the export takes does not
 // grow with the frames it writes.
 void BM_AnimationHouseLastStep(benchmark::State& state)

@@ -53,10 +53,7 @@ private:
     // No colour without its alpha has a bit above the 24th.
     static constexpr std::uint32_t NoColour = std::numeric_limits<std::uint32_t>::max();
 
-    std::size_t Slot(std::uint32_t colour) const
-    {
-        return (colour * 2654435761u >> 8) & (keys_.size() - 1);
-    }
+    std::size_t Slot(std::uint32_t colour) const { return (colour * 2654435761u >> 8) & (keys_.size() - 1); }
 
     void Reset(std::size_t slotCount)
     {
@@ -100,8 +97,8 @@ std::vector<QRgb> ReducedPalette(TColourTable& colours, std::span<const QRgb> ke
     std::vector<TCounted> others;
     std::vector<std::uint32_t> palette;
     colours.ForEach([&](std::uint32_t colour, std::uint32_t count) {
-        const bool isKept = std::any_of(kept.begin(), kept.end(),
-                                        [&](QRgb k) { return ColourOf(k) == colour; });
+        const bool isKept =
+            std::any_of(kept.begin(), kept.end(), [&](QRgb k) { return ColourOf(k) == colour; });
         if (isKept && palette.size() < MostColours)
             palette.push_back(colour);
         else

@@ -26,7 +26,8 @@ struct TColourMap {
     ColorMapObject* Map = nullptr;
     explicit TColourMap(const std::vector<QRgb>& palette)
     {
-        std::vector<GifColorType> colours(static_cast<std::size_t>(PaletteSize(palette.size())), GifColorType{0, 0, 0});
+        std::vector<GifColorType> colours(static_cast<std::size_t>(PaletteSize(palette.size())),
+                                          GifColorType{0, 0, 0});
         for (std::size_t i = 0; i < palette.size(); ++i)
             colours[i] = GifColorType{static_cast<GifByteType>(qRed(palette[i])),
                                       static_cast<GifByteType>(qGreen(palette[i])),
@@ -42,7 +43,11 @@ struct TColourMap {
 
 }  // namespace
 
-TGifWriter::TGifWriter(TByteSink sink, std::vector<QRgb> kept) : sink_(std::move(sink)), kept_(std::move(kept)) {}
+TGifWriter::TGifWriter(TByteSink sink, std::vector<QRgb> kept)
+    : sink_(std::move(sink)),
+      kept_(std::move(kept))
+{
+}
 
 TGifWriter::~TGifWriter()
 {
@@ -119,15 +124,16 @@ void TGifWriter::AddFrame(const QImage& frame, int delayMs)
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     std::array<GifByteType, 4> extension{};
     EGifGCBToExtension(&control, extension.data());
-    if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()), extension.data()) ==
-        GIF_ERROR)
+    if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()),
+                         extension.data()) == GIF_ERROR)
         Fail(gif_->Error);
     if (EGifPutImageDesc(gif_, 0, 0, indexed.Width, indexed.Height, false, palette.Map) == GIF_ERROR)
         Fail(gif_->Error);
     // giflib reads the rows through a pointer that is not const.
     std::vector<GifPixelType> row(static_cast<std::size_t>(indexed.Width));
     for (int y = 0; y < indexed.Height; ++y) {
-        std::memcpy(row.data(), indexed.Indices.data() + static_cast<std::size_t>(y) * row.size(), row.size());
+        std::memcpy(row.data(), indexed.Indices.data() + static_cast<std::size_t>(y) * row.size(),
+                    row.size());
         if (EGifPutLine(gif_, row.data(), indexed.Width) == GIF_ERROR)
             Fail(gif_->Error);
     }

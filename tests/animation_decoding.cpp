@@ -46,7 +46,8 @@ TDecodedAnimation DecodeGif(const QByteArray& bytes)
             if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11 &&
                 std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0 && e + 1 < saved.ExtensionBlockCount) {
                 const ExtensionBlock& loop = saved.ExtensionBlocks[e + 1];
-                animation.Loops = loop.ByteCount == 3 && loop.Bytes[0] == 1 && loop.Bytes[1] == 0 && loop.Bytes[2] == 0;
+                animation.Loops =
+                    loop.ByteCount == 3 && loop.Bytes[0] == 1 && loop.Bytes[1] == 0 && loop.Bytes[2] == 0;
             }
         }
         GraphicsControlBlock control{};
@@ -73,7 +74,8 @@ TDecodedAnimation DecodeGif(const QByteArray& bytes)
 
 TDecodedAnimation DecodeWebp(const QByteArray& bytes)
 {
-    WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+    WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                  static_cast<std::size_t>(bytes.size())};
     WebPAnimDecoderOptions options;
     WebPAnimDecoderOptionsInit(&options);
     options.color_mode = MODE_RGBA;
@@ -95,8 +97,8 @@ TDecodedAnimation DecodeWebp(const QByteArray& bytes)
         TDecodedFrame frame;
         frame.Delay = timestamp - previous;
         previous = timestamp;
-        frame.Image = QImage(pixels, static_cast<int>(info.canvas_width), static_cast<int>(info.canvas_height),
-                             QImage::Format_RGBA8888)
+        frame.Image = QImage(pixels, static_cast<int>(info.canvas_width),
+                             static_cast<int>(info.canvas_height), QImage::Format_RGBA8888)
                           .convertToFormat(QImage::Format_RGB32);
         animation.Frames.push_back(std::move(frame));
     }

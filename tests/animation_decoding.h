@@ -8,9 +8,9 @@
 // What the animations written hold, read back by giflib's and libwebp's own
 // decoders: each frame as an image and how long it is shown.
 struct TDecodedFrame {
-    QImage Image;           // Format_RGB32
-    int Delay = 0;          // GIF: hundredths of a second; WebP: milliseconds
-    int PaletteSize = 0;    // GIF: the entries of the frame's own palette
+    QImage Image;         // Format_RGB32
+    int Delay = 0;        // GIF: hundredths of a second; WebP: milliseconds
+    int PaletteSize = 0;  // GIF: the entries of the frame's own palette
 };
 
 struct TDecodedAnimation {

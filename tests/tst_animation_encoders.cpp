@@ -15,8 +15,8 @@
 namespace {
 
 // The figures' colours: black, red, purple, blue, green, white, the target's.
-const std::vector<QRgb> FigureColours = {qRgb(0, 0, 0),   qRgb(255, 0, 0),     qRgb(128, 0, 128),
-                                         qRgb(0, 0, 255), qRgb(0, 128, 0),     qRgb(255, 255, 255),
+const std::vector<QRgb> FigureColours = {qRgb(0, 0, 0),    qRgb(255, 0, 0), qRgb(128, 0, 128),
+                                         qRgb(0, 0, 255),  qRgb(0, 128, 0), qRgb(255, 255, 255),
                                          qRgb(204, 102, 0)};
 
 // A frame of few colours: the figures' lines on white, moved by shift.
@@ -124,8 +124,9 @@ void TAnimationEncodersTest::GifHoldsTheFramesTheirDelaysAndTheLoop()
     const std::vector<QImage> frames = {FewColours(0), ManyColours().scaled(64, 48), FewColours(3)};
     const std::vector<int> delaysMs = {1000, 40, 1000};
     {
-        TGifWriter writer([&](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); },
-                          FigureColours);
+        TGifWriter writer(
+            [&](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); },
+            FigureColours);
         for (std::size_t i = 0; i < frames.size(); ++i)
             writer.AddFrame(frames[i], delaysMs[i]);
         writer.Finish();
@@ -149,7 +150,8 @@ void TAnimationEncodersTest::WebpHoldsTheFramesTheirDelaysAndTheLoop()
     const std::vector<QImage> frames = {FewColours(0), ManyColours().scaled(64, 48), FewColours(3)};
     const std::vector<int> delaysMs = {1000, 40, 1000};
     {
-        TWebpWriter writer([&](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); });
+        TWebpWriter writer(
+            [&](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); });
         for (std::size_t i = 0; i < frames.size(); ++i)
             writer.AddFrame(frames[i], delaysMs[i]);
         writer.Finish();

@@ -83,8 +83,8 @@ QImage CaptionPart(const QImage& frame, QSize picture)
 }
 
 // The figures' colours, as the picture paints them.
-const std::set<QRgb> FigureColours = {qRgb(0, 0, 0),   qRgb(255, 0, 0), qRgb(128, 0, 128), qRgb(0, 0, 255),
-                                      qRgb(0, 128, 0), qRgb(255, 255, 255)};
+const std::set<QRgb> FigureColours = {qRgb(0, 0, 0),   qRgb(255, 0, 0), qRgb(128, 0, 128),
+                                      qRgb(0, 0, 255), qRgb(0, 128, 0), qRgb(255, 255, 255)};
 
 int CountOf(const QImage& image, QRgb colour)
 {
@@ -135,7 +135,8 @@ private:
     static TDecodedAnimation Decode(const QString& fileName)
     {
         const QByteArray bytes = Contents(fileName);
-        return fileName.endsWith(QStringLiteral(".webp"), Qt::CaseInsensitive) ? DecodeWebp(bytes) : DecodeGif(bytes);
+        return fileName.endsWith(QStringLiteral(".webp"), Qt::CaseInsensitive) ? DecodeWebp(bytes)
+                                                                               : DecodeGif(bytes);
     }
 
 private slots:
@@ -267,7 +268,8 @@ private slots:
                 for (int x = 0; x < caption.width(); ++x)
                     dark += qGray(caption.pixel(x, y)) < 100 ? 1 : 0;
             QVERIFY(dark > 20);
-            captions.insert(QByteArray(reinterpret_cast<const char*>(caption.constBits()), caption.sizeInBytes()));
+            captions.insert(
+                QByteArray(reinterpret_cast<const char*>(caption.constBits()), caption.sizeInBytes()));
         }
         QCOMPARE(captions.size(), states.size());
         QCOMPARE(CaptionPart(gif.Frames[1].Image, picture), CaptionPart(gif.Frames[13].Image, picture));
@@ -297,7 +299,8 @@ private slots:
             f.SaveAnimationTo(target, TSpan::WholeProtocol);
             QVERIFY(cancelled);
         }
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("earlier.gif")});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("earlier.gif")});
         QCOMPARE(Contents(earlier), before);
         QCOMPARE(window_.ReportTexts(), QStringList());
     }
@@ -311,8 +314,9 @@ private slots:
         const QString pipe = folder.filePath(QStringLiteral("pipe.webp"));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("a.gif")));
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-        QCOMPARE(FailureOf([&] { f.SaveAnimationTo(picture, TSpan::LastStep); }),
-                 FailureMessage(picture, "анимация сохраняется только в формате GIF (.gif) или WebP (.webp)"));
+        QCOMPARE(
+            FailureOf([&] { f.SaveAnimationTo(picture, TSpan::LastStep); }),
+            FailureMessage(picture, "анимация сохраняется только в формате GIF (.gif) или WebP (.webp)"));
         QCOMPARE(FailureOf([&] { f.SaveAnimationTo(subfolder, TSpan::LastStep); }),
                  FailureMessage(subfolder, "это папка, а не файл"));
         QCOMPARE(FailureOf([&] { f.SaveAnimationTo(pipe, TSpan::WholeProtocol); }),
@@ -355,9 +359,11 @@ private slots:
         QCOMPARE(f.History.Cursor(), std::size_t{300});
         QTemporaryDir folder;
         const QString whole = folder.filePath(QStringLiteral("whole.gif"));
-        QCOMPARE(FailureOf([&] { f.SaveAnimationTo(whole, TSpan::WholeProtocol); }),
-                 FailureMessage(whole,
-                                "в протоколе больше 300 состояний (301), а анимация всего протокола держит не больше 300"));
+        QCOMPARE(
+            FailureOf([&] { f.SaveAnimationTo(whole, TSpan::WholeProtocol); }),
+            FailureMessage(
+                whole,
+                "в протоколе больше 300 состояний (301), а анимация всего протокола держит не больше 300"));
         QVERIFY(!QFile::exists(whole));
         // The last step of the same protocol is two states.
         const QString last = folder.filePath(QStringLiteral("last.gif"));
@@ -380,9 +386,10 @@ private slots:
             ChooseFile(dialog, name);
         });
         QTest::keyClick(f.PaintBox1, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(filters, (QStringList{"Анимация GIF, последний шаг (*.gif)", "Анимация GIF, весь протокол (*.gif)",
-                                       "Анимация WebP, последний шаг (*.webp)",
-                                       "Анимация WebP, весь протокол (*.webp)"}));
+        QCOMPARE(
+            filters,
+            (QStringList{"Анимация GIF, последний шаг (*.gif)", "Анимация GIF, весь протокол (*.gif)",
+                         "Анимация WebP, последний шаг (*.webp)", "Анимация WebP, весь протокол (*.webp)"}));
         QCOMPARE(first, filters.front());
         QCOMPARE(window_.ReportTexts(), QStringList());
         QCOMPARE(DelaysOf(Decode(name)), GifDelaysOfSteps(4));
