@@ -48,6 +48,13 @@ QImage ManyColours()
     return image;
 }
 
+// The place of pixel (x, y) among an indexed frame's entries.
+std::size_t EntryOf(const QImage& image, int x, int y)
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
+           static_cast<std::size_t>(x);
+}
+
 bool Contains(const std::vector<QRgb>& colours, QRgb colour)
 {
     return std::find(colours.begin(), colours.end(), colour | 0xff000000u) != colours.end();
@@ -78,8 +85,7 @@ void TAnimationEncodersTest::FewColoursAreKeptExactly()
     QCOMPARE(frame.Palette.size(), FigureColours.size());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            QCOMPARE(frame.Palette[frame.Indices[static_cast<std::size_t>(y * image.width() + x)]],
-                     image.pixel(x, y));
+            QCOMPARE(frame.Palette[frame.Indices[EntryOf(image, x, y)]], image.pixel(x, y));
 }
 
 void TAnimationEncodersTest::ManyColoursKeepTheFiguresExactly()
@@ -94,7 +100,7 @@ void TAnimationEncodersTest::ManyColoursKeepTheFiguresExactly()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb original = image.pixel(x, y);
-            const QRgb mapped = frame.Palette[frame.Indices[static_cast<std::size_t>(y * image.width() + x)]];
+            const QRgb mapped = frame.Palette[frame.Indices[EntryOf(image, x, y)]];
             // A figure's pixel keeps its colour; any pixel that kept its
             // colour in the palette is left as it is (no dithering).
             if (Contains(FigureColours, original)) {
