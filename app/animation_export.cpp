@@ -1,17 +1,19 @@
 #include "app/animation_export.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QSaveFile>
-#include <QThread>
 #include <QTimer>
 
 #include <array>
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "app/form1_texts.h"
 #include "app/picture_export.h"
@@ -40,6 +42,28 @@ const std::vector<QRgb> FigureColours = {qRgb(0, 0, 0),    qRgb(255, 0, 0), qRgb
     throw std::runtime_error(
         QString::fromUtf8(Texts::SaveAnimationFailed).arg(fileName, reason).toStdString());
 }
+
+// Joins its thread when it goes, cancelling the work first if it goes early.
+class TJoinedThread {
+public:
+    TJoinedThread(std::thread thread, TAnimationProgress& progress)
+        : thread_(std::move(thread)),
+          progress_(progress)
+    {
+    }
+    ~TJoinedThread()
+    {
+        if (std::uncaught_exceptions() > 0)
+            progress_.Cancelled.store(true);
+        thread_.join();
+    }
+    TJoinedThread(const TJoinedThread&) = delete;
+    TJoinedThread& operator=(const TJoinedThread&) = delete;
+
+private:
+    std::thread thread_;
+    TAnimationProgress& progress_;
+};
 
 std::unique_ptr<TAnimationWriter> WriterFor(TAnimationFormat format, TByteSink sink)
 {
@@ -136,16 +160,6 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
     TFramePainter painter(look);
     TAnimationProgress progress;
     std::exception_ptr failure;
-    // A thread of its own, not one of the pool's: the painting and the
-    // encoding it hands to the task runner need every thread of the pool.
-    std::unique_ptr<QThread> thread(QThread::create([&] {
-        try {
-            WriteAnimation(plan, painter, *writer, progress);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }));
-
     const int frames = static_cast<int>(plan.Frames.size());
     const auto label = [&] {
         return QString::fromUtf8(Texts::AnimationProgress)
@@ -165,20 +179,33 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
         dialog.setLabelText(label());
         dialog.setValue(static_cast<int>(progress.FramesWritten.load()));
     });
-    bool finished = false;
-    QObject::connect(thread.get(), &QThread::finished, &dialog, [&] { finished = true; });
-
-    thread->start();
-    tick.start();
-    dialog.setValue(0);
-    // The window takes no input until the dialog, modal, shows: what the
-    // user does meanwhile waits for the export's end, so that nothing
-    // changes the figure the frames are painted from.
-    while (!finished)
-        QCoreApplication::processEvents(dialog.isVisible() ? QEventLoop::WaitForMoreEvents
-                                                           : QEventLoop::WaitForMoreEvents |
-                                                                 QEventLoop::ExcludeUserInputEvents);
-    thread->wait();
+    std::atomic<bool> finished{false};
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    {
+        // A thread of its own, not one of the pool's: the painting and the
+        // encoding it hands to the task runner need every thread of the
+        // pool. The join makes all it wrote visible here.
+        const auto write = [&] {
+            try {
+                WriteAnimation(plan, painter, *writer, progress);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            // Released for the loop below, which it wakes.
+            finished.store(true, std::memory_order_release);
+            dispatcher->wakeUp();
+        };
+        const TJoinedThread thread(std::thread(write), progress);
+        tick.start();
+        dialog.setValue(0);
+        // The window takes no input until the dialog, modal, shows: what the
+        // user does meanwhile waits for the export's end, so that nothing
+        // changes the figure the frames are painted from.
+        while (!finished.load(std::memory_order_acquire))
+            QCoreApplication::processEvents(dialog.isVisible() ? QEventLoop::WaitForMoreEvents
+                                                               : QEventLoop::WaitForMoreEvents |
+                                                                     QEventLoop::ExcludeUserInputEvents);
+    }
     tick.stop();
     dialog.hide();
 
