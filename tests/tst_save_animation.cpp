@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -188,6 +189,20 @@ private slots:
         }
     }
 
+    void theMotionIsSavedWhetherItIsShownOrNot()
+    {
+        TForm1& f = StartWithSteps();
+        QTemporaryDir folder;
+        const QString off = folder.filePath(QStringLiteral("off.gif"));
+        const QString on = folder.filePath(QStringLiteral("on.gif"));
+        f.SaveAnimationTo(off, TSpan::WholeProtocol);
+        f.MotionAction->setChecked(true);
+        f.SaveAnimationTo(on, TSpan::WholeProtocol);
+        f.MotionAction->setChecked(false);
+        QVERIFY(!Contents(off).isEmpty());
+        QCOMPARE(Contents(on), Contents(off));
+    }
+
     void eachStatesFrameIsItsSavedPicture_data()
     {
         QTest::addColumn<bool>("overlays");
@@ -285,19 +300,27 @@ private slots:
         f.SaveAnimationTo(earlier, TSpan::LastStep);
         const QByteArray before = Contents(earlier);
         for (const QString& target : {name, earlier}) {
-            // Cancelled as soon as the export waits for its frames.
+            // Cancelled as soon as the export waits for its frames, by the
+            // progress dialog's button; the dialog counts the frames.
             bool cancelled = false;
+            QString label;
+            int maximum = 0;
             QTimer::singleShot(0, &f, [&] {
                 for (QWidget* widget : QApplication::topLevelWidgets())
                     if (auto* progress = qobject_cast<QProgressDialog*>(widget))
                         for (QPushButton* button : progress->findChildren<QPushButton*>())
                             if (button->text() == QStringLiteral("Отмена")) {
+                                label = progress->labelText();
+                                maximum = progress->maximum();
                                 button->click();
                                 cancelled = true;
                             }
             });
             f.SaveAnimationTo(target, TSpan::WholeProtocol);
             QVERIFY(cancelled);
+            QCOMPARE(maximum, 53);
+            QVERIFY2(QRegularExpression(QStringLiteral("^Кадр \\d+ из 53$")).match(label).hasMatch(),
+                     qPrintable(label));
         }
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("earlier.gif")});
