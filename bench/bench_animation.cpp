@@ -58,9 +58,10 @@ void Load(const std::string& fileName)
 
 // Saves the animation once an iteration, timed, with the peak memory beyond
 // the resident memory before it, in MB and in frames.
-void SaveEachIteration(benchmark::State& state, TForm1::TAnimationSpan span)
+void SaveEachIteration(benchmark::State& state, TForm1::TAnimationSpan span,
+                       const char* fileName = "lesson.gif")
 {
-    const QString name = QDir(QString::fromStdString(BenchTempFolder().string())).filePath("lesson.gif");
+    const QString name = QDir(QString::fromStdString(BenchTempFolder().string())).filePath(fileName);
     double peakKb = 0;
     for (auto _ : state) {
         QFile::remove(name);
@@ -77,8 +78,8 @@ void SaveEachIteration(benchmark::State& state, TForm1::TAnimationSpan span)
 }
 
 // Thirty steps of the House: a turn, a slide, a stretch, a shear and a
-// reflection in turn, each moving, then the whole protocol to GIF.
-void BM_AnimationHouseProtocol(benchmark::State& state)
+// reflection in turn, each moving.
+void MakeHouseProtocol(benchmark::State& state)
 {
     Load(std::string(AFFINELAB_SAMPLE_DATA) + "/House.txt");
     GlyphButton* presses[] = {Form->BitBtn12, Form->BitBtn5, Form->BitBtn7, Form->BitBtn9, Form->BitBtn11};
@@ -87,6 +88,12 @@ void BM_AnimationHouseProtocol(benchmark::State& state)
     QCoreApplication::processEvents();
     if (Form->History.Cursor() != 30)
         state.SkipWithError("the protocol is not 30 steps");
+}
+
+// The whole of it to GIF.
+void BM_AnimationHouseProtocol(benchmark::State& state)
+{
+    MakeHouseProtocol(state);
     SaveEachIteration(state, TForm1::TAnimationSpan::WholeProtocol);
 }
 BENCHMARK(BM_AnimationHouseProtocol)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -98,6 +105,14 @@ void BM_AnimationHouseLastStep(benchmark::State& state)
     SaveEachIteration(state, TForm1::TAnimationSpan::LastStep);
 }
 BENCHMARK(BM_AnimationHouseLastStep)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same protocol to WebP, lossless.
+void BM_AnimationHouseProtocolWebp(benchmark::State& state)
+{
+    MakeHouseProtocol(state);
+    SaveEachIteration(state, TForm1::TAnimationSpan::WholeProtocol, "lesson.webp");
+}
+BENCHMARK(BM_AnimationHouseProtocolWebp)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One turn of a closed outline of 100,000 vertices, as the last step to GIF.
 void BM_AnimationLargeStep(benchmark::State& state)

@@ -342,6 +342,7 @@ def animation_rows():
     protocol = "BM_AnimationHouseProtocol/iterations:1"
     last = "BM_AnimationHouseLastStep/iterations:1"
     large = "BM_AnimationLargeStep/100000/iterations:1"
+    webp = "BM_AnimationHouseProtocolWebp/iterations:1"
     peak = counter(protocol, "peak frames", 1, "frames")
     return [
         Row("Animation: a 30-step House protocol to GIF (391 frames)", time(protocol), AtMost(time(protocol), 3000.0)),
@@ -352,6 +353,10 @@ def animation_rows():
         Row("Animation: peak memory beyond the window's, a step of 100,000 vertices",
             counter(large, "peak MB", 0, "MB")),
         Row("Animation: the GIF of the 30-step protocol", counter(protocol, "file MB", 2, "MB")),
+        Row("Animation: the same protocol to WebP, lossless", time(webp)),
+        Row("Animation: the WebP of the 30-step protocol", counter(webp, "file MB", 2, "MB")),
+        Row("Animation: peak memory beyond the window's, the protocol to WebP (the encoder's own)",
+            counter(webp, "peak MB", 0, "MB")),
     ]
 
 
