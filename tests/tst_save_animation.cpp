@@ -203,6 +203,44 @@ private slots:
         QCOMPARE(Contents(on), Contents(off));
     }
 
+    void aStepWithoutARoadGoesToItsStateAtOnce()
+    {
+        // A typed matrix that flattens the figure onto the X axis: singular,
+        // so the window's picture changes at once, and so does the animation.
+        TForm1& f = window_.Start();
+        const QStringList cells = {"1", "0", "0", "0", "0", "0", "0", "0", "1"};
+        for (int i = 0; i < 9; ++i)
+            f.MatrixEdits[i]->setText(cells[i]);
+        Click(f.BitBtn3);
+        QCOMPARE(f.History.Cursor(), std::size_t{1});
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("flat.gif"));
+        f.SaveAnimationTo(name, TSpan::LastStep);
+        QCOMPARE(window_.ReportTexts(), QStringList());
+        const TDecodedAnimation gif = Decode(name);
+        QCOMPARE(DelaysOf(gif), (std::vector<int>{100, 100}));
+        QCOMPARE(PicturePart(gif.Frames.back().Image, f.PaintBox1->size()),
+                 f.Picture().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void beforeAnyStepTheLastStepIsTheStateAlone()
+    {
+        // One frame: the GIF holds it for a second; libwebp writes a WebP of
+        // one frame as a still picture, with no time of its own.
+        TForm1& f = window_.Start();
+        QTemporaryDir folder;
+        for (const QString& name : {QStringLiteral("start.gif"), QStringLiteral("start.webp")}) {
+            f.SaveAnimationTo(folder.filePath(name), TSpan::LastStep);
+            const TDecodedAnimation decoded = Decode(folder.filePath(name));
+            QCOMPARE(decoded.Frames.size(), std::size_t{1});
+            if (name.endsWith(QStringLiteral(".gif")))
+                QCOMPARE(decoded.Frames.front().Delay, 100);
+            QCOMPARE(PicturePart(decoded.Frames.front().Image, f.PaintBox1->size()),
+                     f.Picture().convertToFormat(QImage::Format_RGB32));
+        }
+        QCOMPARE(window_.ReportTexts(), QStringList());
+    }
+
     void eachStatesFrameIsItsSavedPicture_data()
     {
         QTest::addColumn<bool>("overlays");
