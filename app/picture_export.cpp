@@ -52,6 +52,29 @@ TPictureFormat FormatOf(const QString& fileName)
     FailToSave(fileName, QString::fromUtf8(Texts::PictureFormatUnknown));
 }
 
+}  // namespace
+
+// QSaveFile would rename its new file over a name taken by anything but a
+// plain file, and a device or a pipe would be replaced by a picture.
+void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return;  // nothing there yet, or what cannot be looked at: QSaveFile says why
+    const char* reason = Texts::TargetIsSpecial;
+    if (S_ISDIR(info.st_mode))
+        reason = Texts::TargetIsFolder;
+    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        reason = Texts::TargetIsDevice;
+    else if (S_ISFIFO(info.st_mode))
+        reason = Texts::TargetIsPipe;
+    else if (S_ISSOCK(info.st_mode))
+        reason = Texts::TargetIsSocket;
+    FailToSave(fileName, QString::fromUtf8(reason), failedText);
+}
+
+namespace {
+
 // The busy cursor for as long as it lives.
 class TBusyCursor {
 public:
@@ -80,25 +103,6 @@ QByteArray PngOf(const QImage& image, const QString& fileName)
 }
 
 }  // namespace
-
-// QSaveFile would rename its new file over anything but a plain file, and a
-// device or a pipe would be replaced by a picture.
-void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return;  // nothing there yet, or what cannot be looked at: QSaveFile says why
-    const char* reason = Texts::TargetIsSpecial;
-    if (S_ISDIR(info.st_mode))
-        reason = Texts::TargetIsFolder;
-    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        reason = Texts::TargetIsDevice;
-    else if (S_ISFIFO(info.st_mode))
-        reason = Texts::TargetIsPipe;
-    else if (S_ISSOCK(info.st_mode))
-        reason = Texts::TargetIsSocket;
-    FailToSave(fileName, QString::fromUtf8(reason), failedText);
-}
 
 void WriteSvgPicture(QIODevice& device, TFigurePainter& figurePainter, const TPictureDescription& picture)
 {
