@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QtTest>
 
 #include <functional>
@@ -22,8 +23,10 @@
 
 #include "animation_decoding.h"
 #include "app/controls/glyph_button.h"
+#include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
 #include "app/paint_box.h"
+#include "app/picture_motion.h"
 #include "form1_fixture.h"
 #include "when_shown.h"
 
@@ -187,6 +190,51 @@ private slots:
                 QVERIFY2(webp.Frames[i].Image == merged[i].first, qPrintable(QString::number(i)));
             }
         }
+    }
+
+    void eachMotionFrameIsTheWindowsFrameAtItsTime_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("a turn about the vertex") << "turn";
+        QTest::newRow("a reflection in the edge") << "fold";
+        QTest::newRow("Начальная") << "identity";
+    }
+
+    void eachMotionFrameIsTheWindowsFrameAtItsTime()
+    {
+        QFETCH(QString, step);
+        TForm1& f = window_.Start();
+        f.SE1->SetValue(3);
+        f.SE2->SetValue(2);
+        Click(f.BitBtn12);
+        f.MotionAction->setChecked(true);
+        if (step == QStringLiteral("turn")) {
+            f.RadioGroup5->SetItemIndex(2);
+            Click(f.BitBtn12);
+        } else if (step == QStringLiteral("fold")) {
+            f.RadioGroup4->SetItemIndex(3);
+            Click(f.BitBtn10);
+        } else {
+            Click(f.BitBtn2);
+        }
+        QVERIFY(f.PictureMotion->Running());
+        QVariantAnimation* clock = f.PictureMotion->Animation();
+        clock->pause();
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("step.gif"));
+        f.SaveAnimationTo(name, TSpan::LastStep);
+        const TDecodedAnimation gif = Decode(name);
+        QCOMPARE(gif.Frames.size(), std::size_t{14});
+        // The window's motion held at 40, 80, … ms paints what the frames hold.
+        for (int k = 1; k <= 12; ++k) {
+            clock->setCurrentTime(40 * k);
+            QCoreApplication::processEvents();
+            const QImage shown = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(PicturePart(gif.Frames[static_cast<std::size_t>(k)].Image, shown.size()) == shown,
+                     qPrintable(QStringLiteral("frame %1").arg(k)));
+        }
+        f.PictureMotion->Finish();
+        f.MotionAction->setChecked(false);
     }
 
     void theMotionIsSavedWhetherItIsShownOrNot()
