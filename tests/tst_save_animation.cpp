@@ -289,6 +289,20 @@ private slots:
         QCOMPARE(window_.ReportTexts(), QStringList());
     }
 
+    void withoutAFigureTheStateIsTheEmptyPicture()
+    {
+        TForm1& f = window_.Start(QStringLiteral(AFFINELAB_SAMPLE_DATA), "no such figure.txt");
+        window_.reports.clear();
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("empty.gif"));
+        f.SaveAnimationTo(name, TSpan::WholeProtocol);
+        const TDecodedAnimation gif = Decode(name);
+        QCOMPARE(gif.Frames.size(), std::size_t{1});
+        QCOMPARE(PicturePart(gif.Frames.front().Image, f.PaintBox1->size()),
+                 f.Picture().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(window_.ReportTexts(), QStringList());
+    }
+
     void eachStatesFrameIsItsSavedPicture_data()
     {
         QTest::addColumn<bool>("overlays");
@@ -433,6 +447,17 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{QStringLiteral("pipe.webp")});
         QVERIFY(QDir(subfolder).isEmpty());
+    }
+
+    void aFileThatCannotBeWrittenIsReportedWithItsReason()
+    {
+        TForm1& f = StartWithSteps();
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("missing/house.gif"));
+        const QString message = FailureOf([&] { f.SaveAnimationTo(name, TSpan::WholeProtocol); });
+        const QString start = FailureMessage(name, QString());
+        QVERIFY2(message.startsWith(start) && message.size() > start.size(), qPrintable(message));
+        QVERIFY(QDir(folder.path()).isEmpty());
     }
 
     void aRefusalThroughTheDialogIsReportedOnce()
