@@ -22,11 +22,15 @@
 #include <sys/stat.h>
 
 #include "animation_decoding.h"
+#include "app/animation_export.h"
+#include "app/animation_frames.h"
+#include "app/animation_plan.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
 #include "app/paint_box.h"
 #include "app/picture_motion.h"
+#include "encoders/animation_writer.h"
 #include "form1_fixture.h"
 #include "when_shown.h"
 
@@ -100,6 +104,25 @@ int CountOf(const QImage& image, QRgb colour)
 }
 
 }  // namespace
+
+// A writer that keeps the delays it is given and fails at a frame.
+class TCountingWriter final : public TAnimationWriter {
+public:
+    explicit TCountingWriter(std::size_t failAt) : failAt_(failAt) {}
+    void AddFrame(const QImage&, int delayMs) override
+    {
+        if (Delays.size() == failAt_)
+            throw std::runtime_error("no room left");
+        Delays.push_back(delayMs);
+    }
+    void Finish() override { Finished = true; }
+
+    std::vector<int> Delays;
+    bool Finished = false;
+
+private:
+    std::size_t failAt_;
+};
 
 class TestSaveAnimation : public QObject {
     Q_OBJECT
@@ -458,6 +481,35 @@ private slots:
         const QString start = FailureMessage(name, QString());
         QVERIFY2(message.startsWith(start) && message.size() > start.size(), qPrintable(message));
         QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    void theFramesGoToTheWriterInOrderAndAFailureStopsThem()
+    {
+        TForm1& f = StartWithSteps();
+        const TAnimationPlan plan = PlanAnimation(f.History, 0, f.History.Cursor());
+        QCOMPARE(plan.Frames.size(), std::size_t{53});
+        TFrameLook look;
+        look.PictureSize = f.PaintBox1->size();
+        look.CaptionFont = f.font();
+        for (const std::size_t failAt : {std::size_t{1000}, std::size_t{20}}) {
+            TFramePainter painter(look);
+            TCountingWriter writer(failAt);
+            TAnimationProgress progress;
+            QString failure;
+            try {
+                WriteAnimation(plan, painter, writer, progress);
+            } catch (const std::runtime_error& error) {
+                failure = QString::fromUtf8(error.what());
+            }
+            std::vector<int> planned;
+            for (const TAnimationFrame& frame : plan.Frames)
+                planned.push_back(frame.DelayMs);
+            if (failAt < planned.size())
+                planned.resize(failAt);
+            QCOMPARE(writer.Delays, planned);
+            QCOMPARE(writer.Finished, failAt >= plan.Frames.size());
+            QCOMPARE(failure, failAt >= plan.Frames.size() ? QString() : QStringLiteral("no room left"));
+        }
     }
 
     void aRefusalThroughTheDialogIsReportedOnce()
