@@ -88,7 +88,7 @@ inline constexpr char SavePictureFailed[] = "Не удалось сохрани�
 // Why a picture was not saved: the name's extension names no format, or the
 // name is already taken by something that is not a plain file.
 inline constexpr char PictureFormatUnknown[] =
-    "рисунок сохраняется только в формате PNG (.png) или SVG (.svg)";
+    "рисунок сохраняется только в формате PNG (.png) или SVG (.svg).";
 inline constexpr char TargetIsFolder[] = "это папка, а не файл";
 inline constexpr char TargetIsDevice[] = "это устройство, а не обычный файл";
 inline constexpr char TargetIsPipe[] = "это именованный канал, а не обычный файл";
@@ -125,7 +125,7 @@ inline constexpr char WebpProtocolFilter[] = "Анимация WebP, весь п
 inline constexpr char SaveAnimationFailed[] =
     "Не удалось сохранить анимацию в файл «%1»: %2";  // file, reason
 inline constexpr char AnimationFormatUnknown[] =
-    "анимация сохраняется только в формате GIF (.gif) или WebP (.webp)";
+    "анимация сохраняется только в формате GIF (.gif) или WebP (.webp).";
 inline constexpr char AnimationTooLong[] =
     "в протоколе больше 300 состояний (%1), а анимация всего протокола держит не больше 300";  // states
 inline constexpr char AnimationProgress[] = "Кадр %1 из %2";  // frames written, frames in all

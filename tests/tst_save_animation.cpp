@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -462,7 +461,7 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
         QCOMPARE(
             FailureOf([&] { f.SaveAnimationTo(picture, TSpan::LastStep); }),
-            FailureMessage(picture, "анимация сохраняется только в формате GIF (.gif) или WebP (.webp)"));
+            FailureMessage(picture, "анимация сохраняется только в формате GIF (.gif) или WebP (.webp)."));
         QCOMPARE(FailureOf([&] { f.SaveAnimationTo(subfolder, TSpan::LastStep); }),
                  FailureMessage(subfolder, "это папка, а не файл"));
         QCOMPARE(FailureOf([&] { f.SaveAnimationTo(pipe, TSpan::WholeProtocol); }),
@@ -518,11 +517,8 @@ private slots:
         QTemporaryDir folder;
         const QString pipe = folder.filePath(QStringLiteral("pipe.gif"));
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-        WhenShown<QFileDialog>(&f, [&](QFileDialog& dialog) {
-            // The dialog asks before it names an existing file; the user says yes.
-            WhenShown<QMessageBox>(&f, [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-            ChooseFile(dialog, pipe);
-        });
+        // The dialog gives a pipe's name back at once, without asking to replace it.
+        WhenShown<QFileDialog>(&f, [&](QFileDialog& dialog) { ChooseFile(dialog, pipe); });
         QTest::keyClick(f.PaintBox1, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window_.ReportTexts(),
                  QStringList{FailureMessage(pipe, "это именованный канал, а не обычный файл.")});
