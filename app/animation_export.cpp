@@ -11,10 +11,12 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
+#include "app/controls/error_report.h"
 #include "app/form1_texts.h"
 #include "app/picture_export.h"
 #include "app/save_dialog.h"
@@ -214,10 +216,12 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
     if (failure) {
         try {
             std::rethrow_exception(failure);
+        } catch (const std::bad_alloc&) {
+            FailToSave(fileName, QString::fromUtf8(Texts::AnimationOutOfMemory));
         } catch (const std::exception& error) {
             FailToSave(fileName, QString::fromUtf8(error.what()));
         } catch (...) {
-            FailToSave(fileName, QString());
+            FailToSave(fileName, QString::fromUtf8(UnknownErrorMessage));
         }
     }
     if (!file.commit())

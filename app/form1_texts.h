@@ -128,6 +128,7 @@ inline constexpr char AnimationFormatUnknown[] =
     "анимация сохраняется только в формате GIF (.gif) или WebP (.webp).";
 inline constexpr char AnimationTooLong[] =
     "в протоколе больше 300 состояний (%1), а анимация всего протокола держит не больше 300";  // states
+inline constexpr char AnimationOutOfMemory[] = "не хватает памяти";
 inline constexpr char AnimationProgress[] = "Кадр %1 из %2";  // frames written, frames in all
 inline constexpr char AnimationCancel[] = "Отмена";
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "encoders/encoder_texts.h"
 #include "encoders/gif_palette.h"
 
 namespace {
@@ -85,7 +86,7 @@ void TGifWriter::Fail(int code)
     if (sinkError_)
         std::rethrow_exception(sinkError_);
     const char* reason = GifErrorString(code);
-    throw std::runtime_error(reason != nullptr ? reason : "GIF error " + std::to_string(code));
+    throw std::runtime_error(reason != nullptr ? reason : EncoderTexts::GifError + std::to_string(code));
 }
 
 void TGifWriter::Start(QSize size)
@@ -113,7 +114,7 @@ void TGifWriter::AddFrame(const QImage& frame, int delayMs)
     if (gif_ == nullptr)
         Start(frame.size());
     else if (frame.size() != size_)
-        throw std::runtime_error("a frame of another size than the first");
+        throw std::runtime_error(EncoderTexts::FrameOfAnotherSize);
     const TIndexedFrame indexed = IndexFrame(frame, kept_);
     const TColourMap palette(indexed.Palette);
 
@@ -142,7 +143,7 @@ void TGifWriter::AddFrame(const QImage& frame, int delayMs)
 void TGifWriter::Finish()
 {
     if (gif_ == nullptr)
-        throw std::runtime_error("an animation without frames");
+        throw std::runtime_error(EncoderTexts::NoFrames);
     GifFileType* gif = gif_;
     gif_ = nullptr;
     int error = 0;

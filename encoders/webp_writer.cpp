@@ -4,6 +4,9 @@
 #include <webp/mux.h>
 
 #include <stdexcept>
+#include <string>
+
+#include "encoders/encoder_texts.h"
 
 namespace {
 
@@ -14,7 +17,7 @@ WebPConfig FrameConfig()
 {
     WebPConfig config;
     if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, 0))
-        throw std::runtime_error("libwebp: the version of the library does not match");
+        throw std::runtime_error(EncoderTexts::LibraryMismatch);
     config.exact = 1;
     return config;
 }
@@ -25,7 +28,7 @@ struct TWebpPicture {
     TWebpPicture()
     {
         if (!WebPPictureInit(&Picture))
-            throw std::runtime_error("libwebp: the version of the library does not match");
+            throw std::runtime_error(EncoderTexts::LibraryMismatch);
     }
     ~TWebpPicture() { WebPPictureFree(&Picture); }
     TWebpPicture(const TWebpPicture&) = delete;
@@ -44,7 +47,8 @@ TWebpWriter::~TWebpWriter()
 void TWebpWriter::Fail() const
 {
     const char* reason = encoder_ != nullptr ? WebPAnimEncoderGetError(encoder_) : nullptr;
-    throw std::runtime_error(std::string("libwebp: ") + (reason != nullptr ? reason : "encoding failed"));
+    throw std::runtime_error(std::string("libwebp: ") +
+                             (reason != nullptr ? reason : EncoderTexts::EncodingFailed));
 }
 
 void TWebpWriter::AddFrame(const QImage& frame, int delayMs)
@@ -52,16 +56,16 @@ void TWebpWriter::AddFrame(const QImage& frame, int delayMs)
     if (encoder_ == nullptr) {
         WebPAnimEncoderOptions options;
         if (!WebPAnimEncoderOptionsInit(&options))
-            throw std::runtime_error("libwebp: the version of the library does not match");
+            throw std::runtime_error(EncoderTexts::LibraryMismatch);
         options.anim_params.loop_count = 0;  // for ever
         options.anim_params.bgcolor = 0xffffffff;
         options.allow_mixed = 0;  // lossless only
         encoder_ = WebPAnimEncoderNew(frame.width(), frame.height(), &options);
         if (encoder_ == nullptr)
-            throw std::runtime_error("libwebp: the animation encoder cannot start");
+            throw std::runtime_error(EncoderTexts::EncoderCannotStart);
         size_ = frame.size();
     } else if (frame.size() != size_) {
-        throw std::runtime_error("a frame of another size than the first");
+        throw std::runtime_error(EncoderTexts::FrameOfAnotherSize);
     }
     // RGBA bytes in this order on every machine.
     const QImage rgba = frame.convertToFormat(QImage::Format_RGBA8888);
@@ -80,7 +84,7 @@ void TWebpWriter::AddFrame(const QImage& frame, int delayMs)
 void TWebpWriter::Finish()
 {
     if (encoder_ == nullptr)
-        throw std::runtime_error("an animation without frames");
+        throw std::runtime_error(EncoderTexts::NoFrames);
     // The last frame ends at the time given with no frame.
     if (!WebPAnimEncoderAdd(encoder_, nullptr, timestampMs_, nullptr))
         Fail();
