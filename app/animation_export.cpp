@@ -18,7 +18,7 @@
 
 #include "app/controls/error_report.h"
 #include "app/form1_texts.h"
-#include "app/picture_export.h"
+#include "app/saved_file.h"
 #include "app/save_dialog.h"
 #include "encoders/gif_writer.h"
 #include "encoders/webp_writer.h"
@@ -38,12 +38,6 @@ constexpr int ProgressTickMs = 50;
 const std::vector<QRgb> FigureColours = {qRgb(0, 0, 0),    qRgb(255, 0, 0), qRgb(128, 0, 128),
                                          qRgb(0, 0, 255),  qRgb(0, 128, 0), qRgb(255, 255, 255),
                                          qRgb(204, 102, 0)};
-
-[[noreturn]] void FailToSave(const QString& fileName, const QString& reason)
-{
-    throw std::runtime_error(
-        QString::fromUtf8(Texts::SaveAnimationFailed).arg(fileName, reason).toStdString());
-}
 
 // Joins its thread when it goes, cancelling the work first if it goes early.
 class TJoinedThread {
@@ -138,7 +132,7 @@ TAnimationFormat AnimationFormatOf(const QString& fileName)
         return TAnimationFormat::Gif;
     if (extension.compare(QStringLiteral("webp"), Qt::CaseInsensitive) == 0)
         return TAnimationFormat::Webp;
-    FailToSave(fileName, QString::fromUtf8(Texts::AnimationFormatUnknown));
+    FailToSave(fileName, QString::fromUtf8(Texts::AnimationFormatUnknown), Texts::SaveAnimationFailed);
 }
 
 void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t states,
@@ -148,12 +142,12 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
     RefuseAllButPlainFiles(fileName, Texts::SaveAnimationFailed);
     const TAnimationFormat format = AnimationFormatOf(fileName);
     if (states > MostAnimatedStates)
-        FailToSave(fileName, QString::fromUtf8(Texts::AnimationTooLong).arg(states));
+        FailToSave(fileName, QString::fromUtf8(Texts::AnimationTooLong).arg(states), Texts::SaveAnimationFailed);
     const TAnimationPlan plan = makePlan();
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        FailToSave(fileName, file.errorString());
+        FailToSave(fileName, file.errorString(), Texts::SaveAnimationFailed);
     const auto sink = [&file](const char* data, std::size_t size) {
         if (file.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size))
             throw std::runtime_error(file.errorString().toStdString());
@@ -217,14 +211,14 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
         try {
             std::rethrow_exception(failure);
         } catch (const std::bad_alloc&) {
-            FailToSave(fileName, QString::fromUtf8(Texts::AnimationOutOfMemory));
+            FailToSave(fileName, QString::fromUtf8(Texts::AnimationOutOfMemory), Texts::SaveAnimationFailed);
         } catch (const std::exception& error) {
-            FailToSave(fileName, QString::fromUtf8(error.what()));
+            FailToSave(fileName, QString::fromUtf8(error.what()), Texts::SaveAnimationFailed);
         } catch (...) {
-            FailToSave(fileName, QString::fromUtf8(UnknownErrorMessage));
+            FailToSave(fileName, QString::fromUtf8(UnknownErrorMessage), Texts::SaveAnimationFailed);
         }
     }
     if (!file.commit())
-        FailToSave(fileName, file.errorString());
+        FailToSave(fileName, file.errorString(), Texts::SaveAnimationFailed);
     RememberSavedFile(fileName);
 }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/picture_description.h"
+#include "render/picture_description.h"
 #include "app/picture_export.h"
 #include "app/picture_overlays.h"
 

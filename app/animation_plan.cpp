@@ -4,6 +4,7 @@
 
 #include "app/picture_motion.h"
 #include "history/protocol.h"
+#include "history/step_routine.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ QString CaptionOf(const THistory& history, std::size_t state)
 }
 
 }  // namespace
-
-TMotion StepRoadOf(const THistory& history, std::size_t i)
-{
-    const THistoryState& state = history.State(i);
-    return StepMotion(history.State(i - 1).Matrix, state.Action.Factors(), state.Matrix);
-}
 
 std::vector<double> MotionFrameTimes()
 {
@@ -42,7 +37,7 @@ TAnimationPlan PlanAnimation(const THistory& history, std::size_t first, std::si
     };
     addState(first);
     for (std::size_t state = first + 1; state <= last; ++state) {
-        const TMotion road = StepRoadOf(history, state);
+        const TMotion road = StepRoad(history, state);
         addState(state);
         const TAnimationFrame held = plan.Frames.back();
         plan.Frames.pop_back();

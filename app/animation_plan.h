@@ -7,7 +7,6 @@
 
 #include "geometry/matrix.h"
 #include "history/history.h"
-#include "transforms/motion.h"
 
 // What an animation of the history shows, frame by frame: each state held for
 // a second, and between two states the step's motion as the window plays it
@@ -30,10 +29,6 @@ struct TAnimationPlan {
     std::vector<TAnimationFrame> Frames;
     std::vector<QString> Captions;
 };
-
-// The road of the step that left state i of the history, from state i − 1,
-// as the window moves the picture along it.
-TMotion StepRoadOf(const THistory& history, std::size_t i);
 
 // The frames from state first to state last (first ≤ last ≤ the history's
 // last state): state first, then for every later state its step's motion and

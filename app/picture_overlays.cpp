@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/overlay_description.h"
+#include "render/overlay_description.h"
 
 TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& matrix,
                                  const TOverlayItems& items, std::optional<TPoint> P)

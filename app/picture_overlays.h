@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/picture_description.h"
+#include "render/picture_description.h"
 #include "geometry/matrix.h"
 #include "transforms/overlay_legend.h"
-#include "transforms/point.h"
+#include "geometry/point.h"
 
 // The overlays of the items given, of the given matrix (CurrentMatrix, or a
 // frame's), added to a picture of its red figure; P is left out when none.

@@ -21,8 +21,8 @@
 #include "app/paint_box.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
+#include "history/matrix_tooltip.h"
 #include "transforms/matrix_description.h"
-#include "transforms/matrix_tooltip.h"
 #include "transforms/picture_words.h"
 #include "transforms/step_announcement.h"
 
