@@ -18,8 +18,8 @@
 
 #include "app/controls/error_report.h"
 #include "app/form1_texts.h"
-#include "app/saved_file.h"
 #include "app/save_dialog.h"
+#include "app/saved_file.h"
 #include "encoders/gif_writer.h"
 #include "encoders/webp_writer.h"
 #include "geometry/fp_checks.h"
@@ -142,7 +142,8 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
     RefuseAllButPlainFiles(fileName, Texts::SaveAnimationFailed);
     const TAnimationFormat format = AnimationFormatOf(fileName);
     if (states > MostAnimatedStates)
-        FailToSave(fileName, QString::fromUtf8(Texts::AnimationTooLong).arg(states), Texts::SaveAnimationFailed);
+        FailToSave(fileName, QString::fromUtf8(Texts::AnimationTooLong).arg(states),
+                   Texts::SaveAnimationFailed);
     const TAnimationPlan plan = makePlan();
 
     QSaveFile file(fileName);

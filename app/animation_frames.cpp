@@ -7,9 +7,9 @@
 #include <cstring>
 #include <utility>
 
-#include "render/picture_description.h"
 #include "app/picture_export.h"
 #include "app/picture_overlays.h"
+#include "render/picture_description.h"
 
 namespace {
 

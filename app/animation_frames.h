@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/animation_plan.h"
-#include "render/figure_painter.h"
 #include "geometry/model.h"
-#include "transforms/overlay_legend.h"
 #include "geometry/point.h"
+#include "render/figure_painter.h"
+#include "transforms/overlay_legend.h"
 
 // What the window shows besides the history, read from its controls once
 // when an animation starts, so that the frames can be painted away from them.

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "render/picture_description.h"
 #include "geometry/matrix.h"
-#include "transforms/overlay_legend.h"
 #include "geometry/point.h"
+#include "render/picture_description.h"
+#include "transforms/overlay_legend.h"
 
 // The overlays of the items given, of the given matrix (CurrentMatrix, or a
 // frame's), added to a picture of its red figure; P is left out when none.
