@@ -66,6 +66,7 @@ void TForm1::CreateDesktopActions()
     CreateMotionActions();
     CreateAnimationActions();
     CreateOverlayActions();
+    CreatePointPairsAction();
     SayWhatActionsDo();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -91,7 +92,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
 {
     return {
         {UndoAction, RedoAction},
-        {ProtocolAction},
+        {ProtocolAction, PointPairsAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
         {SavePictureAction, CopyPictureAction, SaveAnimationAction},

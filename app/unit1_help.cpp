@@ -9,6 +9,7 @@
 #include "app/controls/text_window.h"
 #include "app/help_texts.h"
 #include "app/licence_text.h"
+#include "app/point_pairs_texts.h"
 #include "app/unit1.h"
 #include "app/version.h"
 
@@ -42,6 +43,7 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {UndoAction, Texts::PlacePictureMenu},
         {RedoAction, Texts::PlacePictureMenu},
         {ProtocolAction, Texts::PlacePictureMenu},
+        {PointPairsAction, Texts::PlacePictureMenu},
         {MotionAction, Texts::PlacePictureMenu},
         {PlayProtocolAction, Texts::PlaceProtocolWindow},
         {StopProtocolAction, Texts::PlaceProtocolWindow},
@@ -83,6 +85,7 @@ QString TForm1::HelpText() const
         Utf8(Texts::HelpIntro),
         Utf8(Texts::HelpCommands),
         Utf8(Texts::HelpMatrix),
+        Utf8(PairsTexts::HelpPointPairs),
         Utf8(Texts::HelpFigureFile),
         QStringList{Utf8(Texts::HelpKeysTitle), Utf8(Texts::HelpKeys), items.join(u'\n'),
                     Utf8(Texts::HelpFieldMenu)}

@@ -37,6 +37,15 @@ TLastAction TLastAction::MatrixTyped(const TMatrix& typed)
     return action;
 }
 
+TLastAction TLastAction::MatrixFromPoints(const TMatrix& solved, std::string pairs)
+{
+    TLastAction action;
+    action.kind_ = TKind::MatrixFromPoints;
+    action.command_.Factors = TypedMatrixReplacement(solved);
+    action.fileName_ = std::move(pairs);
+    return action;
+}
+
 std::string TLastAction::Text() const
 {
     switch (kind_) {
@@ -50,6 +59,8 @@ std::string TLastAction::Text() const
         return "Единичная матрица";
     case TKind::MatrixTyped:
         return "Матрица введена вручную";
+    case TKind::MatrixFromPoints:
+        return "Матрица по точкам: " + fileName_;
     }
     return {};
 }

@@ -1,7 +1,6 @@
 #include "history/protocol.h"
 
 #include "geometry/format_number.h"
-#include "transforms/command_description.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ std::optional<std::size_t> ProtocolStateOfRow(const THistory& history, std::size
     return row - 1;
 }
 
-TProtocolRow ProtocolRow(const THistory& history, std::size_t row)
+TProtocolRow ProtocolRow(const THistory& history, std::size_t row, TNotation notation)
 {
     TProtocolRow result;
     const std::optional<std::size_t> state = ProtocolStateOfRow(history, row);
@@ -74,8 +73,8 @@ TProtocolRow ProtocolRow(const THistory& history, std::size_t row)
     result.Number = history.StepNumber(*state);
     result.Current = *state == history.Cursor();
     result.Words = s.Action.Kind() == TLastAction::TKind::None ? NothingLoadedWords : s.Action.Words();
-    result.Factors = FactorChainText(s.Action.Factors());
-    result.Matrix = s.Matrix;
+    result.Factors = WrittenFactorChain(s.Action.Factors(), notation);
+    result.Matrix = WrittenMatrix(s.Matrix, notation);
     return result;
 }
 
