@@ -130,6 +130,24 @@ inline constexpr char MotionCaption[] = "Показывать движение";
 inline constexpr char PlayProtocolCaption[] = "Воспроизвести";
 inline constexpr char StopProtocolCaption[] = "Стоп";
 
+// The motion saved as an animation: the last step or the whole protocol, by
+// the file type chosen; the format by the name's extension.
+inline constexpr char SaveAnimationCaption[] = "Сохранить анимацию…";
+inline constexpr char SaveAnimationTitle[] = "Сохранить анимацию";
+inline constexpr char GifLastStepFilter[] = "Анимация GIF, последний шаг (*.gif)";
+inline constexpr char GifProtocolFilter[] = "Анимация GIF, весь протокол (*.gif)";
+inline constexpr char WebpLastStepFilter[] = "Анимация WebP, последний шаг (*.webp)";
+inline constexpr char WebpProtocolFilter[] = "Анимация WebP, весь протокол (*.webp)";
+inline constexpr char SaveAnimationFailed[] =
+    "Не удалось сохранить анимацию в файл «%1»: %2";  // file, reason
+inline constexpr char AnimationFormatUnknown[] =
+    "анимация сохраняется только в формате GIF (.gif) или WebP (.webp).";
+inline constexpr char AnimationTooLong[] =
+    "в протоколе больше 300 состояний (%1), а анимация всего протокола держит не больше 300";  // states
+inline constexpr char AnimationOutOfMemory[] = "не хватает памяти";
+inline constexpr char AnimationProgress[] = "Кадр %1 из %2";  // frames written, frames in all
+inline constexpr char AnimationCancel[] = "Отмена";
+
 // What the picture draws on request, each item checkable in its menu (the О
 // of "ОP" is Cyrillic, its P Latin).
 inline constexpr char InvariantsCaption[] = "Неподвижные точки и инвариантные прямые";

@@ -45,6 +45,7 @@ class StringGrid;
 class TextWindow;
 class TPaintBox;
 class TPictureMotion;
+struct TFrameLook;
 class TProtocolWindow;
 class TPointPairsWindow;
 
@@ -149,6 +150,9 @@ public:
     QAction* MotionAction = nullptr;
     QAction* PlayProtocolAction = nullptr;
     QAction* StopProtocolAction = nullptr;
+    // "Сохранить анимацию…" (Ctrl+Shift+M): the last step, or the whole
+    // protocol up to the current state, as an animation for slides.
+    QAction* SaveAnimationAction = nullptr;
     // "Матрица по точкам…" (Ctrl+Shift+P) and its window, made when first
     // opened; while it is shown, a click on the picture picks a point.
     QAction* PointPairsAction = nullptr;
@@ -207,11 +211,11 @@ public:
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
 
-    // The overlay items checked now, and what they draw on a picture of this
-    // scene with CurrentMatrix and P as the commands would read it (a P that
-    // does not convert is left out, and no message is shown).
+    // The overlay items checked now, and P as the commands would read it
+    // while "Подписи" is on (a P that does not convert is left out, and no
+    // message is shown).
     TOverlayItems OverlayItems() const;
-    TOverlayDescription Overlays(const TOverlayScene& scene, const TMatrix& matrix) const;
+    std::optional<TPoint> OverlayPoint() const;
     // The model's picture on a surface of this size, as the window shows it:
     // DescribePicture with the current vertex and edge, and the overlays of
     // the items checked. Its fit's errors propagate.
@@ -304,6 +308,14 @@ public:
     // there.
     QString PictureDescription() const;
 
+    // Asks for the file and what to save in the save dialog, then calls
+    // SaveAnimationTo. The last step is the state before the current one, the
+    // step's motion and the current state (the current state alone before
+    // any step); the whole protocol plays from the first state.
+    enum class TAnimationSpan { LastStep, WholeProtocol };
+    void SaveAnimationClick();
+    void SaveAnimationTo(const QString& fileName, TAnimationSpan span);
+
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
     void SavePictureTo(const QString& fileName);
@@ -361,6 +373,9 @@ private:
     // as it allows, the protocol's list told, the motion along the road.
     void FollowHistory(const THistoryChange& change, const std::optional<TMotion>& road);
     void CreateMotionActions();
+    void CreateAnimationActions();
+    // What the animation's frames show besides the history, as the picture shows it now.
+    TFrameLook AnimationLook() const;
     // With the motion on, the picture moves along the road of a change.
     void ShowMotion(const std::optional<TMotion>& road);
     void PlayNextState();

@@ -65,6 +65,7 @@ void TForm1::CreateDesktopActions()
     CreateHistoryActions();
     CreateLessonActions();
     CreateMotionActions();
+    CreateAnimationActions();
     CreateOverlayActions();
     CreatePointPairsAction();
     SayWhatActionsDo();
@@ -95,7 +96,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
         {ProtocolAction, PointPairsAction, SaveLessonAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
-        {SavePictureAction, CopyPictureAction},
+        {SavePictureAction, CopyPictureAction, SaveAnimationAction},
         {HelpAction, AboutAction},
     };
 }

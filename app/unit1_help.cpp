@@ -56,6 +56,7 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {LabelsAction, Texts::PlacePictureMenu},
         {SavePictureAction, Texts::PlacePictureMenu},
         {CopyPictureAction, Texts::PlacePictureMenu},
+        {SaveAnimationAction, Texts::PlacePictureMenu},
         {CopyMatrixAction, Texts::PlaceMatrixFieldMenu},
         {CopyMatrixLatexAction, Texts::PlaceMatrixFieldMenu},
         {HelpAction, Texts::PlaceWindowAndPictureMenu},

@@ -34,8 +34,10 @@ void Compose(const TMatrix& X)
 namespace {
 
 // The results of ApplyMatrix before they are committed; kept between calls so
-// that a press allocates nothing once the figure is loaded.
-std::vector<TVertex> ApplyResults;
+// that a press allocates nothing once the figure is loaded. One table a
+// thread: an export paints its frames on a thread of its own while the
+// window paints its picture.
+thread_local std::vector<TVertex> ApplyResults;
 
 // Column j of the row vector s times m, summed from 0 in the order X, Y, W.
 template <typename Arithmetic>

@@ -353,6 +353,32 @@ def export_rows():
     ]
 
 
+def animation_rows():
+    """"Сохранить анимацию…" from the handler to the file renamed into place.
+    The memory is the resident peak beyond what the process held before, in
+    frames of the picture's size: it stays a few frames whatever the length,
+    the protocol's near its last step's."""
+    protocol = "BM_AnimationHouseProtocol/iterations:1"
+    last = "BM_AnimationHouseLastStep/iterations:1"
+    large = "BM_AnimationLargeStep/100000/iterations:1"
+    webp = "BM_AnimationHouseProtocolWebp/iterations:1"
+    peak = counter(protocol, "peak frames", 1, "frames")
+    return [
+        Row("Animation: a 30-step House protocol to GIF (391 frames)", time(protocol), AtMost(time(protocol), 3000.0)),
+        Row("Animation: a single step to GIF, 100,000 vertices (14 frames)", time(large), AtMost(time(large), 2000.0)),
+        Row("Animation: peak memory beyond the window's, the 30-step protocol", peak,
+            AtMost(peak, 8.0, "frames", "a few frames")),
+        Row("Animation: peak memory beyond the window's, its last step alone", counter(last, "peak frames", 1, "frames")),
+        Row("Animation: peak memory beyond the window's, a step of 100,000 vertices",
+            counter(large, "peak MB", 0, "MB")),
+        Row("Animation: the GIF of the 30-step protocol", counter(protocol, "file MB", 2, "MB")),
+        Row("Animation: the same protocol to WebP, lossless", time(webp)),
+        Row("Animation: the WebP of the 30-step protocol", counter(webp, "file MB", 2, "MB")),
+        Row("Animation: peak memory beyond the window's, the protocol to WebP (the encoder's own)",
+            counter(webp, "peak MB", 0, "MB")),
+    ]
+
+
 def load_rows():
     rows = []
     for name, label in (("BM_ReadFigureFile", "ReadFigureFile"), ("BM_LoadFigure", "LoadFigure")):
@@ -387,7 +413,7 @@ def startup_rows():
 
 
 ROWS = [Row("Threads in use (Qt's pool), of the machine's processors", Threads("BM_Press/100"))]
-ROWS += (press_rows() + figure_rows() + overlay_rows() + handler_rows() + undo_rows() + motion_rows() + export_rows()
+ROWS += (press_rows() + figure_rows() + overlay_rows() + handler_rows() + undo_rows() + motion_rows() + animation_rows() + export_rows()
          + load_rows() + startup_rows())
 
 

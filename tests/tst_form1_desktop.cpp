@@ -330,6 +330,7 @@ private slots:
                                                 "Подписи: P, ОP, номера вершин",
                                                 "Сохранить рисунок…",
                                                 "Копировать рисунок",
+                                                "Сохранить анимацию…",
                                                 "Справка",
                                                 "О программе"}
                                  << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z",
@@ -338,6 +339,7 @@ private slots:
                                                 "Ctrl+Shift+F", "Ctrl+Shift+B",
                                                 "Ctrl+Shift+G", "Ctrl+Shift+N",
                                                 "Ctrl+S",       "Ctrl+Shift+I",
+                                                "Ctrl+Shift+M",
                                                 "F1",           ""};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}

@@ -207,6 +207,7 @@ private slots:
                          {"Подписи: P, ОP, номера вершин", true},
                          {"Сохранить рисунок…", true},
                          {"Копировать рисунок", true},
+                         {"Сохранить анимацию…", true},
                          {"Справка", true},
                          {"О программе", true}};
         QCOMPARE(PictureMenuEnabled(f), none);
