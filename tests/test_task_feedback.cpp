@@ -2,12 +2,14 @@
 // that applies, and the hints, each checked against the matrices that make it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "figure_builder.h"
 #include "geometry/matrix.h"
+#include "tasks/task.h"
 #include "tasks/task_feedback.h"
 #include "transforms/elementary_matrices.h"
 
@@ -175,6 +177,30 @@ TEST(TaskFeedback, theReachedTextCountsStepsAsRussianDoes)
 TEST(TaskFeedback, aTargetBeyondTheNumbersIsRefused)
 {
     EXPECT_THROW(FigureJudge(Scale(1e308)), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TaskMembers, commandNamesReadBackAndTextsFallBackToRussianThenTheFirst)
+{
+    for (TTaskCommand command : AllTaskCommands)
+        EXPECT_EQ(TaskCommandNamed(TaskCommandName(command)), command);
+    EXPECT_EQ(TaskCommandNamed("Rotation"), std::nullopt);
+    EXPECT_EQ(TaskCommandNamed("move"), std::nullopt);
+
+    const TTaskText both{{{"en", "Turn the house"}, {"ru", "Поверните домик"}}};
+    EXPECT_EQ(TextFor(both, "en"), "Turn the house");
+    EXPECT_EQ(TextFor(both, "ru"), "Поверните домик");
+    EXPECT_EQ(TextFor(TTaskText{{{"de", "Dreh"}, {"ru", "Поверните"}}}, "en"), "Поверните");
+    EXPECT_EQ(TextFor(TTaskText{{{"de", "Dreh"}, {"fr", "Tourne"}}}, "en"), "Dreh");
+    EXPECT_EQ(TextFor(TTaskText{{{"", "Одна строка"}}}, "en"), "Одна строка");
+
+    for (const double allowed : {1e-300, 1e-9, 1e-3, 0.1})
+        EXPECT_TRUE(ToleranceAllowed(allowed)) << allowed;
+    for (const double refused : {0.0, -1e-9, std::nextafter(0.1, 1.0), 1.0, std::nan("")})
+        EXPECT_FALSE(ToleranceAllowed(refused)) << refused;
 }
 
 }  // namespace
