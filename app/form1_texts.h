@@ -88,7 +88,7 @@ inline constexpr char SavePictureFailed[] = "Не удалось сохрани�
 // Why a picture was not saved: the name's extension names no format, or the
 // name is already taken by something that is not a plain file.
 inline constexpr char PictureFormatUnknown[] =
-    "рисунок сохраняется только в формате PNG (.png) или SVG (.svg)";
+    "рисунок сохраняется только в формате PNG (.png) или SVG (.svg).";
 inline constexpr char TargetIsFolder[] = "это папка, а не файл";
 inline constexpr char TargetIsDevice[] = "это устройство, а не обычный файл";
 inline constexpr char TargetIsPipe[] = "это именованный канал, а не обычный файл";
