@@ -67,10 +67,16 @@ inline constexpr char SE2UpName[] = "Следующее ребро";
 inline constexpr char SE2DownName[] = "Предыдущее ребро";
 inline constexpr char SE3UpName[] = "Угол больше на 5";
 inline constexpr char SE3DownName[] = "Угол меньше на 5";
+// Said with a spin field's value when a step ends at a limit or stays there.
+inline constexpr char FirstValue[] = "первая";
+inline constexpr char LastValue[] = "последняя";
 // A number's exact value, as a matrix field's or a cell's description.
 inline constexpr char ExactValue[] = "точное значение %1";
-// A table cell as a screen reader names it.
-inline constexpr char CellName[] = "Вершина %1, %2: %3";  // vertex number, column header, text shown
+// A table cell as a screen reader names it: Orca says the column's header
+// itself as the column changes, so the name does not repeat it.
+inline constexpr char CellName[] = "Вершина %1: %2";  // vertex number, text shown
+// The cell as Shift+F1 explains it, where nothing says the column.
+inline constexpr char CellExplained[] = "Вершина %1, %2: %3";  // vertex number, column header, text shown
 
 // The accessible description of a matrix field that "Применить матрицу"
 // could not read, shown with a red frame until the field is edited.
@@ -124,5 +130,60 @@ inline constexpr char LabelsCaption[] = "Подписи: P, ОP, номера в
 // The keyboard's way to a control's tooltip and context menu.
 inline constexpr char ExplainCaption[] = "Пояснение";
 inline constexpr char ContextMenuCaption[] = "Контекстное меню";
+
+// What Shift+F1 explains of a control that has no tooltip of its own, or
+// whose tooltip is only its name.
+inline constexpr char ButtonFactorsExplained[] = "Множители: %1";        // the chain of factors
+inline constexpr char ButtonPlanUnread[] = "Нажатие не выполнится: %1";  // the error's message
+inline constexpr char GroupExplained[] =
+    "%1: выбран пункт «%2» (%3 из %4); стрелки выбирают другой пункт.";  // caption, item, number, count
+inline constexpr char GroupLeftButton[] = "Левая кнопка: %1";
+inline constexpr char GroupRightButton[] = "Правая кнопка: %1";
+inline constexpr char GroupBothButtons[] = "Обе кнопки: %1";
+inline constexpr char VertexFieldExplained[] =
+    "Вершина %1 из %2, сейчас в %3: зелёное кольцо на рисунке. Её берут отражение «Относ-но вершины» "
+    "и поворот «Вокруг вершины». Стрелки вверх и вниз меняют номер.";  // number, count, point
+inline constexpr char EdgeFieldExplained[] =
+    "Ребро %1 из %2, из вершины %3 в вершину %4: фиолетовое на рисунке. По нему идут перенос, масштаб и "
+    "сдвиг «Вдоль ребра» и отражение «Относ-но ребра». Стрелки вверх и вниз меняют номер.";
+inline constexpr char NoFigureField[] = "%1: фигура не загружена, номер 0.";  // the field's name
+inline constexpr char AngleFieldExplained[] =
+    "Угол поворота %1° (от %2° до %3°, шаг %4°). Левая кнопка поворота поворачивает на него, правая — "
+    "на противоположный.";
+inline constexpr char PointFieldExplained[] =
+    "%1: %2. Точка P = %3: центр поворота «Вокруг т. P»; прямая ОP из (0, 0) через P — направление "
+    "переноса, масштаба и сдвига «Вдоль ОP» и ось отражения «Относ-но  ОP».";  // name, text, P
+inline constexpr char PointFieldUnread[] =
+    "%1: «%2» — не число; команды, которым нужна точка P, не выполнятся.";  // name, text
+inline constexpr char BitBtn1Explained[] =
+    "Открыть (Ctrl+O): загрузить фигуру из текстового файла. Матрица станет единичной, протокол шагов "
+    "начнётся заново.";
+inline constexpr char BitBtn2Explained[] =
+    "Начальная: заменить матрицу единичной, красная фигура совпадёт с чёрной. Шаг можно отменить (Ctrl+Z).";
+inline constexpr char BitBtn3Explained[] =
+    "Применить матрицу: заменить матрицу девятью числами полей. Если поле — не число, матрица не "
+    "меняется, а поле обводится красной рамкой.";
+inline constexpr char TableExplained[] =
+    "Координаты вершин: номер, X и Y загруженной фигуры (Xст, Yст) и преобразованной (Xнов, Yнов). "
+    "Стрелки переходят по ячейкам.";
+
+// Said to screen readers only, where the window shows no change or a change
+// that the picture alone shows.
+inline constexpr char NothingToUndo[] = "Нечего отменять";
+inline constexpr char NothingToRedo[] = "Нечего повторять";
+inline constexpr char MotionOn[] = "Движение включено";
+inline constexpr char MotionOff[] = "Движение выключено";
+inline constexpr char InvariantsOn[] = "Неподвижные точки показаны";
+inline constexpr char InvariantsOff[] = "Неподвижные точки скрыты";
+inline constexpr char UnitSquareOn[] = "Единичный квадрат показан";
+inline constexpr char UnitSquareOff[] = "Единичный квадрат скрыт";
+inline constexpr char HorizonOn[] = "Горизонт показан";
+inline constexpr char HorizonOff[] = "Горизонт скрыт";
+inline constexpr char LabelsOn[] = "Подписи показаны";
+inline constexpr char LabelsOff[] = "Подписи скрыты";
+inline constexpr char MatrixCopied[] = "Матрица скопирована";
+inline constexpr char MatrixLatexCopied[] = "Матрица для LaTeX скопирована";
+inline constexpr char PictureCopied[] = "Рисунок скопирован";
+inline constexpr char ProtocolLatexCopied[] = "Протокол для LaTeX скопирован";
 
 }  // namespace Texts

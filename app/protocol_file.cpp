@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/form1_texts.h"
-#include "app/picture_export.h"
+#include "app/saved_file.h"
 #include "history/protocol_export.h"
 
 std::optional<TProtocolFormat> ProtocolFormatOf(const QString& fileName)
@@ -24,7 +24,7 @@ void SaveProtocol(const QString& fileName, const THistory& history)
         throw std::runtime_error(QString::fromUtf8(Texts::SaveProtocolFailed)
                                      .arg(fileName, QString::fromUtf8(Texts::ProtocolExtensionRefused))
                                      .toStdString());
-    SaveExportFile(
+    SaveFile(
         fileName,
         [&] {
             return QByteArray::fromStdString(*format == TProtocolFormat::Latex

@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "app/failure_memory.h"
-#include "app/figure_painter.h"
-#include "app/overlay_description.h"
 #include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "history/history.h"
+#include "history/matrix_tooltip.h"
+#include "history/step_routine.h"
+#include "render/figure_painter.h"
+#include "render/overlay_description.h"
 #include "transforms/commands.h"
 #include "transforms/frames.h"
-#include "transforms/matrix_tooltip.h"
 #include "transforms/motion.h"
 
 class QAction;
@@ -129,6 +130,10 @@ public:
     // enabled only when there is a state to go to.
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
+    // Ctrl+Z and Ctrl+Y while undo or redo is disabled: they only say that
+    // there is nothing to take back or to do again.
+    QAction* NothingToUndoAction = nullptr;
+    QAction* NothingToRedoAction = nullptr;
     QAction* ProtocolAction = nullptr;
     QAction* CopyProtocolLatexAction = nullptr;
     QAction* SaveProtocolAction = nullptr;
@@ -154,8 +159,8 @@ public:
     QAction* UnitSquareAction = nullptr;
     QAction* HorizonAction = nullptr;
     QAction* LabelsAction = nullptr;
-    // Speaks the first line of the matrix in words after every step, for
-    // screen readers only.
+    // Says what each action did, for screen readers only: a step in the
+    // protocol's words and the kind of the matrix it left, a refusal, a toggle.
     Announcer* MatrixAnnouncer = nullptr;
 
     // Handlers.
@@ -178,11 +183,14 @@ public:
     void DrawFigure();
     void ShowMatrixAndTable();
 
+    // Every change of CurrentMatrix that a user asks for is made by Steps,
+    // which keeps the history and the last action; the window reads them
+    // through the two names below and shows what a step returns.
+    TStepRoutine Steps;
     // What last changed CurrentMatrix, for the matrix fields' tooltips.
-    TLastAction LastAction;
-
+    const TLastAction& LastAction = Steps.LastAction();
     // Every state of CurrentMatrix and LastAction since the figure was loaded.
-    THistory History;
+    THistory& History = Steps.History();
     // The window "Протокол", made when it is first opened.
     TProtocolWindow* ProtocolWindow = nullptr;
     // The picture moving along the road of a step or of a played protocol.
@@ -252,14 +260,20 @@ public:
     // field's, the current cell's for the table, what the picture shows, or
     // the control's own; empty for a control without one.
     QString ExplanationOf(const QWidget* control) const;
+    // For a control whose tooltip is its name or that has none: what it is
+    // for, and for a command button and its group what a press will do now;
+    // empty for any other control.
+    QString ControlExplanation(const QWidget* control) const;
+    // The plan a command button would press now, as its handler makes it;
+    // none for any other control. Reading the inputs may throw.
+    std::optional<TCommandPlan> PressPlanOf(const QWidget* button) const;
+    // The plan's words and factors, or why the press would not run.
+    QString PressExplanation(const QWidget* button) const;
     // What the picture shows, in words: its tooltip and accessible
     // description. Made of parts, each a line or more, in the order written
     // in PictureDescription; a part of the picture added later is one more
     // there.
     QString PictureDescription() const;
-    // The first line of the matrix in words, spoken after a press, an apply,
-    // a reset, a load, an undo or a redo.
-    QString MatrixHeadline();
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -294,23 +308,30 @@ private:
     // The matrix panel's accessible description: the matrix in words, made
     // again only when the matrix has changed.
     void DescribeMatrixPanel();
-    // After a step, for screen readers (MatrixAnnouncer).
-    void AnnounceMatrix();
+    // After a press, an apply, a reset or a load, for screen readers
+    // (MatrixAnnouncer): the step and the matrix now, or that the matrix
+    // stayed as it was before.
+    void AnnounceStep(const TMatrix& before);
+    // After an undo, a redo or a row chosen in the protocol.
+    void AnnounceHistoryMove(const THistoryChange& change);
+    void Say(const std::string& text);
+    // A state a playback shows, as it is reached.
+    void AnnounceStateReached(std::size_t state);
+    // The toggles and copies say what they did.
+    void SayWhatActionsDo();
     // Every edit field and spin field of the window keeps its own undo of
     // typed text: the window's undo and redo keys go to it.
     void LeaveUndoKeysToFields();
     bool IsUndoKeyForField(QObject* watched, QEvent* event) const;
-    // After a change of CurrentMatrix: a new history (a load), or a step.
-    void StartHistory();
-    void RecordStep();
-    // Shows the state the history's cursor is on, as a press shows its result.
-    void ShowHistoryState(const THistoryChange& change);
-    void FollowHistory(const THistoryChange& change);
+    // Makes a step (Steps.Make) and shows what it did: the actions, the
+    // protocol's list and the motion follow the history, and the step is said.
+    void MakeStep(const TStep& step);
+    // After a change of the history, made or not: the undo actions enabled
+    // as it allows, the protocol's list told, the motion along the road.
+    void FollowHistory(const THistoryChange& change, const std::optional<TMotion>& road);
     void CreateMotionActions();
-    // The road of the step that left state i of the history, from state i − 1.
-    TMotion StepRoad(std::size_t i) const;
     // With the motion on, the picture moves along the road of a change.
-    void ShowMotion(const THistoryChange& change);
+    void ShowMotion(const std::optional<TMotion>& road);
     void PlayNextState();
     void EndPlayback();
     // While the picture moves: input ends the motion (and stops a playback
@@ -327,8 +348,6 @@ private:
     QString CoordinateDescription(int column, int row) const;
     QString CoordinateName(int column, int row) const;
     void ShowMatrixCell(int r, int c);
-    // Composes a command's plan and, unless it ends silently, refreshes.
-    void RunPlan(const TCommandPlan& plan);
     // The value a coordinate cell shows; false for a cell that shows none.
     bool CoordinateOf(int column, int row, double& value) const;
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -36,6 +37,9 @@
 #include "geometry/model.h"
 
 namespace {
+
+// The current cell's highlight: white on it reads at 6.6:1.
+const QColor SelectedCellColor(31, 95, 153);
 
 constexpr int DesignedClientWidth = 861;
 constexpr int DesignedClientHeight = 613;
@@ -160,6 +164,7 @@ SpinField* MakeSpin(QWidget* parent, const QRect& geometry, int fontPixels, cons
     field->setFont(SpinFont(fontPixels));
     field->setAccessibleName(QString::fromUtf8(label));
     field->SetArrowAccessibleNames(QString::fromUtf8(upName), QString::fromUtf8(downName));
+    field->SetLimitWords(QString::fromUtf8(Texts::FirstValue), QString::fromUtf8(Texts::LastValue));
     return field;
 }
 
@@ -199,7 +204,7 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     CreateExplanations();
     // The state the window starts in, which stays the first state when the
     // start-up figure cannot be read.
-    StartHistory();
+    FollowHistory(Steps.StartHere(), std::nullopt);
     Handle([this] { FormCreate(); });
     AddMatrixFieldMenus();
     LeaveUndoKeysToFields();
@@ -252,6 +257,12 @@ void TForm1::CreateControls()
     SG = new StringGrid(Panel1);
     SG->setGeometry(0, 32, 180, 289);
     SG->setAccessibleName(QString::fromUtf8(Texts::Label1Caption));
+    // The current cell's white text on a highlight dark enough to read it
+    // (at least 4.5:1); Fusion's own gives 3.7:1.
+    QPalette cells = SG->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        cells.setColor(group, QPalette::Highlight, SelectedCellColor);
+    SG->setPalette(cells);
     BitBtn1 = new GlyphButton(QString::fromUtf8(Texts::BitBtn1Caption), Panel1);
     BitBtn1->setGeometry(8, 328, 81, 25);
     BitBtn1->SetCaptionColor(QColor(0, 0, 128));

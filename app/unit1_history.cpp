@@ -1,11 +1,13 @@
-// Undo, redo and the protocol of steps: the window's part is to record each
-// change of CurrentMatrix in the history, to show the state the history
-// gives back, and to bind the keys, the menu items and the protocol window.
+// Undo, redo and the protocol of steps: the window's part is to ask the step
+// routine for each change, to show what it did, and to bind the keys, the
+// menu items and the protocol window.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <variant>
 
 #include "app/form1_texts.h"
 #include "app/protocol_file.h"
@@ -14,6 +16,8 @@
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "history/protocol_export.h"
+#include "transforms/command_description.h"
+#include "transforms/step_announcement.h"
 
 void TForm1::CreateHistoryActions()
 {
@@ -29,6 +33,17 @@ void TForm1::CreateHistoryActions()
         action(Texts::ProtocolCaption, {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TForm1::ProtocolClick);
     CopyProtocolLatexAction = action(Texts::CopyProtocolLatexCaption, {}, &TForm1::CopyProtocolLatexClick);
     SaveProtocolAction = action(Texts::SaveProtocolCaption, {}, &TForm1::SaveProtocolClick);
+    // The same keys while undo or redo can do nothing: a disabled action
+    // takes no key, so exactly one of each pair answers.
+    const auto refusal = [this](const QAction* twin, const char* words) {
+        auto* refusing = new QAction(twin->text(), this);
+        refusing->setShortcuts(twin->shortcuts());
+        connect(refusing, &QAction::triggered, this, [this, words] { Say(words); });
+        addAction(refusing);
+        return refusing;
+    };
+    NothingToUndoAction = refusal(UndoAction, Texts::NothingToUndo);
+    NothingToRedoAction = refusal(RedoAction, Texts::NothingToRedo);
     UndoAction->setEnabled(false);
     RedoAction->setEnabled(false);
 }
@@ -45,61 +60,55 @@ bool TForm1::IsUndoKeyForField(QObject* watched, QEvent* event) const
     if (event->type() != QEvent::ShortcutOverride || qobject_cast<QLineEdit*>(watched) == nullptr)
         return false;
     const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
-    for (const QAction* action : {UndoAction, RedoAction})
+    for (const QAction* action : {UndoAction, RedoAction, NothingToUndoAction, NothingToRedoAction})
         if (action->shortcuts().contains(key))
             return true;
     return false;
 }
 
-void TForm1::StartHistory()
+void TForm1::MakeStep(const TStep& step)
 {
-    FollowHistory(History.Start({CurrentMatrix, LastAction}));
-}
-
-void TForm1::RecordStep()
-{
-    FollowHistory(History.Record({CurrentMatrix, LastAction}));
-}
-
-void TForm1::ShowHistoryState(const THistoryChange& change)
-{
-    if (change.Kind == THistoryChange::TKind::None)
+    const TStepResult result = Steps.Make(step);
+    if (!result.Made) {
+        // Nothing composed, nothing refreshed; only a screen reader hears why.
+        if (const auto* press = std::get_if<TCommandStep>(&step))
+            Say(UnchangedStepText(PressText(press->Plan)));
         return;
-    // The stored matrix itself, never one recomputed from the step: the
-    // window shows exactly what it showed right after that step.
-    const THistoryState& state = History.CurrentState();
-    CurrentMatrix = state.Matrix;
-    LastAction = state.Action;
-    FollowHistory(change);
-    UpdateAll();
-    AnnounceMatrix();
+    }
+    FollowHistory(result.Change, result.Road);
+    if (result.Change.Kind == THistoryChange::TKind::Moved)
+        AnnounceHistoryMove(result.Change);
+    else
+        AnnounceStep(result.Before);
 }
 
-void TForm1::FollowHistory(const THistoryChange& change)
+void TForm1::FollowHistory(const THistoryChange& change, const std::optional<TMotion>& road)
 {
     // A playback shows the states up to the current one; a new current state
     // ends it.
     EndPlayback();
     UndoAction->setEnabled(History.CanUndo());
     RedoAction->setEnabled(History.CanRedo());
+    NothingToUndoAction->setEnabled(!History.CanUndo());
+    NothingToRedoAction->setEnabled(!History.CanRedo());
     if (ProtocolWindow != nullptr)
         ProtocolWindow->Follow(change);
-    ShowMotion(change);
+    ShowMotion(road);
 }
 
 void TForm1::UndoClick()
 {
-    ShowHistoryState(History.Undo());
+    MakeStep(TUndoStep{});
 }
 
 void TForm1::RedoClick()
 {
-    ShowHistoryState(History.Redo());
+    MakeStep(TRedoStep{});
 }
 
 void TForm1::ChooseState(std::size_t state)
 {
-    ShowHistoryState(History.MoveTo(state));
+    MakeStep(TMoveToStep{state});
 }
 
 void TForm1::ProtocolClick()
@@ -107,7 +116,8 @@ void TForm1::ProtocolClick()
     if (ProtocolWindow == nullptr) {
         ProtocolWindow = new TProtocolWindow(History, PlayProtocolAction, StopProtocolAction,
                                              CopyProtocolLatexAction, SaveProtocolAction, this);
-        ProtocolWindow->addActions({UndoAction, RedoAction, ProtocolAction});
+        ProtocolWindow->addActions(
+            {UndoAction, RedoAction, NothingToUndoAction, NothingToRedoAction, ProtocolAction});
         connect(ProtocolWindow, &TProtocolWindow::StateChosen, this,
                 [this](std::size_t state) { Handle([&] { ChooseState(state); }); });
     }
@@ -117,6 +127,7 @@ void TForm1::ProtocolClick()
 void TForm1::CopyProtocolLatexClick()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(ProtocolLatexText(History)));
+    Say(Texts::ProtocolLatexCopied);
 }
 
 void TForm1::SaveProtocolClick()

@@ -8,8 +8,8 @@
 #include "app/controls/string_grid.h"
 #include "app/form1_texts.h"
 #include "app/unit1.h"
-#include "geometry/figure_loader.h"
 #include "geometry/model.h"
+#include "transforms/step_announcement.h"
 
 void TForm1::FormCreate()
 {
@@ -74,17 +74,15 @@ void FitNumberField(SpinField* field, std::int32_t count)
 
 void TForm1::LoadFigureAndFitFields(const std::string& fileName)
 {
-    LoadFigure(fileName);
+    const TStepResult loaded = Steps.Make(TLoadStep{fileName});
     ++figureLoads_;
-    LastAction = TLastAction::FigureLoaded(fileName);
-    // Undo never goes back across a load.
-    StartHistory();
+    FollowHistory(loaded.Change, loaded.Road);
     // The vertex and edge numbers always name parts of the figure shown.
     FitNumberField(SE1, VertexCount);
     FitNumberField(SE2, EdgeCount);
     // Said once the window is up; at start-up a screen reader reads the window.
     if (isVisible())
-        AnnounceMatrix();
+        Say(StepAnnouncementText(TStepSense::Done, LastAction.Words(), CurrentMatrix));
 }
 
 void TForm1::BitBtn1Click(QObject*)

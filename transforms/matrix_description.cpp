@@ -166,6 +166,17 @@ std::string PlainName(const Affine& m, bool identity)
     return {};
 }
 
+// Onto what a singular matrix collapses the plane: "точку (1, 2)", "прямую y = 2·x".
+std::string CollapseWords(const Affine& m)
+{
+    if (m.LinearScale == 0.0L)
+        return "точку " + Point(m.T, m.TranslationScale);
+    // Every image is T plus a multiple of the longer row of L.
+    const bool firstRow = std::hypot(m.A, m.B) >= std::hypot(m.C, m.D);
+    const TPlanePoint w = firstRow ? TPlanePoint{m.A, m.B} : TPlanePoint{m.C, m.D};
+    return "прямую " + LineText(MakeLine(-w.Y, w.X, w.Y * m.T.X - w.X * m.T.Y, m.TranslationScale));
+}
+
 std::string DeterminantLine(const Affine& m)
 {
     if (!m.Singular) {
@@ -175,13 +186,7 @@ std::string DeterminantLine(const Affine& m)
         return "Определитель " + ProseNumber(det) + ": площади умножаются на " + ProseNumber(std::fabs(det)) +
                ", " + orientation;
     }
-    if (m.LinearScale == 0.0L)
-        return "Определитель 0: плоскость сжимается в точку " + Point(m.T, m.TranslationScale);
-    // Every image is T plus a multiple of the longer row of L.
-    const bool firstRow = std::hypot(m.A, m.B) >= std::hypot(m.C, m.D);
-    const TPlanePoint w = firstRow ? TPlanePoint{m.A, m.B} : TPlanePoint{m.C, m.D};
-    const Line line = MakeLine(-w.Y, w.X, w.Y * m.T.X - w.X * m.T.Y, m.TranslationScale);
-    return "Определитель 0: плоскость сжимается в прямую " + LineText(line);
+    return "Определитель 0: плоскость сжимается в " + CollapseWords(m);
 }
 
 // In the words of FactorText, but in long double: a shear of a nearly
@@ -202,13 +207,23 @@ std::string DecompositionLine(const TMatrix& M, const Affine& m)
            Degrees(WithoutNoise(parts.Angle, std::numbers::pi_v<Real>)) + " (слева направо: p' = p × M)";
 }
 
+std::string ProjectiveLine(const TMatrix& M)
+{
+    return "Проективное преобразование: третий столбец (" + ProseNumber(M(0, 2)) + ", " +
+           ProseNumber(M(1, 2)) + ", " + ProseNumber(M(2, 2)) + "), а не (0, 0, 1)";
+}
+
+bool IsProjective(const TMatrix& M)
+{
+    return M(0, 2) != 0.0 || M(1, 2) != 0.0 || M(2, 2) != 1.0;
+}
+
 std::string ProjectiveText(const TMatrix& M)
 {
     const Real wx = M(0, 2);
     const Real wy = M(1, 2);
     const Real w = M(2, 2);
-    std::string text = "Проективное преобразование: третий столбец (" + ProseNumber(wx) + ", " +
-                       ProseNumber(wy) + ", " + ProseNumber(w) + "), а не (0, 0, 1)\n";
+    std::string text = ProjectiveLine(M) + "\n";
     // A point (x, y, 1) gets W' = wx·x + wy·y + w.
     if (wx != 0.0L || wy != 0.0L)
         return text + "Горизонт (точки, у которых W становится 0): " + LineText(MakeLine(wx, wy, w, 0.0L));
@@ -243,7 +258,7 @@ TLinearParts DecomposeLinear(const TMatrix& M)
 
 std::string MatrixDescriptionText(const TMatrix& M)
 {
-    if (M(0, 2) != 0.0 || M(1, 2) != 0.0 || M(2, 2) != 1.0)
+    if (IsProjective(M))
         return ProjectiveText(M);
     const Affine m = ReadAffine(M);
     std::string text = PlainName(m, M == IdentityMatrix);
@@ -253,4 +268,17 @@ std::string MatrixDescriptionText(const TMatrix& M)
     text += DeterminantLine(m) + "\n";
     text += DecompositionLine(M, m);
     return text;
+}
+
+std::string MatrixKindText(const TMatrix& M)
+{
+    if (IsProjective(M))
+        return ProjectiveLine(M);
+    const Affine m = ReadAffine(M);
+    std::string name = PlainName(m, M == IdentityMatrix);
+    if (!name.empty())
+        return name;
+    if (m.Singular)
+        return "Вырожденное преобразование: плоскость сжимается в " + CollapseWords(m);
+    return "Аффинное преобразование общего вида, определитель " + ProseNumber(m.Det);
 }
