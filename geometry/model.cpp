@@ -132,6 +132,14 @@ void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vect
     Dest.swap(results);
 }
 
+bool TransformVertices(std::span<const TVertex> source, const TMatrix& M, std::vector<TVertex>& dest)
+{
+    dest.resize(source.size());
+    const bool affine = M(0, 2) == 0.0 && M(1, 2) == 0.0 && M(2, 2) == 1.0;
+    const auto transformRange = affine ? TransformRange<true> : TransformRange<false>;
+    return transformRange(source.data(), dest.data(), 0, source.size(), M);
+}
+
 void UpdateAll()
 {
     ApplyMatrix(SourceVertices, CurrentMatrix, CurrentVertices);

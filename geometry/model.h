@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,11 @@ void Compose(const TMatrix& X);
 // threads of the task runner (task_runner.h). Dest's storage is exchanged for
 // that of a scratch table, so pointers into Dest do not outlive the call.
 void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vector<TVertex>& Dest);
+
+// Source × M, normalised exactly as ApplyMatrix does, for a figure beside the
+// model's (a task's target): every entry of source, on the calling thread.
+// False, and dest unspecified, when a vertex does not stay finite.
+bool TransformVertices(std::span<const TVertex> source, const TMatrix& M, std::vector<TVertex>& dest);
 
 // The one way the model reaches the screen: ApplyMatrix(SourceVertices,
 // CurrentMatrix, CurrentVertices), then the view's DrawFigure, then
