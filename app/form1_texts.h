@@ -4,125 +4,137 @@
 // names and tooltips that assistive technology reads. Several mix
 // Cyrillic and Latin letters that look alike (the О of "Вдоль ОY" is Cyrillic,
 // its Y Latin); they are kept here byte for byte.
+#include <QtGlobal>
+
 namespace Texts {
 
-inline constexpr char FormCaption[] = "Лабор. работа 4. Автор - Зенобар";
-inline constexpr char Label1Caption[] = "Координаты вершин";
-inline constexpr char BitBtn1Caption[] = "Открыть";
-inline constexpr char BitBtn2Caption[] = "Начальная";
-inline constexpr char BitBtn3Caption[] = "Применить матрицу";
-inline constexpr char RadioGroup1Caption[] = "Перенос фигуры";
-inline constexpr char RadioGroup2Caption[] = "Изменение масштаба";
-inline constexpr char RadioGroup3Caption[] = "Сдвиг фигуры";
-inline constexpr char RadioGroup4Caption[] = "Отображение";
-inline constexpr char RadioGroup5Caption[] = "Поворот";
-inline constexpr char AlongX[] = "Вдоль ОХ";
-inline constexpr char AlongY[] = "Вдоль ОY";
-inline constexpr char AlongOP[] = "Вдоль ОP";
-inline constexpr char AlongEdge[] = "Вдоль ребра";
-inline constexpr char MirrorX[] = "Относ-но ОХ";
-inline constexpr char MirrorVertex[] = "Относ-но вершины";
-inline constexpr char MirrorOP[] = "Относ-но  ОP";
-inline constexpr char MirrorEdge[] = "Относ-но ребра";
-inline constexpr char AroundOrigin[] = "Вокруг (0,0)";
-inline constexpr char AroundP[] = "Вокруг т. P";
-inline constexpr char AroundVertex[] = "Вокруг вершины";
-inline constexpr char GroupBox1Caption[] = "Координаты точки Р";
-inline constexpr char Label2Caption[] = "X=";
-inline constexpr char Label4Caption[] = "Y=";
-inline constexpr char Label3Caption[] = "Вершина";
-inline constexpr char Label5Caption[] = "Ребро";
-inline constexpr char Label6Caption[] = "Угол пов.";
-inline constexpr char OpenDialogFilter[] = "Текстовые файлы|*.txt|Все файлы|*.*";
-inline constexpr char HeaderNumber[] = " №";
-inline constexpr char HeaderXSource[] = " Xст";
-inline constexpr char HeaderYSource[] = " Yст";
-inline constexpr char HeaderXCurrent[] = " Xнов";
-inline constexpr char HeaderYCurrent[] = " Yнов";
+inline constexpr char FormCaption[] = QT_TRANSLATE_NOOP("Texts", "Лабор. работа 4. Автор - Зенобар");
+inline constexpr char Label1Caption[] = QT_TRANSLATE_NOOP("Texts", "Координаты вершин");
+inline constexpr char BitBtn1Caption[] = QT_TRANSLATE_NOOP("Texts", "Открыть");
+inline constexpr char BitBtn2Caption[] = QT_TRANSLATE_NOOP("Texts", "Начальная");
+inline constexpr char BitBtn3Caption[] = QT_TRANSLATE_NOOP("Texts", "Применить матрицу");
+inline constexpr char RadioGroup1Caption[] = QT_TRANSLATE_NOOP("Texts", "Перенос фигуры");
+inline constexpr char RadioGroup2Caption[] = QT_TRANSLATE_NOOP("Texts", "Изменение масштаба");
+inline constexpr char RadioGroup3Caption[] = QT_TRANSLATE_NOOP("Texts", "Сдвиг фигуры");
+inline constexpr char RadioGroup4Caption[] = QT_TRANSLATE_NOOP("Texts", "Отображение");
+inline constexpr char RadioGroup5Caption[] = QT_TRANSLATE_NOOP("Texts", "Поворот");
+inline constexpr char AlongX[] = QT_TRANSLATE_NOOP("Texts", "Вдоль ОХ");
+inline constexpr char AlongY[] = QT_TRANSLATE_NOOP("Texts", "Вдоль ОY");
+inline constexpr char AlongOP[] = QT_TRANSLATE_NOOP("Texts", "Вдоль ОP");
+inline constexpr char AlongEdge[] = QT_TRANSLATE_NOOP("Texts", "Вдоль ребра");
+inline constexpr char MirrorX[] = QT_TRANSLATE_NOOP("Texts", "Относ-но ОХ");
+inline constexpr char MirrorVertex[] = QT_TRANSLATE_NOOP("Texts", "Относ-но вершины");
+inline constexpr char MirrorOP[] = QT_TRANSLATE_NOOP("Texts", "Относ-но  ОP");
+inline constexpr char MirrorEdge[] = QT_TRANSLATE_NOOP("Texts", "Относ-но ребра");
+inline constexpr char AroundOrigin[] = QT_TRANSLATE_NOOP("Texts", "Вокруг (0,0)");
+inline constexpr char AroundP[] = QT_TRANSLATE_NOOP("Texts", "Вокруг т. P");
+inline constexpr char AroundVertex[] = QT_TRANSLATE_NOOP("Texts", "Вокруг вершины");
+inline constexpr char GroupBox1Caption[] = QT_TRANSLATE_NOOP("Texts", "Координаты точки Р");
+inline constexpr char Label2Caption[] = QT_TRANSLATE_NOOP("Texts", "X=");
+inline constexpr char Label4Caption[] = QT_TRANSLATE_NOOP("Texts", "Y=");
+inline constexpr char Label3Caption[] = QT_TRANSLATE_NOOP("Texts", "Вершина");
+inline constexpr char Label5Caption[] = QT_TRANSLATE_NOOP("Texts", "Ребро");
+inline constexpr char Label6Caption[] = QT_TRANSLATE_NOOP("Texts", "Угол пов.");
+inline constexpr char OpenDialogFilter[] = QT_TRANSLATE_NOOP("Texts", "Текстовые файлы|*.txt|Все файлы|*.*");
+inline constexpr char HeaderNumber[] = QT_TRANSLATE_NOOP("Texts", " №");
+inline constexpr char HeaderXSource[] = QT_TRANSLATE_NOOP("Texts", " Xст");
+inline constexpr char HeaderYSource[] = QT_TRANSLATE_NOOP("Texts", " Yст");
+inline constexpr char HeaderXCurrent[] = QT_TRANSLATE_NOOP("Texts", " Xнов");
+inline constexpr char HeaderYCurrent[] = QT_TRANSLATE_NOOP("Texts", " Yнов");
 
 // Accessible names, for the keyboard and screen readers; the arrow buttons,
 // which have no caption, show theirs as tooltips too.
-inline constexpr char PaintBox1Name[] = "Рисунок фигуры";
-inline constexpr char Panel1Name[] = "Матрица и координаты";
-inline constexpr char VName[] = "Преобразования";
-inline constexpr char MatrixFieldName[] = "Матрица, строка %1, столбец %2";  // row, column
-inline constexpr char Edit1Name[] = "Точка P, X";
-inline constexpr char Edit2Name[] = "Точка P, Y";
-inline constexpr char BitBtn4Name[] = "Перенос: шаг −0.2";
-inline constexpr char BitBtn5Name[] = "Перенос: шаг +0.2";
-inline constexpr char BitBtn6Name[] = "Масштаб: множитель 0.8";
-inline constexpr char BitBtn7Name[] = "Масштаб: множитель 1.25";
-inline constexpr char BitBtn8Name[] = "Сдвиг: шаг −0.1";
-inline constexpr char BitBtn9Name[] = "Сдвиг: шаг +0.1";
+inline constexpr char PaintBox1Name[] = QT_TRANSLATE_NOOP("Texts", "Рисунок фигуры");
+inline constexpr char Panel1Name[] = QT_TRANSLATE_NOOP("Texts", "Матрица и координаты");
+inline constexpr char VName[] = QT_TRANSLATE_NOOP("Texts", "Преобразования");
+inline constexpr char MatrixFieldName[] =
+    QT_TRANSLATE_NOOP("Texts", "Матрица, строка %1, столбец %2");  // row, column
+inline constexpr char Edit1Name[] = QT_TRANSLATE_NOOP("Texts", "Точка P, X");
+inline constexpr char Edit2Name[] = QT_TRANSLATE_NOOP("Texts", "Точка P, Y");
+inline constexpr char BitBtn4Name[] = QT_TRANSLATE_NOOP("Texts", "Перенос: шаг −0.2");
+inline constexpr char BitBtn5Name[] = QT_TRANSLATE_NOOP("Texts", "Перенос: шаг +0.2");
+inline constexpr char BitBtn6Name[] = QT_TRANSLATE_NOOP("Texts", "Масштаб: множитель 0.8");
+inline constexpr char BitBtn7Name[] = QT_TRANSLATE_NOOP("Texts", "Масштаб: множитель 1.25");
+inline constexpr char BitBtn8Name[] = QT_TRANSLATE_NOOP("Texts", "Сдвиг: шаг −0.1");
+inline constexpr char BitBtn9Name[] = QT_TRANSLATE_NOOP("Texts", "Сдвиг: шаг +0.1");
 // The two reflection buttons do the same, which their descriptions say.
-inline constexpr char BitBtn10Name[] = "Отображение, левая кнопка";
-inline constexpr char BitBtn11Name[] = "Отображение, правая кнопка";
-inline constexpr char BitBtn10Description[] = "Делает то же, что и правая кнопка";
-inline constexpr char BitBtn11Description[] = "Делает то же, что и левая кнопка";
-inline constexpr char BitBtn12Name[] = "Поворот: на угол против часовой стрелки";
-inline constexpr char BitBtn13Name[] = "Поворот: на угол по часовой стрелке";
-inline constexpr char SE1UpName[] = "Следующая вершина";
-inline constexpr char SE1DownName[] = "Предыдущая вершина";
-inline constexpr char SE2UpName[] = "Следующее ребро";
-inline constexpr char SE2DownName[] = "Предыдущее ребро";
-inline constexpr char SE3UpName[] = "Угол больше на 5";
-inline constexpr char SE3DownName[] = "Угол меньше на 5";
+inline constexpr char BitBtn10Name[] = QT_TRANSLATE_NOOP("Texts", "Отображение, левая кнопка");
+inline constexpr char BitBtn11Name[] = QT_TRANSLATE_NOOP("Texts", "Отображение, правая кнопка");
+inline constexpr char BitBtn10Description[] = QT_TRANSLATE_NOOP("Texts", "Делает то же, что и правая кнопка");
+inline constexpr char BitBtn11Description[] = QT_TRANSLATE_NOOP("Texts", "Делает то же, что и левая кнопка");
+inline constexpr char BitBtn12Name[] = QT_TRANSLATE_NOOP("Texts", "Поворот: на угол против часовой стрелки");
+inline constexpr char BitBtn13Name[] = QT_TRANSLATE_NOOP("Texts", "Поворот: на угол по часовой стрелке");
+inline constexpr char SE1UpName[] = QT_TRANSLATE_NOOP("Texts", "Следующая вершина");
+inline constexpr char SE1DownName[] = QT_TRANSLATE_NOOP("Texts", "Предыдущая вершина");
+inline constexpr char SE2UpName[] = QT_TRANSLATE_NOOP("Texts", "Следующее ребро");
+inline constexpr char SE2DownName[] = QT_TRANSLATE_NOOP("Texts", "Предыдущее ребро");
+inline constexpr char SE3UpName[] = QT_TRANSLATE_NOOP("Texts", "Угол больше на 5");
+inline constexpr char SE3DownName[] = QT_TRANSLATE_NOOP("Texts", "Угол меньше на 5");
 // A number's exact value, as a matrix field's or a cell's description.
-inline constexpr char ExactValue[] = "точное значение %1";
+inline constexpr char ExactValue[] = QT_TRANSLATE_NOOP("Texts", "точное значение %1");
 // A table cell as a screen reader names it.
-inline constexpr char CellName[] = "Вершина %1, %2: %3";  // vertex number, column header, text shown
+inline constexpr char CellName[] =
+    QT_TRANSLATE_NOOP("Texts", "Вершина %1, %2: %3");  // vertex number, column header, text shown
 
 // The accessible description of a matrix field that "Применить матрицу"
 // could not read, shown with a red frame until the field is edited.
-inline constexpr char NotANumber[] = "не число";
+inline constexpr char NotANumber[] = QT_TRANSLATE_NOOP("Texts", "не число");
 
 // The context menus of the picture and the matrix fields, and the save dialog.
-inline constexpr char SavePictureCaption[] = "Сохранить рисунок…";
-inline constexpr char CopyPictureCaption[] = "Копировать рисунок";
-inline constexpr char CopyMatrixCaption[] = "Копировать матрицу";
-inline constexpr char CopyMatrixLatexCaption[] = "Копировать матрицу для LaTeX";
-inline constexpr char SavePictureTitle[] = "Сохранить рисунок";
-inline constexpr char PngFilter[] = "Рисунок PNG (*.png)";
-inline constexpr char SvgFilter[] = "Рисунок SVG (*.svg)";
-inline constexpr char SavePictureFailed[] = "Не удалось сохранить рисунок в файл «%1»: %2";  // file, reason
+inline constexpr char SavePictureCaption[] = QT_TRANSLATE_NOOP("Texts", "Сохранить рисунок…");
+inline constexpr char CopyPictureCaption[] = QT_TRANSLATE_NOOP("Texts", "Копировать рисунок");
+inline constexpr char CopyMatrixCaption[] = QT_TRANSLATE_NOOP("Texts", "Копировать матрицу");
+inline constexpr char CopyMatrixLatexCaption[] = QT_TRANSLATE_NOOP("Texts", "Копировать матрицу для LaTeX");
+inline constexpr char SavePictureTitle[] = QT_TRANSLATE_NOOP("Texts", "Сохранить рисунок");
+inline constexpr char PngFilter[] = QT_TRANSLATE_NOOP("Texts", "Рисунок PNG (*.png)");
+inline constexpr char SvgFilter[] = QT_TRANSLATE_NOOP("Texts", "Рисунок SVG (*.svg)");
+inline constexpr char SavePictureFailed[] =
+    QT_TRANSLATE_NOOP("Texts", "Не удалось сохранить рисунок в файл «%1»: %2");  // file, reason
 // Why a picture was not saved: the name's extension names no format, or the
 // name is already taken by something that is not a plain file.
 inline constexpr char PictureFormatUnknown[] =
-    "рисунок сохраняется только в формате PNG (.png) или SVG (.svg)";
-inline constexpr char TargetIsFolder[] = "это папка, а не файл";
-inline constexpr char TargetIsDevice[] = "это устройство, а не обычный файл";
-inline constexpr char TargetIsPipe[] = "это именованный канал, а не обычный файл";
-inline constexpr char TargetIsSocket[] = "это сокет, а не обычный файл";
-inline constexpr char TargetIsSpecial[] = "это не обычный файл";
+    QT_TRANSLATE_NOOP("Texts", "рисунок сохраняется только в формате PNG (.png) или SVG (.svg)");
+inline constexpr char TargetIsFolder[] = QT_TRANSLATE_NOOP("Texts", "это папка, а не файл");
+inline constexpr char TargetIsDevice[] = QT_TRANSLATE_NOOP("Texts", "это устройство, а не обычный файл");
+inline constexpr char TargetIsPipe[] = QT_TRANSLATE_NOOP("Texts", "это именованный канал, а не обычный файл");
+inline constexpr char TargetIsSocket[] = QT_TRANSLATE_NOOP("Texts", "это сокет, а не обычный файл");
+inline constexpr char TargetIsSpecial[] = QT_TRANSLATE_NOOP("Texts", "это не обычный файл");
 
 // Undo, redo and the protocol of steps.
-inline constexpr char UndoCaption[] = "Отменить";
-inline constexpr char RedoCaption[] = "Повторить";
-inline constexpr char ProtocolCaption[] = "Протокол…";
-inline constexpr char ProtocolTitle[] = "Протокол";
-inline constexpr char ProtocolListName[] = "Шаги";
-inline constexpr char CopyProtocolLatexCaption[] = "Копировать протокол для LaTeX";
-inline constexpr char SaveProtocolCaption[] = "Сохранить протокол…";
-inline constexpr char SaveProtocolTitle[] = "Сохранить протокол";
-inline constexpr char LatexFilter[] = "Протокол LaTeX (*.tex)";
-inline constexpr char MarkdownFilter[] = "Протокол Markdown (*.md)";
-inline constexpr char SaveProtocolFailed[] = "Не удалось сохранить протокол в файл «%1»: %2";  // file, reason
-inline constexpr char ProtocolExtensionRefused[] = "имя файла должно кончаться на .tex или .md";
+inline constexpr char UndoCaption[] = QT_TRANSLATE_NOOP("Texts", "Отменить");
+inline constexpr char RedoCaption[] = QT_TRANSLATE_NOOP("Texts", "Повторить");
+inline constexpr char ProtocolCaption[] = QT_TRANSLATE_NOOP("Texts", "Протокол…");
+inline constexpr char ProtocolTitle[] = QT_TRANSLATE_NOOP("Texts", "Протокол");
+inline constexpr char ProtocolListName[] = QT_TRANSLATE_NOOP("Texts", "Шаги");
+inline constexpr char CopyProtocolLatexCaption[] =
+    QT_TRANSLATE_NOOP("Texts", "Копировать протокол для LaTeX");
+inline constexpr char SaveProtocolCaption[] = QT_TRANSLATE_NOOP("Texts", "Сохранить протокол…");
+inline constexpr char SaveProtocolTitle[] = QT_TRANSLATE_NOOP("Texts", "Сохранить протокол");
+inline constexpr char LatexFilter[] = QT_TRANSLATE_NOOP("Texts", "Протокол LaTeX (*.tex)");
+inline constexpr char MarkdownFilter[] = QT_TRANSLATE_NOOP("Texts", "Протокол Markdown (*.md)");
+inline constexpr char SaveProtocolFailed[] =
+    QT_TRANSLATE_NOOP("Texts", "Не удалось сохранить протокол в файл «%1»: %2");  // file, reason
+inline constexpr char ProtocolExtensionRefused[] =
+    QT_TRANSLATE_NOOP("Texts", "имя файла должно кончаться на .tex или .md");
 
 // The motion of a step, and the protocol played back.
-inline constexpr char MotionCaption[] = "Показывать движение";
-inline constexpr char PlayProtocolCaption[] = "Воспроизвести";
-inline constexpr char StopProtocolCaption[] = "Стоп";
+inline constexpr char MotionCaption[] = QT_TRANSLATE_NOOP("Texts", "Показывать движение");
+inline constexpr char PlayProtocolCaption[] = QT_TRANSLATE_NOOP("Texts", "Воспроизвести");
+inline constexpr char StopProtocolCaption[] = QT_TRANSLATE_NOOP("Texts", "Стоп");
 
 // What the picture draws on request, each item checkable in its menu (the О
 // of "ОP" is Cyrillic, its P Latin).
-inline constexpr char InvariantsCaption[] = "Неподвижные точки и инвариантные прямые";
-inline constexpr char UnitSquareCaption[] = "Единичный квадрат и базис";
-inline constexpr char HorizonCaption[] = "Горизонт";
-inline constexpr char LabelsCaption[] = "Подписи: P, ОP, номера вершин";
+inline constexpr char InvariantsCaption[] =
+    QT_TRANSLATE_NOOP("Texts", "Неподвижные точки и инвариантные прямые");
+inline constexpr char UnitSquareCaption[] = QT_TRANSLATE_NOOP("Texts", "Единичный квадрат и базис");
+inline constexpr char HorizonCaption[] = QT_TRANSLATE_NOOP("Texts", "Горизонт");
+inline constexpr char LabelsCaption[] = QT_TRANSLATE_NOOP("Texts", "Подписи: P, ОP, номера вершин");
+
+// The picture menu's choice of the window's language.
+inline constexpr char LanguageCaption[] = QT_TRANSLATE_NOOP("Texts", "Язык");
 
 // The keyboard's way to a control's tooltip and context menu.
-inline constexpr char ExplainCaption[] = "Пояснение";
-inline constexpr char ContextMenuCaption[] = "Контекстное меню";
+inline constexpr char ExplainCaption[] = QT_TRANSLATE_NOOP("Texts", "Пояснение");
+inline constexpr char ContextMenuCaption[] = QT_TRANSLATE_NOOP("Texts", "Контекстное меню");
 
 }  // namespace Texts

@@ -20,6 +20,7 @@
 #include "app/form1_texts.h"
 #include "app/picture_description.h"
 #include "app/save_dialog.h"
+#include "app/translated_text.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ QString PictureFileName(const QString& fileName)
 [[noreturn]] void FailToSave(const QString& fileName, const QString& reason,
                              const char* failedText = Texts::SavePictureFailed)
 {
-    throw std::runtime_error(QString::fromUtf8(failedText).arg(fileName, reason).toStdString());
+    throw std::runtime_error(Tr(failedText).arg(fileName, reason).toStdString());
 }
 
 // The format the name's extension asks for; any other extension is refused.
@@ -49,7 +50,7 @@ TPictureFormat FormatOf(const QString& fileName)
         return TPictureFormat::Svg;
     if (extension.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
         return TPictureFormat::Png;
-    FailToSave(fileName, QString::fromUtf8(Texts::PictureFormatUnknown));
+    FailToSave(fileName, Tr(Texts::PictureFormatUnknown));
 }
 
 // Refuses a name that is already taken by anything but a plain file, as seen
@@ -69,7 +70,7 @@ void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
         reason = Texts::TargetIsPipe;
     else if (S_ISSOCK(info.st_mode))
         reason = Texts::TargetIsSocket;
-    FailToSave(fileName, QString::fromUtf8(reason), failedText);
+    FailToSave(fileName, Tr(reason), failedText);
 }
 
 // The busy cursor for as long as it lives.

@@ -12,6 +12,7 @@
 #include "app/form1_texts.h"
 #include "app/protocol_model.h"
 #include "app/protocol_row_delegate.h"
+#include "app/translated_text.h"
 #include "history/protocol.h"
 
 namespace {
@@ -22,8 +23,10 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
     button->setAutoDefault(false);
     button->setEnabled(action->isEnabled());
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button,
-                     [button, action] { button->setEnabled(action->isEnabled()); });
+    QObject::connect(action, &QAction::changed, button, [button, action] {
+        button->setText(action->text());
+        button->setEnabled(action->isEnabled());
+    });
     return button;
 }
 
@@ -34,7 +37,6 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     : QWidget(owner, Qt::Window),
       stop_(stop)
 {
-    setWindowTitle(QString::fromUtf8(Texts::ProtocolTitle));
     // Only the main window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -45,7 +47,10 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     // Every row has the same height, so only the visible rows are laid out.
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setAccessibleName(QString::fromUtf8(Texts::ProtocolListName));
+    Retranslated(this, [this] {
+        setWindowTitle(Tr(Texts::ProtocolTitle));
+        list_->setAccessibleName(Tr(Texts::ProtocolListName));
+    });
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);
     list_->addAction(copyLatex);
     list_->addAction(save);

@@ -32,6 +32,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMargins;
+class QMenu;
 class QPainter;
 class QScrollArea;
 class Announcer;
@@ -125,6 +126,10 @@ public:
     QAction* AboutAction = nullptr;
     TextWindow* HelpWindow = nullptr;
     TextWindow* AboutWindow = nullptr;
+    // "Язык", just before "Справка" in the picture's menu: each language
+    // named in itself, the one chosen checked.
+    QAction* LanguageAction = nullptr;
+    QMenu* LanguageMenu = nullptr;
     // Undo and redo, the protocol window and its exports. Undo and redo are
     // enabled only when there is a state to go to.
     QAction* UndoAction = nullptr;
@@ -269,6 +274,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // The matrix fields' tooltips, built only when one is asked for.
@@ -288,6 +294,7 @@ private:
     // is and its menus show them; triggered, it runs handler through Handle.
     QAction* WindowAction(const char* caption, const QList<QKeySequence>& keys, void (TForm1::*handler)());
     void CreateHelpActions();
+    void CreateLanguageActions();
     void CreateHistoryActions();
     void CreateOverlayActions();
     void CreateExplanations();

@@ -19,6 +19,7 @@
 #include "app/controls/text_window.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "transforms/matrix_description.h"
@@ -86,8 +87,10 @@ void TForm1::ExplainClick()
     const QString text = ExplanationOf(control);
     if (text.isEmpty())
         return;
-    if (ExplanationWindow == nullptr)
-        ExplanationWindow = new TextWindow(QString::fromUtf8(Texts::ExplainCaption), this);
+    if (ExplanationWindow == nullptr) {
+        ExplanationWindow = new TextWindow(QString(), this);
+        Retranslated(ExplanationWindow, [this] { ExplanationWindow->SetTitle(Tr(Texts::ExplainCaption)); });
+    }
     ExplanationWindow->SetText(text);
     // A screen reader reads a text view's line at the caret, here the first;
     // as the view's description the whole text is read when it opens.

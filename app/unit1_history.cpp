@@ -11,6 +11,7 @@
 #include "app/protocol_file.h"
 #include "app/protocol_window.h"
 #include "app/save_dialog.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "history/protocol_export.h"
@@ -124,10 +125,9 @@ void TForm1::SaveProtocolClick()
     QWidget* parent = this;
     if (ProtocolWindow != nullptr && ProtocolWindow->isVisible())
         parent = ProtocolWindow;
-    const QString fileName =
-        AskSaveFileName(parent, QString::fromUtf8(Texts::SaveProtocolTitle),
-                        {{QString::fromUtf8(Texts::LatexFilter), QStringLiteral("tex")},
-                         {QString::fromUtf8(Texts::MarkdownFilter), QStringLiteral("md")}});
+    const QString fileName = AskSaveFileName(
+        parent, Tr(Texts::SaveProtocolTitle),
+        {{Tr(Texts::LatexFilter), QStringLiteral("tex")}, {Tr(Texts::MarkdownFilter), QStringLiteral("md")}});
     if (!fileName.isEmpty())
         SaveProtocolTo(fileName);
 }

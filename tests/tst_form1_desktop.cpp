@@ -328,12 +328,22 @@ private slots:
                                                 "Подписи: P, ОP, номера вершин",
                                                 "Сохранить рисунок…",
                                                 "Копировать рисунок",
+                                                "Язык",
                                                 "Справка",
                                                 "О программе"}
-                                 << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z", "Ctrl+H",
-                                                "Ctrl+M",       "Ctrl+Shift+F", "Ctrl+Shift+B",
-                                                "Ctrl+Shift+G", "Ctrl+Shift+N", "Ctrl+S",
-                                                "Ctrl+Shift+I", "F1",           ""};
+                                 << QStringList{"Ctrl+Z",
+                                                "Ctrl+Shift+Z",
+                                                "Ctrl+H",
+                                                "Ctrl+M",
+                                                "Ctrl+Shift+F",
+                                                "Ctrl+Shift+B",
+                                                "Ctrl+Shift+G",
+                                                "Ctrl+Shift+N",
+                                                "Ctrl+S",
+                                                "Ctrl+Shift+I",
+                                                "",
+                                                "F1",
+                                                ""};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}
             << QStringList{"Ctrl+Shift+C", "Ctrl+Shift+L"};

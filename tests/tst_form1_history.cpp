@@ -205,6 +205,7 @@ private slots:
                          {"Подписи: P, ОP, номера вершин", true},
                          {"Сохранить рисунок…", true},
                          {"Копировать рисунок", true},
+                         {"Язык", true},
                          {"Справка", true},
                          {"О программе", true}};
         QCOMPARE(PictureMenuEnabled(f), none);
