@@ -6,7 +6,12 @@
 #include <QTranslator>
 #include <QVariant>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "app/application_setup.h"
+#include "transforms/words.h"
 
 namespace {
 
@@ -28,6 +33,15 @@ QTranslator* EnglishTranslator(QCoreApplication& application)
     return translator;
 }
 
+// The core's words through the same translation as the window's texts.
+std::optional<std::string> TranslatedWord(const TWord& word, std::optional<std::int64_t> count)
+{
+    const QString text =
+        count ? QCoreApplication::translate(word.Context, word.Source, nullptr, static_cast<int>(*count))
+              : QCoreApplication::translate(word.Context, word.Source);
+    return text.toStdString();
+}
+
 }  // namespace
 
 void SetLanguage(QCoreApplication& application, TLanguage language)
@@ -35,10 +49,13 @@ void SetLanguage(QCoreApplication& application, TLanguage language)
     QTranslator* english = EnglishTranslator(application);
     QCoreApplication::removeTranslator(english);
     RemoveToolkitTranslations(application);
-    if (language == TLanguage::English)
+    if (language == TLanguage::English) {
         QCoreApplication::installTranslator(english);
-    else
+        SetWordTranslator(TranslatedWord);
+    } else {
         LoadToolkitTranslations(application);
+        SetWordTranslator({});
+    }
     application.setProperty(LanguageProperty, static_cast<int>(language));
     // The application posts the change to its windows; they take it now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -31,6 +31,8 @@ public:
 
     // Announces a change that the history has just made.
     void Follow(const THistoryChange& change);
+    // Every row's words change with the window's language.
+    void WordsChanged();
 
 private:
     void ChangedRow(int row);

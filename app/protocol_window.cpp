@@ -50,6 +50,7 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     Retranslated(this, [this] {
         setWindowTitle(Tr(Texts::ProtocolTitle));
         list_->setAccessibleName(Tr(Texts::ProtocolListName));
+        model_->WordsChanged();
     });
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);
     list_->addAction(copyLatex);

@@ -2,10 +2,11 @@
 
 #include "geometry/format_number.h"
 #include "transforms/command_description.h"
+#include "transforms/words.h"
 
 namespace {
 
-constexpr char NothingLoadedWords[] = "Начало: фигура не загружена";
+constexpr TWord NothingLoadedWords = Word("Words", "Начало: фигура не загружена");
 
 bool HasGap(const THistory& history)
 {
@@ -15,10 +16,10 @@ bool HasGap(const THistory& history)
 std::string GapWords(const THistory& history)
 {
     const std::uint64_t last = history.DroppedSteps();
-    const std::string kept = " (хранятся последние " + std::to_string(history.StepLimit()) + ")";
+    const std::string limit = std::to_string(history.StepLimit());
     if (last == 1)
-        return "Шаг 1 отброшен" + kept;
-    return "Шаги 1–" + std::to_string(last) + " отброшены" + kept;
+        return Say(Word("Words", "Шаг 1 отброшен (хранятся последние %1)"), {limit});
+    return Say(Word("Words", "Шаги 1–%1 отброшены (хранятся последние %2)"), {std::to_string(last), limit});
 }
 
 template <typename CellText>
@@ -73,7 +74,7 @@ TProtocolRow ProtocolRow(const THistory& history, std::size_t row)
     result.State = *state;
     result.Number = history.StepNumber(*state);
     result.Current = *state == history.Cursor();
-    result.Words = s.Action.Kind() == TLastAction::TKind::None ? NothingLoadedWords : s.Action.Words();
+    result.Words = s.Action.Kind() == TLastAction::TKind::None ? Say(NothingLoadedWords) : s.Action.Words();
     result.Factors = FactorChainText(s.Action.Factors());
     result.Matrix = s.Matrix;
     return result;
@@ -95,10 +96,10 @@ std::string ProtocolRowText(const TProtocolRow& row)
         return row.Words;
     std::string text = std::to_string(row.Number) + ". " + row.Words;
     if (!row.Factors.empty())
-        text += "; множители: " + row.Factors;
-    text += "; матрица: " + RoundedMatrixLine(row.Matrix);
+        text += Say(Word("Words", "; множители: %1"), {row.Factors});
+    text += Say(Word("Words", "; матрица: %1"), {RoundedMatrixLine(row.Matrix)});
     if (row.Current)
-        text += "; текущее состояние";
+        text += Say(Word("Words", "; текущее состояние"));
     return text;
 }
 
@@ -106,5 +107,5 @@ std::string ProtocolRowExactText(const TProtocolRow& row)
 {
     if (row.Gap)
         return {};
-    return "Матрица после шага, точно: " + ExactMatrixLine(row.Matrix);
+    return Say(Word("Words", "Матрица после шага, точно: %1"), {ExactMatrixLine(row.Matrix)});
 }

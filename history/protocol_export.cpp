@@ -10,6 +10,7 @@
 #include "history/protocol.h"
 #include "transforms/factor_text.h"
 #include "transforms/factors.h"
+#include "transforms/words.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void ForEachRow(const THistory& history, Write write)
     }
 }
 
-constexpr char CurrentMark[] = " (текущее состояние; следующие шаги отменены)";
+constexpr TWord CurrentMark = Word("Words", " (текущее состояние; следующие шаги отменены)");
 
 void WriteLatexStep(std::string& text, const TStep& step)
 {
@@ -124,11 +125,11 @@ void WriteLatexStep(std::string& text, const TStep& step)
         return;
     }
     const std::string number = std::to_string(row.Number);
-    text += "\\noindent\\textbf{Шаг " + number + ".} " + LatexWords(row.Words);
+    text += "\\noindent\\textbf{" + Say(Word("Words", "Шаг %1."), {number}) + "} " + LatexWords(row.Words);
     if (step.Marked)
-        text += LatexWords(CurrentMark);
+        text += LatexWords(Say(CurrentMark));
     if (!row.Factors.empty())
-        text += "\\\\\nМножители: " + LatexWords(row.Factors);
+        text += "\\\\\n" + Say(Word("Words", "Множители: %1"), {LatexWords(row.Factors)});
     text += "\n\\begin{align*}\nM_{" + number + "} &=";
     if (!step.Factors.empty()) {
         text += " M_{" + std::to_string(row.Number - 1) + "}";
@@ -162,12 +163,13 @@ void WriteMarkdownStep(std::string& text, const TStep& step)
         return;
     }
     const std::string m = "M" + SubscriptDigits(row.Number);
-    text += "## Шаг " + std::to_string(row.Number) + ". " + MarkdownWords(row.Words);
+    text +=
+        "## " + Say(Word("Words", "Шаг %1."), {std::to_string(row.Number)}) + " " + MarkdownWords(row.Words);
     if (step.Marked)
-        text += CurrentMark;
+        text += Say(CurrentMark);
     text += "\n\n";
     if (!row.Factors.empty())
-        text += "Множители: " + MarkdownWords(row.Factors) + "\n\n";
+        text += Say(Word("Words", "Множители: %1"), {MarkdownWords(row.Factors)}) + "\n\n";
     if (!step.Factors.empty()) {
         text += m + " = M" + SubscriptDigits(row.Number - 1);
         for (std::size_t i = 0; i < step.Factors.size(); ++i)
@@ -186,8 +188,9 @@ void WriteMarkdownStep(std::string& text, const TStep& step)
 
 std::string ProtocolLatexText(const THistory& history)
 {
-    std::string text = "% Протокол шагов. Точки — строки: p' = p × M; каждый шаг умножает матрицу справа:\n"
-                       "% M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.\n\n";
+    std::string text =
+        Say(Word("Words", "% Протокол шагов. Точки — строки: p' = p × M; каждый шаг умножает "
+                          "матрицу справа:\n% M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.\n\n"));
     ForEachRow(history, [&text](const TStep& step) { WriteLatexStep(text, step); });
     return text;
 }
@@ -195,8 +198,8 @@ std::string ProtocolLatexText(const THistory& history)
 std::string ProtocolMarkdownText(const THistory& history)
 {
     std::string text =
-        "# Протокол шагов\n\n"
-        "Точки — строки: p' = p × M; каждый шаг умножает матрицу справа: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.\n\n";
+        Say(Word("Words", "# Протокол шагов\n\nТочки — строки: p' = p × M; каждый шаг умножает "
+                          "матрицу справа: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.\n\n"));
     ForEachRow(history, [&text](const TStep& step) { WriteMarkdownStep(text, step); });
     return text;
 }

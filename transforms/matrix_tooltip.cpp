@@ -6,6 +6,7 @@
 #include "geometry/format_number.h"
 #include "transforms/command_description.h"
 #include "transforms/matrix_description.h"
+#include "transforms/words.h"
 
 TLastAction TLastAction::Command(const TCommandPlan& plan)
 {
@@ -45,13 +46,14 @@ std::string TLastAction::Text() const
     case TKind::None:
         return {};
     case TKind::Command:
-        return "Последняя команда: " + CommandText(command_);
+        return Say(Word("Words", "Последняя команда: %1"), {CommandText(command_)});
     case TKind::FigureLoaded:
-        return "Загружена фигура " + std::filesystem::path(fileName_).filename().string();
+        return Say(Word("Words", "Загружена фигура %1"),
+                   {std::filesystem::path(fileName_).filename().string()});
     case TKind::IdentityReset:
-        return "Единичная матрица";
+        return Say(Word("Words", "Единичная матрица"));
     case TKind::MatrixTyped:
-        return "Матрица введена вручную";
+        return Say(Word("Words", "Матрица введена вручную"));
     }
     return {};
 }

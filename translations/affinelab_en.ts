@@ -526,4 +526,499 @@ Distributed under the MIT licence:
 </translation>
     </message>
 </context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>Начало: фигура не загружена</source>
+        <translation>Start: no figure loaded</translation>
+    </message>
+    <message>
+        <source>Шаг 1 отброшен (хранятся последние %1)</source>
+        <translation>Step 1 dropped (the last %1 are kept)</translation>
+    </message>
+    <message>
+        <source>Шаги 1–%1 отброшены (хранятся последние %2)</source>
+        <translation>Steps 1–%1 dropped (the last %2 are kept)</translation>
+    </message>
+    <message>
+        <source>; множители: %1</source>
+        <translation>; factors: %1</translation>
+    </message>
+    <message>
+        <source>; матрица: %1</source>
+        <translation>; matrix: %1</translation>
+    </message>
+    <message>
+        <source>; текущее состояние</source>
+        <translation>; current state</translation>
+    </message>
+    <message>
+        <source>Матрица после шага, точно: %1</source>
+        <translation>Matrix after the step, exactly: %1</translation>
+    </message>
+    <message>
+        <source> (текущее состояние; следующие шаги отменены)</source>
+        <translation> (current state; the steps after it are undone)</translation>
+    </message>
+    <message>
+        <source>Шаг %1.</source>
+        <translation>Step %1.</translation>
+    </message>
+    <message>
+        <source>Множители: %1</source>
+        <translation>Factors: %1</translation>
+    </message>
+    <message>
+        <source>% Протокол шагов. Точки — строки: p&apos; = p × M; каждый шаг умножает матрицу справа:
+% M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.
+
+</source>
+        <translation>% Protocol of steps. Points are rows: p&apos; = p × M; each step multiplies the matrix on the right:
+% M_k = M_{k-1} × F_1 × … × F_n. Needs the package amsmath.
+
+</translation>
+    </message>
+    <message>
+        <source># Протокол шагов
+
+Точки — строки: p&apos; = p × M; каждый шаг умножает матрицу справа: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.
+
+</source>
+        <translation># Protocol of steps
+
+Points are rows: p&apos; = p × M; each step multiplies the matrix on the right: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.
+
+</translation>
+    </message>
+    <message>
+        <source>вдоль ОХ</source>
+        <translation>along OX</translation>
+    </message>
+    <message>
+        <source>вдоль ОY</source>
+        <translation>along OY</translation>
+    </message>
+    <message>
+        <source>вдоль ОP</source>
+        <translation>along OP</translation>
+    </message>
+    <message>
+        <source>вдоль ребра %1</source>
+        <translation>along edge %1</translation>
+    </message>
+    <message>
+        <source>перенос %1 на %2</source>
+        <translation>translation %1 by %2</translation>
+    </message>
+    <message>
+        <source>масштаб %1 ×%2</source>
+        <translation>scaling %1 ×%2</translation>
+    </message>
+    <message>
+        <source>сдвиг %1 на %2</source>
+        <translation>shear %1 by %2</translation>
+    </message>
+    <message>
+        <source>отражение относительно ОY (пункт «Относ-но ОХ»)</source>
+        <translation>reflection in OY (item “In OX”)</translation>
+    </message>
+    <message>
+        <source>отражение относительно вершины %1</source>
+        <translation>reflection in vertex %1</translation>
+    </message>
+    <message>
+        <source>отражение относительно ОP</source>
+        <translation>reflection in OP</translation>
+    </message>
+    <message>
+        <source>отражение относительно ребра %1</source>
+        <translation>reflection in edge %1</translation>
+    </message>
+    <message>
+        <source>поворот вокруг (0,0) на %1°</source>
+        <translation>rotation about (0,0) by %1°</translation>
+    </message>
+    <message>
+        <source>поворот вокруг т. P на %1°</source>
+        <translation>rotation about P by %1°</translation>
+    </message>
+    <message>
+        <source>поворот вокруг вершины %1 на %2°</source>
+        <translation>rotation about vertex %1 by %2°</translation>
+    </message>
+    <message>
+        <source>перенос</source>
+        <translation>translation</translation>
+    </message>
+    <message>
+        <source>масштаб</source>
+        <translation>scaling</translation>
+    </message>
+    <message>
+        <source>сдвиг</source>
+        <translation>shear</translation>
+    </message>
+    <message>
+        <source>отражение</source>
+        <translation>reflection</translation>
+    </message>
+    <message>
+        <source>поворот</source>
+        <translation>rotation</translation>
+    </message>
+    <message>
+        <source>%1: в группе не выбран пункт, матрицы не умножались</source>
+        <translation>%1: no item of the group is chosen, no matrices were multiplied</translation>
+    </message>
+    <message>
+        <source>%1: P = (0, 0) не задаёт прямую, матрицы не умножались</source>
+        <translation>%1: P = (0, 0) gives no line, no matrices were multiplied</translation>
+    </message>
+    <message>
+        <source>поворот U к оси Y</source>
+        <translation>rotation of U onto the Y axis</translation>
+    </message>
+    <message>
+        <source>поворот от оси Y к U</source>
+        <translation>rotation from the Y axis to U</translation>
+    </message>
+    <message>
+        <source>масштаб вдоль X ×%1</source>
+        <translation>scaling along X ×%1</translation>
+    </message>
+    <message>
+        <source>масштаб вдоль Y ×%1</source>
+        <translation>scaling along Y ×%1</translation>
+    </message>
+    <message>
+        <source>сдвиг вдоль X на %1·y</source>
+        <translation>shear along X by %1·y</translation>
+    </message>
+    <message>
+        <source>сдвиг вдоль Y на %1·x</source>
+        <translation>shear along Y by %1·x</translation>
+    </message>
+    <message>
+        <source>отражение x → −x</source>
+        <translation>reflection x → −x</translation>
+    </message>
+    <message>
+        <source>отражение (x, y) → (−x, −y)</source>
+        <translation>reflection (x, y) → (−x, −y)</translation>
+    </message>
+    <message>
+        <source>поворот на %1°</source>
+        <translation>rotation by %1°</translation>
+    </message>
+    <message>
+        <source>введённая матрица</source>
+        <translation>typed matrix</translation>
+    </message>
+    <message>
+        <source>единичная матрица</source>
+        <translation>identity matrix</translation>
+    </message>
+    <message>
+        <source>Отражение относительно оси Y</source>
+        <translation>Reflection in the Y axis</translation>
+    </message>
+    <message>
+        <source>Отражение относительно оси X</source>
+        <translation>Reflection in the X axis</translation>
+    </message>
+    <message>
+        <source>Отражение относительно прямой %1</source>
+        <translation>Reflection in the line %1</translation>
+    </message>
+    <message>
+        <source>Масштаб ×%1 %2, неподвижна прямая %3</source>
+        <translation>Scaling ×%1 %2, fixed line %3</translation>
+    </message>
+    <message>
+        <source>Масштаб ×%1 вдоль X и ×%2 вдоль Y относительно %3</source>
+        <translation>Scaling ×%1 along X and ×%2 along Y about %3</translation>
+    </message>
+    <message>
+        <source>Масштаб ×%1 %2 и ×%3 %4 относительно %5</source>
+        <translation>Scaling ×%1 %2 and ×%3 %4 about %5</translation>
+    </message>
+    <message>
+        <source>Сдвиг вдоль X: %1</source>
+        <translation>Shear along X: %1</translation>
+    </message>
+    <message>
+        <source>Сдвиг вдоль Y: %1</source>
+        <translation>Shear along Y: %1</translation>
+    </message>
+    <message>
+        <source>Сдвиг %1 с коэффициентом %2, неподвижна прямая %3</source>
+        <translation>Shear %1 with the coefficient %2, fixed line %3</translation>
+    </message>
+    <message>
+        <source>Тождественное преобразование</source>
+        <translation>Identity transformation</translation>
+    </message>
+    <message>
+        <source>Тождественное преобразование (с точностью до округления)</source>
+        <translation>Identity transformation (within rounding)</translation>
+    </message>
+    <message>
+        <source>Перенос на %1</source>
+        <translation>Translation by %1</translation>
+    </message>
+    <message>
+        <source>Отражение относительно точки %1</source>
+        <translation>Reflection in the point %1</translation>
+    </message>
+    <message>
+        <source>Поворот на %1 вокруг %2</source>
+        <translation>Rotation by %1 about %2</translation>
+    </message>
+    <message>
+        <source>Масштаб ×%1 относительно %2</source>
+        <translation>Scaling ×%1 about %2</translation>
+    </message>
+    <message>
+        <source>Определитель %1: площади умножаются на %2, ориентация сохраняется</source>
+        <translation>Determinant %1: areas are multiplied by %2, the orientation is kept</translation>
+    </message>
+    <message>
+        <source>Определитель %1: площади умножаются на %2, ориентация меняется на зеркальную</source>
+        <translation>Determinant %1: areas are multiplied by %2, the orientation is mirrored</translation>
+    </message>
+    <message>
+        <source>Определитель 0: плоскость сжимается в точку %1</source>
+        <translation>Determinant 0: the plane collapses to the point %1</translation>
+    </message>
+    <message>
+        <source>Определитель 0: плоскость сжимается в прямую %1</source>
+        <translation>Determinant 0: the plane collapses to the line %1</translation>
+    </message>
+    <message>
+        <source>Линейная часть = сдвиг вдоль X на %1·y · масштаб ×%2 вдоль X и ×%3 вдоль Y · поворот на %4 (слева направо: p&apos; = p × M)</source>
+        <translation>Linear part = shear along X by %1·y · scaling ×%2 along X and ×%3 along Y · rotation by %4 (from left to right: p&apos; = p × M)</translation>
+    </message>
+    <message>
+        <source>Проективное преобразование: третий столбец (%1, %2, %3), а не (0, 0, 1)
+</source>
+        <translation>Projective transformation: the third column is (%1, %2, %3), not (0, 0, 1)
+</translation>
+    </message>
+    <message>
+        <source>Горизонт (точки, у которых W становится 0): %1</source>
+        <translation>Horizon (the points whose W becomes 0): %1</translation>
+    </message>
+    <message>
+        <source>У всех точек W становится 0: вся плоскость уходит на горизонт</source>
+        <translation>W becomes 0 at every point: the whole plane goes to the horizon</translation>
+    </message>
+    <message>
+        <source>Горизонта нет: у всех точек W = %1, и после деления на W матрица действует как M / %1</source>
+        <translation>No horizon: W = %1 at every point, and after the division by W the matrix acts as M / %1</translation>
+    </message>
+    <message>
+        <source>Перенос: %1
+</source>
+        <translation>Translation: %1
+</translation>
+    </message>
+    <message>
+        <source>Каждая прямая %1 переходит в себя</source>
+        <translation>Every line %1 is mapped onto itself</translation>
+    </message>
+    <message>
+        <source>Тождественное преобразование (с точностью до округления): каждая точка неподвижна</source>
+        <translation>Identity transformation (within rounding): every point is fixed</translation>
+    </message>
+    <message>
+        <source>Перенос на %1: неподвижных точек нет</source>
+        <translation>Translation by %1: no fixed points</translation>
+    </message>
+    <message>
+        <source>%1; показана прямая через образ начала координат %2: %3</source>
+        <translation>%1; shown is the line through the image of the origin %2: %3</translation>
+    </message>
+    <message>
+        <source>Неподвижная точка %1</source>
+        <translation>Fixed point %1</translation>
+    </message>
+    <message>
+        <source>Каждая прямая через неё переходит в себя</source>
+        <translation>Every line through it is mapped onto itself</translation>
+    </message>
+    <message>
+        <source>Инвариантных прямых нет: собственные значения линейной части не вещественные</source>
+        <translation>No invariant lines: the eigenvalues of the linear part are not real</translation>
+    </message>
+    <message>
+        <source>Инвариантная прямая через неё: %1</source>
+        <translation>Invariant line through it: %1</translation>
+    </message>
+    <message>
+        <source>Инвариантные прямые через неё: %1 и %2</source>
+        <translation>Invariant lines through it: %1 and %2</translation>
+    </message>
+    <message>
+        <source>Прямая неподвижных точек: %1</source>
+        <translation>Line of fixed points: %1</translation>
+    </message>
+    <message>
+        <source>Неподвижных точек нет; инвариантная прямая: %1</source>
+        <translation>No fixed points; invariant line: %1</translation>
+    </message>
+    <message>
+        <source>Неподвижных точек и инвариантных прямых нет</source>
+        <translation>No fixed points and no invariant lines</translation>
+    </message>
+    <message>
+        <source>Проективное преобразование: неподвижные точки не показаны</source>
+        <translation>Projective transformation: fixed points are not shown</translation>
+    </message>
+    <message>
+        <source>Тождественное преобразование: каждая точка неподвижна</source>
+        <translation>Identity transformation: every point is fixed</translation>
+    </message>
+    <message>
+        <source>Образ единичного квадрата при проективном преобразовании: площадь не указана</source>
+        <translation>Image of the unit square under a projective transformation: the area is not given</translation>
+    </message>
+    <message>
+        <source>Определитель %1</source>
+        <translation>Determinant %1</translation>
+    </message>
+    <message>
+        <source>Образ единичного квадрата: площадь со знаком %1 (определитель), ориентация сохраняется</source>
+        <translation>Image of the unit square: signed area %1 (the determinant), the orientation is kept</translation>
+    </message>
+    <message>
+        <source>Образ единичного квадрата: площадь со знаком %1 (определитель), ориентация меняется на зеркальную</source>
+        <translation>Image of the unit square: signed area %1 (the determinant), the orientation is mirrored</translation>
+    </message>
+    <message>
+        <source>Образ единичного квадрата: площадь 0 (определитель 0), квадрат сжат в точку</source>
+        <translation>Image of the unit square: area 0 (determinant 0), the square collapsed to a point</translation>
+    </message>
+    <message>
+        <source>Образ единичного квадрата: площадь 0 (определитель 0), квадрат сжат в отрезок</source>
+        <translation>Image of the unit square: area 0 (determinant 0), the square collapsed to a segment</translation>
+    </message>
+    <message>
+        <source>Горизонта нет: у всех точек W = %1</source>
+        <translation>No horizon: W = %1 at every point</translation>
+    </message>
+    <message>
+        <source>P = %1, прямая ОP, как её берут команды: %2</source>
+        <translation>P = %1, the line OP as the commands take it: %2</translation>
+    </message>
+    <message>
+        <source>P = %1, прямая ОP: %2</source>
+        <translation>P = %1, the line OP: %2</translation>
+    </message>
+    <message>
+        <source>вдоль X</source>
+        <translation>along X</translation>
+    </message>
+    <message>
+        <source>вдоль Y</source>
+        <translation>along Y</translation>
+    </message>
+    <message>
+        <source>вдоль %1</source>
+        <translation>along %1</translation>
+    </message>
+    <message>
+        <source>Последняя команда: %1</source>
+        <translation>Last command: %1</translation>
+    </message>
+    <message>
+        <source>Загружена фигура %1</source>
+        <translation>Figure loaded: %1</translation>
+    </message>
+    <message>
+        <source>Единичная матрица</source>
+        <translation>Identity matrix</translation>
+    </message>
+    <message>
+        <source>Матрица введена вручную</source>
+        <translation>Matrix typed in</translation>
+    </message>
+    <message>
+        <source>%1 вне рисунка: стрелка у края указывает на неё</source>
+        <translation>%1 outside the picture: the arrow at the border points to it</translation>
+    </message>
+    <message>
+        <source>Точка P не показана: её координаты не число</source>
+        <translation>Point P is not shown: its coordinates are not numbers</translation>
+    </message>
+    <message>
+        <source>Номера вершин красной фигуры; номер текущего ребра в скобках: [%1]</source>
+        <translation>Vertex numbers of the red figure; the current edge&apos;s number in brackets: [%1]</translation>
+    </message>
+    <message>
+        <source>Номера вершин красной фигуры</source>
+        <translation>Vertex numbers of the red figure</translation>
+    </message>
+    <message>
+        <source>Номера вершин не показаны: в рисунке больше %1 вершин</source>
+        <translation>Vertex numbers are not shown: the picture has more than %1 vertices</translation>
+    </message>
+    <message>
+        <source>Номера вершин не показаны: подписи налегают друг на друга</source>
+        <translation>Vertex numbers are not shown: the labels overlap</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n вершин</source>
+        <translation>
+            <numerusform>%n vertex</numerusform>
+            <numerusform>%n vertices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n рёбер</source>
+        <translation>
+            <numerusform>%n edge</numerusform>
+            <numerusform>%n edges</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Загруженная фигура (чёрная): %1; преобразованная (красная): %1.
+</source>
+        <translation>Loaded figure (black): %1; transformed (red): %1.
+</translation>
+    </message>
+    <message>
+        <source>Текущее ребро %1 (фиолетовое): из вершины %2 в вершину %3.
+</source>
+        <translation>Current edge %1 (purple): from vertex %2 to vertex %3.
+</translation>
+    </message>
+    <message>
+        <source>Текущее ребро %1: такого ребра в фигуре нет.
+</source>
+        <translation>Current edge %1: the figure has no such edge.
+</translation>
+    </message>
+    <message>
+        <source>Текущая вершина %1 (зелёное кольцо): (%2, %3).
+</source>
+        <translation>Current vertex %1 (green ring): (%2, %3).
+</translation>
+    </message>
+    <message>
+        <source>Текущая вершина %1: такой вершины в фигуре нет.
+</source>
+        <translation>Current vertex %1: the figure has no such vertex.
+</translation>
+    </message>
+    <message>
+        <source>Матрица:
+%1</source>
+        <translation>Matrix:
+%1</translation>
+    </message>
+</context>
 </TS>
