@@ -334,6 +334,8 @@ private:
     QString CoordinateDescription(int column, int row) const;
     QString CoordinateName(int column, int row) const;
     void ShowMatrixCell(int r, int c);
+    // A matrix field's accessible description: the exact value of its cell.
+    void DescribeExactValue(int r, int c);
     // Composes a command's plan and, unless it ends silently, refreshes.
     void RunPlan(const TCommandPlan& plan);
     // The value a coordinate cell shows; false for a cell that shows none.
@@ -360,6 +362,8 @@ private:
     TFailureMemory failures_;
     std::uint64_t figureLoads_ = 0;
     bool frameFitted_ = false;  // tells one loaded figure from the next
+    // The control whose explanation "Пояснение" shows.
+    const QWidget* explained_ = nullptr;
     // The matrix the panel's description says, once it says one.
     std::optional<TMatrix> describedMatrix_;
 };

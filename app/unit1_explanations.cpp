@@ -89,8 +89,17 @@ void TForm1::ExplainClick()
         return;
     if (ExplanationWindow == nullptr) {
         ExplanationWindow = new TextWindow(QString(), this);
-        Retranslated(ExplanationWindow, [this] { ExplanationWindow->SetTitle(Tr(Texts::ExplainCaption)); });
+        Retranslated(ExplanationWindow, [this] {
+            ExplanationWindow->SetTitle(Tr(Texts::ExplainCaption));
+            // The explanation shown, in the language chosen.
+            const QString words = ExplanationOf(explained_);
+            if (!words.isEmpty()) {
+                ExplanationWindow->SetText(words);
+                ExplanationWindow->View()->setAccessibleDescription(words);
+            }
+        });
     }
+    explained_ = control;
     ExplanationWindow->SetText(text);
     // A screen reader reads a text view's line at the caret, here the first;
     // as the view's description the whole text is read when it opens.

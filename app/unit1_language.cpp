@@ -5,8 +5,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMenu>
 
+#include "app/controls/announcer.h"
+#include "app/controls/field_mark.h"
 #include "app/controls/string_grid.h"
 #include "app/form1_texts.h"
 #include "app/language.h"
@@ -42,6 +45,13 @@ void TForm1::changeEvent(QEvent* event)
         // the controls' own texts follow, each set by its own setter.
         describedMatrix_.reset();
         DescribeMatrixPanel();
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                if (!IsFieldMarked(*MatrixEdits[3 * r + c]))
+                    DescribeExactValue(r, c);
+        // The last line said is not said again, but read in the new language.
+        if (!MatrixAnnouncer->LastSaid().isEmpty())
+            MatrixAnnouncer->setAccessibleName(MatrixHeadline());
         SG->Refresh();
         DrawFigure();
     }

@@ -131,8 +131,13 @@ void TForm1::ShowMatrixCell(int r, int c)
 {
     QLineEdit* field = MatrixEdits[3 * r + c];
     field->setText(QString::fromStdString(FormatNumber(CurrentMatrix(r, c))));
+    DescribeExactValue(r, c);
+}
+
+void TForm1::DescribeExactValue(int r, int c)
+{
     // The exact value, for screen readers; the tooltip says the same and more.
-    field->setAccessibleDescription(
+    MatrixEdits[3 * r + c]->setAccessibleDescription(
         Tr(Texts::ExactValue).arg(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c)))));
 }
 

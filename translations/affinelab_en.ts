@@ -117,23 +117,23 @@
     </message>
     <message>
         <source> №</source>
-        <translation> No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source> Xст</source>
-        <translation> X old</translation>
+        <translation>X old</translation>
     </message>
     <message>
         <source> Yст</source>
-        <translation> Y old</translation>
+        <translation>Y old</translation>
     </message>
     <message>
         <source> Xнов</source>
-        <translation> X new</translation>
+        <translation>X new</translation>
     </message>
     <message>
         <source> Yнов</source>
-        <translation> Y new</translation>
+        <translation>Y new</translation>
     </message>
     <message>
         <source>Рисунок фигуры</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Окно показывает загруженную фигуру (чёрным) и преобразованную (красным), текущее ребро (фиолетовым), текущую вершину (зелёным кольцом) и оси координат (синим). Справа — таблица вершин: « Xст», « Yст» — координаты, как загружены, « Xнов», « Yнов» — после преобразования; под ней — накопленная матрица.</source>
-        <translation>The window shows the loaded figure (in black) and the transformed one (in red), the current edge (in purple), the current vertex (a green ring) and the coordinate axes (in blue). On the right is the table of vertices: “ X old”, “ Y old” are the coordinates as loaded, “ X new”, “ Y new” after the transformation; below it is the accumulated matrix.</translation>
+        <translation>The window shows the loaded figure (in black) and the transformed one (in red), the current edge (in purple), the current vertex (a green ring) and the coordinate axes (in blue). On the right is the table of vertices: “X old”, “Y old” are the coordinates as loaded, “X new”, “Y new” after the transformation; below it is the accumulated matrix.</translation>
     </message>
     <message>
         <source>КОМАНДЫ
@@ -409,11 +409,11 @@
 • «Поворот» на угол из поля «Угол пов.», в градусах: левая стрелка — против часовой стрелки, правая — по часовой (при отрицательном угле наоборот); «Вокруг (0,0)», «Вокруг т. P» или «Вокруг вершины» — текущей.
 «Координаты точки Р»: X и Y точки P. «Вершина» и «Ребро» — номера текущей вершины и текущего ребра; «Угол пов.» — от −95 до 120 с шагом 5.</source>
         <translation>COMMANDS
-Choose in a group what to transform the figure relative to, and press the left or the right arrow below the group. Each press multiplies the accumulated matrix on the right by the command&apos;s matrices.
+Choose in a group what to transform the figure relative to, and press the left or the right arrow below the group. Each press multiplies the accumulated matrix on the right by the command's matrices.
 • “Translation” by 0.2: the left arrow −0.2, the right one +0.2. “Along OX”, “Along OY”: along the axis; “Along OP”: along the line from the origin to the point P (the right arrow towards P); “Along the edge”: along the current edge (the right arrow from its first vertex to its second).
-• “Scaling”: the factor 0.8 (left arrow) or 1.25 (right arrow). “Along OX” multiplies x (the axis OY stays in place), “Along OY” multiplies y (the axis OX stays in place), “Along OP” the component along OP (the line through the origin across OP stays in place), “Along the edge” the component along the edge (the edge&apos;s first vertex and the line through it across the edge stay in place).
-• “Shear” with the step −0.1 (left arrow) or +0.1 (right arrow) = s. “Along OX”: x&apos; = x + s·y; “Along OY”: y&apos; = y + s·x; “Along OP” and “Along the edge”: along the line OP or the edge&apos;s line, whose points stay in place.
-• “Reflection”: both arrows do the same. “In OX” changes the sign of x (the mirror is the axis OY); “In the vertex” is the rotation by 180° about the current vertex; “In OP” mirrors in the line OP (it does nothing when P = (0, 0)); “In the edge” mirrors in the edge&apos;s line.
+• “Scaling”: the factor 0.8 (left arrow) or 1.25 (right arrow). “Along OX” multiplies x (the axis OY stays in place), “Along OY” multiplies y (the axis OX stays in place), “Along OP” the component along OP (the line through the origin across OP stays in place), “Along the edge” the component along the edge (the edge's first vertex and the line through it across the edge stay in place).
+• “Shear” with the step −0.1 (left arrow) or +0.1 (right arrow) = s. “Along OX”: x' = x + s·y; “Along OY”: y' = y + s·x; “Along OP” and “Along the edge”: along the line OP or the edge's line, whose points stay in place.
+• “Reflection”: both arrows do the same. “In OX” changes the sign of x (the mirror is the axis OY); “In the vertex” is the rotation by 180° about the current vertex; “In OP” mirrors in the line OP (it does nothing when P = (0, 0)); “In the edge” mirrors in the edge's line.
 • “Rotation” by the angle of the field “Angle”, in degrees: the left arrow anticlockwise, the right one clockwise (the other way round for a negative angle); “About (0,0)”, “About P” or “About the vertex”, the current one.
 “Coordinates of P”: X and Y of the point P. “Vertex” and “Edge” are the numbers of the current vertex and the current edge; “Angle” goes from −95 to 120 in steps of 5.</translation>
     </message>
@@ -421,7 +421,7 @@ Choose in a group what to transform the figure relative to, and press the left o
         <source>МАТРИЦА
 Точки — строки: p&apos; = p × M, где p = [x y 1]; поэтому перенос стоит в нижней строке матрицы, а команда X умножает матрицу справа: M := M × X. Числа в полях и в таблице показаны с двумя знаками после точки и не более чем двумя значащими цифрами (1.25 — как 1.30, 1234.5 — как 1.2E3); точное значение — в подсказке поля или ячейки. Введите девять чисел в поля и нажмите «Применить матрицу»: она заменит накопленную. Если в поле не число, ничего не меняется, а такое поле обводится красным, пока его не исправят. «Начальная» возвращает единичную матрицу. Десятичный разделитель — всегда точка.</source>
         <translation>MATRIX
-Points are rows: p&apos; = p × M, where p = [x y 1]; so the translation stands in the matrix&apos;s bottom row, and a command X multiplies the matrix on the right: M := M × X. The numbers in the fields and in the table are shown with two digits after the point and at most two significant digits (1.25 as 1.30, 1234.5 as 1.2E3); the exact value is in the field&apos;s or the cell&apos;s tooltip. Type nine numbers into the fields and press “Apply matrix”: it replaces the accumulated one. If a field holds no number, nothing changes, and that field is framed in red until it is corrected. “Identity” brings back the identity matrix. The decimal separator is always the point.</translation>
+Points are rows: p' = p × M, where p = [x y 1]; so the translation stands in the matrix's bottom row, and a command X multiplies the matrix on the right: M := M × X. The numbers in the fields and in the table are shown with two digits after the point and at most two significant digits (1.25 as 1.30, 1234.5 as 1.2E3); the exact value is in the field's or the cell's tooltip. Type nine numbers into the fields and press “Apply matrix”: it replaces the accumulated one. If a field holds no number, nothing changes, and that field is framed in red until it is corrected. “Identity” brings back the identity matrix. The decimal separator is always the point.</translation>
     </message>
     <message>
         <source>ФАЙЛ ФИГУРЫ
@@ -463,7 +463,7 @@ The decimal separator is the point; lines end in LF or CR LF. Save the file as p
         <source>Tab и Shift+Tab — к следующему и предыдущему элементу окна, последним — к рисунку; Enter или пробел нажимают кнопку; клавиши со стрелками выбирают пункт в группе; стрелки вверх и вниз меняют число в полях «Вершина», «Ребро» и «Угол пов.»; F1 открывает эту справку, Escape закрывает её.
 Shift+F1 показывает подсказку элемента, на котором фокус (поля матрицы, текущей ячейки таблицы, рисунка, кнопки со стрелкой), в отдельном окне; Escape закрывает его. Shift+F10 или клавиша контекстного меню открывает меню этого элемента, как правая кнопка мыши. После каждого шага, отмены и повтора программа чтения с экрана произносит, что делает новая матрица.</source>
         <translation>Tab and Shift+Tab go to the next and the previous control of the window, the picture last; Enter or Space presses a button; the arrow keys choose an item in a group; the up and down arrows change the number in the fields “Vertex”, “Edge” and “Angle”; F1 opens this help, Escape closes it.
-Shift+F1 shows the tooltip of the control with the focus (a matrix field, the table&apos;s current cell, the picture, an arrow button) in a window of its own; Escape closes it. Shift+F10 or the context menu key opens that control&apos;s menu, as the right mouse button does. After every step, undo and redo a screen reader says what the new matrix does.</translation>
+Shift+F1 shows the tooltip of the control with the focus (a matrix field, the table's current cell, the picture, an arrow button) in a window of its own; Escape closes it. Shift+F10 or the context menu key opens that control's menu, as the right mouse button does. After every step, undo and redo a screen reader says what the new matrix does.</translation>
     </message>
     <message>
         <source>«%1» — %2, %3</source>
@@ -483,19 +483,19 @@ Shift+F1 shows the tooltip of the control with the focus (a matrix field, the ta
     </message>
     <message>
         <source>в меню рисунка (правая кнопка мыши на рисунке)</source>
-        <translation>in the picture&apos;s menu (right mouse button on the picture)</translation>
+        <translation>in the picture's menu (right mouse button on the picture)</translation>
     </message>
     <message>
         <source>в меню поля матрицы (правая кнопка мыши на поле)</source>
-        <translation>in a matrix field&apos;s menu (right mouse button on the field)</translation>
+        <translation>in a matrix field's menu (right mouse button on the field)</translation>
     </message>
     <message>
         <source>в любом месте окна и в меню рисунка</source>
-        <translation>anywhere in the window and in the picture&apos;s menu</translation>
+        <translation>anywhere in the window and in the picture's menu</translation>
     </message>
     <message>
         <source>кнопка в этом окне и пункт меню рисунка</source>
-        <translation>a button in this window and an item of the picture&apos;s menu</translation>
+        <translation>a button in this window and an item of the picture's menu</translation>
     </message>
     <message>
         <source>для элемента окна, на котором фокус</source>
@@ -573,7 +573,7 @@ Distributed under the MIT licence:
 % M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.
 
 </source>
-        <translation>% Protocol of steps. Points are rows: p&apos; = p × M; each step multiplies the matrix on the right:
+        <translation>% Protocol of steps. Points are rows: p' = p × M; each step multiplies the matrix on the right:
 % M_k = M_{k-1} × F_1 × … × F_n. Needs the package amsmath.
 
 </translation>
@@ -586,7 +586,7 @@ Distributed under the MIT licence:
 </source>
         <translation># Protocol of steps
 
-Points are rows: p&apos; = p × M; each step multiplies the matrix on the right: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.
+Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.
 
 </translation>
     </message>
@@ -796,7 +796,7 @@ Points are rows: p&apos; = p × M; each step multiplies the matrix on the right:
     </message>
     <message>
         <source>Линейная часть = сдвиг вдоль X на %1·y · масштаб ×%2 вдоль X и ×%3 вдоль Y · поворот на %4 (слева направо: p&apos; = p × M)</source>
-        <translation>Linear part = shear along X by %1·y · scaling ×%2 along X and ×%3 along Y · rotation by %4 (from left to right: p&apos; = p × M)</translation>
+        <translation>Linear part = shear along X by %1·y · scaling ×%2 along X and ×%3 along Y · rotation by %4 (from left to right: p' = p × M)</translation>
     </message>
     <message>
         <source>Проективное преобразование: третий столбец (%1, %2, %3), а не (0, 0, 1)
@@ -952,7 +952,7 @@ Points are rows: p&apos; = p × M; each step multiplies the matrix on the right:
     </message>
     <message>
         <source>Номера вершин красной фигуры; номер текущего ребра в скобках: [%1]</source>
-        <translation>Vertex numbers of the red figure; the current edge&apos;s number in brackets: [%1]</translation>
+        <translation>Vertex numbers of the red figure; the current edge's number in brackets: [%1]</translation>
     </message>
     <message>
         <source>Номера вершин красной фигуры</source>
