@@ -335,7 +335,7 @@ private:
     QString CoordinateName(int column, int row) const;
     void ShowMatrixCell(int r, int c);
     // A matrix field's accessible description: the exact value of its cell.
-    void DescribeExactValue(int r, int c);
+    QString ExactValueDescription(int r, int c) const;
     // Composes a command's plan and, unless it ends silently, refreshes.
     void RunPlan(const TCommandPlan& plan);
     // The value a coordinate cell shows; false for a cell that shows none.

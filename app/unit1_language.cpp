@@ -46,9 +46,13 @@ void TForm1::changeEvent(QEvent* event)
         describedMatrix_.reset();
         DescribeMatrixPanel();
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c)
-                if (!IsFieldMarked(*MatrixEdits[3 * r + c]))
-                    DescribeExactValue(r, c);
+            for (int c = 0; c < 3; ++c) {
+                QLineEdit& field = *MatrixEdits[3 * r + c];
+                if (IsFieldMarked(field))
+                    RewordFieldMark(field, Tr(Texts::NotANumber), ExactValueDescription(r, c));
+                else
+                    field.setAccessibleDescription(ExactValueDescription(r, c));
+            }
         // The last line said is not said again, but read in the new language.
         if (!MatrixAnnouncer->LastSaid().isEmpty())
             MatrixAnnouncer->setAccessibleName(MatrixHeadline());

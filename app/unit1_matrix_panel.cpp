@@ -131,14 +131,13 @@ void TForm1::ShowMatrixCell(int r, int c)
 {
     QLineEdit* field = MatrixEdits[3 * r + c];
     field->setText(QString::fromStdString(FormatNumber(CurrentMatrix(r, c))));
-    DescribeExactValue(r, c);
+    // The exact value, for screen readers; the tooltip says the same and more.
+    field->setAccessibleDescription(ExactValueDescription(r, c));
 }
 
-void TForm1::DescribeExactValue(int r, int c)
+QString TForm1::ExactValueDescription(int r, int c) const
 {
-    // The exact value, for screen readers; the tooltip says the same and more.
-    MatrixEdits[3 * r + c]->setAccessibleDescription(
-        Tr(Texts::ExactValue).arg(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c)))));
+    return Tr(Texts::ExactValue).arg(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c))));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -240,6 +240,20 @@ private slots:
             f.Panel1->accessibleDescription().startsWith(QStringLiteral("Тождественное преобразование\n")));
     }
 
+    void aFieldMarkedAsNoNumberFollowsTheLanguage()
+    {
+        TForm1& f = window_.Start();
+        QLineEdit* field = f.MatrixEdits[4];
+        field->setText(QStringLiteral("x"));
+        f.BitBtn3->click();
+        QCOMPARE(field->accessibleDescription(), QStringLiteral("не число"));
+        SetLanguage(*qApp, TLanguage::English);
+        QCOMPARE(field->accessibleDescription(), QStringLiteral("not a number"));
+        // Edited, it says its cell's exact value again, in the language chosen.
+        field->setText(QStringLiteral("1"));
+        QCOMPARE(field->accessibleDescription(), QStringLiteral("exact value 1"));
+    }
+
     void nothingIsCutInEnglish()
     {
         TForm1& f = window_.Start();
