@@ -17,6 +17,8 @@
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
+#include <memory>
+
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
@@ -238,6 +240,24 @@ private slots:
         QCOMPARE(f.BitBtn3->text(), QStringLiteral("Применить матрицу"));
         QVERIFY(
             f.Panel1->accessibleDescription().startsWith(QStringLiteral("Тождественное преобразование\n")));
+    }
+
+    void qtsOwnTextsFollowTheLanguage()
+    {
+        // A field's edit menu, Qt's own: Russian from qtbase_ru, English without a translation.
+        TForm1& f = window_.Start();
+        const auto items = [&f] {
+            const std::unique_ptr<QMenu> menu(f.Edit1->createStandardContextMenu());
+            QStringList texts;
+            for (const QAction* action : menu->actions())
+                texts << action->text().section(u'\t', 0, 0).remove(u'&');
+            return texts;
+        };
+        QVERIFY2(items().contains(QStringLiteral("Копировать")), qPrintable(items().join(u'|')));
+        SetLanguage(*qApp, TLanguage::English);
+        QVERIFY2(items().contains(QStringLiteral("Copy")), qPrintable(items().join(u'|')));
+        SetLanguage(*qApp, TLanguage::Russian);
+        QVERIFY2(items().contains(QStringLiteral("Копировать")), qPrintable(items().join(u'|')));
     }
 
     void aFieldMarkedAsNoNumberFollowsTheLanguage()
