@@ -16,6 +16,7 @@
 
 #include "geometry/fp_checks.h"
 #include "geometry/task_runner.h"
+#include "raster/lone_pixels.h"
 #include "view/view_fit.h"
 
 namespace {
@@ -64,6 +65,10 @@ std::span<const TEdge> EdgesAfter(const TPictureDescription& picture)
     const std::span<const TEdge> edges = picture.Transformed.Edges;
     return picture.CurrentEdge ? edges.subspan(picture.CurrentEdge->Index + 1) : edges.last(0);
 }
+
+// How far from the surface a circle around a pixel may still paint on it: its
+// radius and its pen.
+constexpr std::int64_t CircleReach = 8;
 
 }  // namespace
 
@@ -133,6 +138,7 @@ void TFigurePainter::PaintEdgeByEdge(QPainter& painter, const TPictureDescriptio
 void TFigurePainter::PaintWith(QPainter& target, const TPictureDescription& picture, bool edgeByEdge)
 {
     linesStroked_ = 0;
+    collapsed_.clear();
     const QSize size = picture.Size;
     const int width = size.width();
     const int height = size.height();
@@ -171,6 +177,21 @@ void TFigurePainter::PaintWith(QPainter& target, const TPictureDescription& pict
         const double y = static_cast<double>(mark->Y);
         painter.drawEllipse(QRectF(x - 3.0, y - 3.0, 6.0, 6.0));
     }
+    DrawCollapsed(painter, picture);
+}
+
+void TFigurePainter::DrawCollapsed(QPainter& painter, const TPictureDescription& picture)
+{
+    if (collapsed_.empty())
+        return;
+    constexpr double Radius = 6.0;
+    painter.setPen(picture.Transformed.Pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [px, py] : collapsed_) {
+        const auto x = static_cast<double>(px);
+        const auto y = static_cast<double>(py);
+        painter.drawEllipse(QRectF(x - Radius, y - Radius, 2 * Radius, 2 * Radius));
+    }
 }
 
 void TFigurePainter::DrawEdgesOneByOne(QPainter& painter, const TPictureDescription& picture)
@@ -206,6 +227,16 @@ void TFigurePainter::DrawEdgesOneByOne(QPainter& painter, const TPictureDescript
         painter.setPen(current ? picture.CurrentEdge->Pen : picture.Transformed.Pen);
         drawEdge(edges[e]);
     }
+    FindLonePixels(
+        edges,
+        [this](const TEdge& edge) -> std::optional<TLineEndPixels> {
+            const auto ends = LineEnds(edge, placed_);
+            if (!ends)
+                return std::nullopt;
+            return TLineEndPixels{RoundHalfEven(ends.A->X), RoundHalfEven(ends.A->Y),
+                                  RoundHalfEven(ends.B->X), RoundHalfEven(ends.B->Y)};
+        },
+        picture.Size, CircleReach, tuning_.EdgesPerTask, lonePixelMap_, collapsed_);
 }
 
 void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPictureDescription& picture)
@@ -278,6 +309,17 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
     const TLineRun after{&picture.Transformed.Pen, transformedPixels_, EdgesAfter(picture)};
     const std::size_t transformedFailed = transformedFailure.load();
     const bool transformedFails = transformedFailed < transformedWorld.size();
+    if (!transformedFails) {
+        FindLonePixels(
+            picture.Transformed.Edges,
+            [this](const TEdge& edge) -> std::optional<TLineEndPixels> {
+                const auto ends = LineEnds(edge, transformedPixels_);
+                if (!ends)
+                    return std::nullopt;
+                return TLineEndPixels{ends.A->X, ends.A->Y, ends.B->X, ends.B->Y};
+            },
+            picture.Size, CircleReach, tuning_.EdgesPerTask, lonePixelMap_, collapsed_);
+    }
     const auto drawCurrentEdge = [&] {
         if (!picture.CurrentEdge)
             return;

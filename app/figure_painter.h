@@ -6,6 +6,8 @@
 #include <QSize>
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "app/picture_description.h"
@@ -47,10 +49,12 @@ public:
 
     // Paints the whole surface: the background, the axes, the loaded figure,
     // the transformed one with the current edge in its place, the current
-    // vertex's ring. An edge naming a vertex outside its figure is not drawn.
-    // Errors of the arithmetic (FloatingPointError, a vertex that cannot be
-    // placed) end the picture where they arise and propagate; what was drawn
-    // before stays drawn.
+    // vertex's ring, and then, around each pixel on which a transformed edge
+    // has both its ends (a line there paints nothing) and no other
+    // transformed edge ends, a circle of radius 6 in the transformed
+    // figure's pen: a figure squeezed into one point still shows. An edge naming a vertex outside its figure
+    // is not drawn. Errors of the arithmetic (FloatingPointError, a vertex that cannot be placed) end the
+    // picture where they arise and propagate; what was drawn before stays drawn.
     void Paint(QPainter& painter, const TPictureDescription& picture);
 
     // The same picture the plain way: every edge stroked on its own, in table
@@ -67,6 +71,7 @@ private:
     void DrawEdgesOneByOne(QPainter& painter, const TPictureDescription& picture);
     void DrawFigures(QPainter& painter, TPicture& target, const TPictureDescription& picture);
     void Stroke(QPainter& painter, const TLineRun& run);
+    void DrawCollapsed(QPainter& painter, const TPictureDescription& picture);
     bool Rasterize(std::span<const TLineRun> runs, const QRect& area);
 
     TPaintTuning tuning_;
@@ -82,6 +87,10 @@ private:
         double Y = 0.0;
     };
     std::vector<TPlaced> placed_;
+    // The pixels where the transformed figure shows nothing but edges on one
+    // pixel, each circled.
+    std::vector<std::pair<std::int64_t, std::int64_t>> collapsed_;
+    std::vector<std::uint8_t> lonePixelMap_;
     QImage picture_;
     TLineUnion lines_;
     // The loaded figure's pixels stay from one paint to the next while its

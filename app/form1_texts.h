@@ -93,7 +93,7 @@ inline constexpr char SavePictureFailed[] =
 // Why a picture was not saved: the name's extension names no format, or the
 // name is already taken by something that is not a plain file.
 inline constexpr char PictureFormatUnknown[] =
-    QT_TRANSLATE_NOOP("Texts", "рисунок сохраняется только в формате PNG (.png) или SVG (.svg)");
+    QT_TRANSLATE_NOOP("Texts", "рисунок сохраняется только в формате PNG (.png) или SVG (.svg).");
 inline constexpr char TargetIsFolder[] = QT_TRANSLATE_NOOP("Texts", "это папка, а не файл");
 inline constexpr char TargetIsDevice[] = QT_TRANSLATE_NOOP("Texts", "это устройство, а не обычный файл");
 inline constexpr char TargetIsPipe[] = QT_TRANSLATE_NOOP("Texts", "это именованный канал, а не обычный файл");

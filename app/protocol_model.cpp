@@ -87,8 +87,9 @@ void TProtocolModel::Follow(const THistoryChange& change)
         break;
     case TKind::Recorded: {
         const int rows = static_cast<int>(ProtocolRowCount(history_));
-        if (change.TailDropped > 0) {
-            const int tail = static_cast<int>(change.TailDropped);
+        // Every row after the cursor's went: the dropped states, and the gap
+        // when the step was made from the first state.
+        if (const int tail = rows_ - 1 - currentRow_; tail > 0) {
             beginRemoveRows({}, currentRow_ + 1, currentRow_ + tail);
             rows_ -= tail;
             endRemoveRows();

@@ -1,6 +1,7 @@
 #include "app/protocol_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
@@ -108,6 +109,14 @@ void TProtocolWindow::ShowBesideOwner()
     raise();
     activateWindow();
     ShowCurrent();
+}
+
+void TProtocolWindow::closeEvent(QCloseEvent* event)
+{
+    // "Стоп" is out of reach once the window is gone.
+    if (stop_->isEnabled())
+        stop_->trigger();
+    QWidget::closeEvent(event);
 }
 
 void TProtocolWindow::Follow(const THistoryChange& change)

@@ -20,7 +20,8 @@ class TProtocolModel;
 // A row is chosen by a click, or by the arrow keys and Enter; the gap is not
 // a state and cannot be chosen. The buttons run the main window's actions:
 // "Воспроизвести" and "Стоп", each enabled as its action is, and the exports.
-// Escape stops a playback, and closes the window when nothing plays.
+// Escape stops a playback, and closes the window when nothing plays;
+// closing the window stops a playback too, as "Стоп" does.
 class TProtocolWindow : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +52,9 @@ public:
 signals:
     // The index of the state the user chose.
     void StateChosen(std::size_t state);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Choose(const QModelIndex& index);

@@ -1,12 +1,41 @@
 #include "app/save_dialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 namespace {
+
+// Anything there but a plain file or a folder, as seen through symbolic
+// links: nothing the program can save to.
+bool TakenByOtherThanAFile(const QString& fileName)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(fileName).constData(), &info) == 0 && !S_ISREG(info.st_mode) &&
+           !S_ISDIR(info.st_mode);
+}
+
+// Qt's dialog asks "replace it?" of every name that exists; a name that will
+// be refused is not worth the question.
+class TSaveFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        // Accepted as QDialog::accept accepts, without the question.
+        if (!files.isEmpty() && TakenByOtherThanAFile(files.front()))
+            done(QDialog::Accepted);
+        else
+            QFileDialog::accept();
+    }
+};
 
 // The folder of the last file saved in this run; empty before the first.
 QString& LastSaveFolder()
@@ -46,7 +75,7 @@ void RememberSavedFile(const QString& fileName)
 
 QString AskSaveFileName(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats)
 {
-    QFileDialog dialog(parent, title);
+    TSaveFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectory(SaveStartFolder());
     QStringList filters;

@@ -15,7 +15,9 @@ struct TSaveFormat {
 };
 
 // The name chosen, or an empty text when the dialog was cancelled. The
-// dialog starts in SaveStartFolder().
+// dialog starts in SaveStartFolder(). It asks whether to replace a plain
+// file only: a name taken by anything else (a device, a named pipe) is
+// given back at once, for the writer to refuse.
 QString AskSaveFileName(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats);
 
 // Where files go: the folder last saved to in this run, else the user's

@@ -282,8 +282,8 @@ private:
 
 std::string TooLargeMessage(std::int32_t count, const char* what, std::int32_t limit)
 {
-    return "The figure has " + std::to_string(count) + " " + what + "; at most " + std::to_string(limit) +
-           " can be loaded";
+    return std::string("Число ") + what + " в фигуре — " + std::to_string(count) +
+           "; загрузить можно не более " + std::to_string(limit);
 }
 
 // The statement of a count, which must be one the model can hold.
@@ -302,7 +302,7 @@ TFigure ReadCheckedFigure(TByteSource& source)
     FigureReader reader(source);
     TFigure figure;
 
-    figure.VertexCount = ReadCount(reader, "vertices", MaxVertices);
+    figure.VertexCount = ReadCount(reader, "вершин", MaxVertices);
     figure.Vertices.resize(static_cast<std::size_t>(UsedCount(figure.VertexCount)));
     for (TVertex& vertex : figure.Vertices) {
         vertex.X = reader.ReadReal();
@@ -312,7 +312,7 @@ TFigure ReadCheckedFigure(TByteSource& source)
         vertex.W = 1.0;
     }
 
-    figure.EdgeCount = ReadCount(reader, "edges", MaxEdges);
+    figure.EdgeCount = ReadCount(reader, "рёбер", MaxEdges);
     figure.Edges.resize(static_cast<std::size_t>(UsedCount(figure.EdgeCount)));
     for (TEdge& edge : figure.Edges) {
         edge.A = reader.ReadInteger();
@@ -330,8 +330,8 @@ TFigure ReadCheckedFigure(TByteSource& source)
     for (std::size_t e = 0; e < edges; ++e) {
         for (const std::int32_t number : {figure.Edges[e].A, figure.Edges[e].B}) {
             if (number < 1 || static_cast<std::size_t>(number) > vertices)
-                throw InOutError("Edge " + std::to_string(e + 1) + " names vertex " + std::to_string(number) +
-                                 ", which is not in the figure");
+                throw InOutError("Ребро " + std::to_string(e + 1) + " ссылается на вершину " +
+                                 std::to_string(number) + ", которой нет в фигуре");
         }
     }
     return figure;

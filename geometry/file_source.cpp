@@ -47,14 +47,14 @@ std::string RefusalOfSpecialFile(mode_t mode, const std::string& fileName)
 {
     if (S_ISDIR(mode))
         return FileErrorMessage(EISDIR, fileName);
-    const char* kind = "a special file";
+    const char* kind = "особый файл";
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        kind = "a device";
+        kind = "устройство";
     else if (S_ISFIFO(mode))
-        kind = "a named pipe";
+        kind = "именованный канал";
     else if (S_ISSOCK(mode))
-        kind = "a socket";
-    return "'" + fileName + "' is " + kind + ", not a figure file";
+        kind = "сокет";
+    return "«" + fileName + "» — " + kind + ", а не файл фигуры";
 }
 
 // The message for a file that could not be opened. A socket always refuses to

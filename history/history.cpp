@@ -29,6 +29,9 @@ THistoryChange THistory::Record(THistoryState state)
     change.Kind = THistoryChange::TKind::Recorded;
     change.TailDropped = states_.size() - 1 - cursor_;
     states_.resize(cursor_ + 1);
+    // The count numbers the states after the first: dropped with all of them.
+    if (cursor_ == 0)
+        dropped_ = 0;
     if (states_.size() - 1 == stepLimit_) {
         // The first state stays: it is what the figure was loaded with.
         states_.erase(states_.begin() + 1);
@@ -54,7 +57,7 @@ THistoryChange THistory::Redo()
 THistoryChange THistory::MoveTo(std::size_t i)
 {
     if (i >= states_.size())
-        throw std::out_of_range("No such state in the history");
+        throw std::out_of_range("В истории нет такого состояния");
     return i == cursor_ ? THistoryChange{} : MoveCursor(i);
 }
 

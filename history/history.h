@@ -48,8 +48,9 @@ struct THistoryChange {
     std::size_t From = 0;  // Moved: the cursor before
     std::size_t To = 0;    // the cursor after (Started, Recorded, Moved)
     // Recorded: the states after the cursor that were dropped before the new
-    // one was added, and whether the oldest step after the first state was
-    // dropped to keep the limit.
+    // one was added (from the first state, the gap goes with them), and
+    // whether the oldest step after the first state was dropped to keep the
+    // limit.
     std::size_t TailDropped = 0;
     bool OldestDropped = false;
 
@@ -72,7 +73,9 @@ public:
 
     // A step: when state.Matrix differs in any bit from the current state's,
     // the states after the cursor are dropped, the state is added after the
-    // cursor and the cursor moves onto it; otherwise nothing changes.
+    // cursor and the cursor moves onto it; otherwise nothing changes. A step
+    // from the first state drops every state after it, and the count of the
+    // steps dropped before them with them: the new state is step 1.
     THistoryChange Record(THistoryState state);
 
     bool CanUndo() const { return cursor_ > 0; }

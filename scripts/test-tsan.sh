@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests that run work on several threads (CTest's label "threads":
-# ApplyMatrix's, the painter's, the rasterizer's and the window's on large
-# figures) with ThreadSanitizer in build-tsan/ (or the folder named by
+# ApplyMatrix's, the painter's, the rasterizer's, and the window's on large
+# figures and where it paints through the task runner: the motion, the
+# history and the protocol) with ThreadSanitizer in build-tsan/ (or the folder named by
 # AFFINELAB_TSAN_BUILD_DIR) and runs them there. Any report fails its test;
 # ends with CTest's summary.
 set -euo pipefail

@@ -208,7 +208,7 @@ TEST(ReadFigure, ReadsIntegers)
 {
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     const char* const invalid = "Invalid numeric input";
-    const char* const tooLarge = "The figure has 2147483647 vertices; at most 1000000 can be loaded";
+    const char* const tooLarge = "Число вершин в фигуре — 2147483647; загрузить можно не более 1000000";
     const IntegerCase cases[] = {
         {"7", 7, nullptr},
         {"+7", 7, nullptr},
@@ -391,16 +391,16 @@ TEST(ReadFigure, RefusesBadStatementsAndFigures)
         // Numbers are checked before the vertex numbers they give.
         {"2\n0 0\n1 1\n2\n1 5\n2 x\n", "Invalid numeric input"},
         // Counts beyond the tables.
-        {"1000001 vertices\n", "The figure has 1000001 vertices; at most 1000000 can be loaded"},
-        {"0\n1000001 edges\n", "The figure has 1000001 edges; at most 1000000 can be loaded"},
+        {"1000001 vertices\n", "Число вершин в фигуре — 1000001; загрузить можно не более 1000000"},
+        {"0\n1000001 edges\n", "Число рёбер в фигуре — 1000001; загрузить можно не более 1000000"},
         // Vertex numbers that name no vertex of the figure.
-        {"2\n0 0\n1 1\n3\n1 2\n2 1\n2 3\n", "Edge 3 names vertex 3, which is not in the figure"},
-        {"2\n0 0\n1 1\n1\n0 1\n", "Edge 1 names vertex 0, which is not in the figure"},
-        {"2\n0 0\n1 1\n1\n1 -1\n", "Edge 1 names vertex -1, which is not in the figure"},
-        {"1\n0 0\n1\n1 $FFFFFFFF\n", "Edge 1 names vertex -1, which is not in the figure"},
-        {"-2\n1\n1 1\n", "Edge 1 names vertex 1, which is not in the figure"},
-        {"2\n0 0\n1 1\n2\n1 2\n", "Edge 2 names vertex 0, which is not in the figure"},
-        {"0\n1000000 edges\n", "Edge 1 names vertex 0, which is not in the figure"},
+        {"2\n0 0\n1 1\n3\n1 2\n2 1\n2 3\n", "Ребро 3 ссылается на вершину 3, которой нет в фигуре"},
+        {"2\n0 0\n1 1\n1\n0 1\n", "Ребро 1 ссылается на вершину 0, которой нет в фигуре"},
+        {"2\n0 0\n1 1\n1\n1 -1\n", "Ребро 1 ссылается на вершину -1, которой нет в фигуре"},
+        {"1\n0 0\n1\n1 $FFFFFFFF\n", "Ребро 1 ссылается на вершину -1, которой нет в фигуре"},
+        {"-2\n1\n1 1\n", "Ребро 1 ссылается на вершину 1, которой нет в фигуре"},
+        {"2\n0 0\n1 1\n2\n1 2\n", "Ребро 2 ссылается на вершину 0, которой нет в фигуре"},
+        {"0\n1000000 edges\n", "Ребро 1 ссылается на вершину 0, которой нет в фигуре"},
     };
     for (const auto& [bytes, message] : cases) {
         SCOPED_TRACE(bytes);
@@ -844,12 +844,12 @@ TEST_F(FigureFiles, RefusesWhatIsNotAPlainFileAtOnce)
         std::string fileName;
         std::string message;
     } files[] = {
-        {"endless zeros", "/dev/zero", "'/dev/zero' is a device, not a figure file"},
-        {"endless random bytes", "/dev/urandom", "'/dev/urandom' is a device, not a figure file"},
-        {"an empty device", "/dev/null", "'/dev/null' is a device, not a figure file"},
-        {"a link to a device", link, "'" + link + "' is a device, not a figure file"},
-        {"a named pipe without a writer", pipe, "'" + pipe + "' is a named pipe, not a figure file"},
-        {"a socket", socketName, "'" + socketName + "' is a socket, not a figure file"},
+        {"endless zeros", "/dev/zero", "«/dev/zero» — устройство, а не файл фигуры"},
+        {"endless random bytes", "/dev/urandom", "«/dev/urandom» — устройство, а не файл фигуры"},
+        {"an empty device", "/dev/null", "«/dev/null» — устройство, а не файл фигуры"},
+        {"a link to a device", link, "«" + link + "» — устройство, а не файл фигуры"},
+        {"a named pipe without a writer", pipe, "«" + pipe + "» — именованный канал, а не файл фигуры"},
+        {"a socket", socketName, "«" + socketName + "» — сокет, а не файл фигуры"},
         {"a folder", base, "File access denied"},
     };
     {
@@ -973,7 +973,7 @@ TEST_F(FigureFiles, RunningOutOfMemoryIsReportedAndKeepsTheFigure)
             EXPECT_EQ(CurrentMatrix, IdentityMatrix);
             break;
         }
-        EXPECT_EQ(message, NotEnoughMemoryMessage);
+        EXPECT_EQ(message, "Не хватает памяти, чтобы загрузить фигуру");
         EXPECT_EQ((TFigure{VertexCount, SourceVertices, EdgeCount, Edges}), shown);
         EXPECT_EQ(CurrentVertices, current);
         EXPECT_EQ(CurrentMatrix, matrix);

@@ -108,6 +108,11 @@ TEST(History, UndoAndRedoGiveBackTheStoredStates)
     EXPECT_EQ(history.MoveTo(3), (THistoryChange{TKind::Moved, 1, 3, 0, false}));
     EXPECT_EQ(history.MoveTo(3).Kind, TKind::None);
     EXPECT_THROW(history.MoveTo(4), std::out_of_range);
+    try {
+        history.MoveTo(4);
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "В истории нет такого состояния");
+    }
     EXPECT_EQ(history.Cursor(), 3u);
 }
 
@@ -184,6 +189,39 @@ TEST(History, BeyondTheLimitTheOldestStepsAfterTheLoadGo)
     }
     // The default keeps at least 10,000 steps.
     EXPECT_GE(THistory::DefaultStepLimit, 10'000u);
+}
+
+// The count of dropped steps numbers the states after the first: a new step
+// made from the load drops those states and their count with them, and a
+// new step made from a kept state keeps both.
+TEST(History, TheDroppedCountGoesWithTheStatesItNumbers)
+{
+    struct Case {
+        const char* name;
+        std::size_t from;         // the state the new step is made from
+        std::uint64_t dropped;    // the count after it
+        std::uint64_t newNumber;  // the new step's number
+    };
+    for (const Case& c : {Case{"from the load", 0, 0, 1}, Case{"from the first kept step", 1, 3, 5},
+                          Case{"from the one before the newest", 2, 3, 6}}) {
+        SCOPED_TRACE(c.name);
+        THistory history = WithSteps(6, 3);
+        ASSERT_EQ(history.DroppedSteps(), 3u);
+        history.MoveTo(c.from);
+        ASSERT_EQ(history.Record(Typed(Numbered(100))).Kind, TKind::Recorded);
+        EXPECT_EQ(history.DroppedSteps(), c.dropped);
+        EXPECT_EQ(history.Size(), c.from + 2);
+        EXPECT_EQ(history.StepNumber(history.Cursor()), c.newNumber);
+        for (std::size_t i = 1; i <= c.from; ++i)
+            EXPECT_EQ(history.StepNumber(i), i + 3);
+    }
+    // From the load by undo, as by a chosen row.
+    THistory history = WithSteps(10'003);
+    while (history.CanUndo())
+        history.Undo();
+    history.Record(Typed(Numbered(-1)));
+    EXPECT_EQ(history.DroppedSteps(), 0u);
+    EXPECT_EQ(history.StepNumber(1), 1u);
 }
 
 // One random session as the window runs it: presses of the ten buttons in

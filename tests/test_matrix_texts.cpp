@@ -77,6 +77,18 @@ TEST(ProseNumber, SixSignificantDigitsAndTheTypographicMinus)
         {0.0001L, "0.0001"},
         {6.123233995736766e-17L, "6.12323E−17"},
         {1e600L, "1E600"},
+        // A double is rounded from its own shortest digits, the ones its exact
+        // text shows, so both say the same number: the subnormal nearest
+        // 1E-320 is 9.99988671826831E-321, and 1.234565 lies just below its
+        // digits, at 1.2345649999999999.
+        {static_cast<long double>(1e-320), "1E−320"},
+        {static_cast<long double>(-5e-324), "−5E−324"},
+        {static_cast<long double>(1.234565), "1.23457"},
+        {static_cast<long double>(2.000005), "2.00001"},
+        {static_cast<long double>(9.9999995), "10"},
+        {static_cast<long double>(999999.5), "1E6"},
+        // A number the texts computed, no double, from its own digits.
+        {1.2345649999L, "1.23456"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -95,6 +95,8 @@ TEST_F(MatrixWordsTest, NamesDeterminantsAndFactorsAgreeWithTheMatrix)
         {"(−1, −0, 0, 1)", Rows(-1, -0.0, 0, 0, 1, 0, 0, 0, 1), "Отражение относительно оси Y\n"},
         {"a shear of 1E9 beside scales 2 and 0.5 is no shear", Rows(2, 0, 0, 1e9, 0.5, 0, 0, 0, 1), ""},
         {"a shear of 1E9 beside a scale 1.00001 is no shear", Rows(1, 0, 0, 1e9, 1.00001, 0, 0, 0, 1), ""},
+        {"1E−320 typed into M11: the subnormal's own digits", Rows(1e-320, 0, 0, 0, 1, 0, 0, 0, 1),
+         "Масштаб ×1E−320 вдоль X, неподвижна прямая x = 0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +142,9 @@ TEST_F(MatrixWordsTest, NamesDeterminantsAndFactorsAgreeWithTheMatrix)
         {"typed cells of a singular matrix", Rows(0.1, 0.2, 0, 0.3, 0.6, 0, 0, 0, 1),
          origin + "Определитель 0: плоскость сжимается в прямую y = 2·x\n" + parts +
              "3·y · масштаб ×0.223607 вдоль X и ×0 вдоль Y · поворот на 63.4349°" + order},
+        {"1E−320 typed into M11: the determinant is that cell", Rows(1e-320, 0, 0, 0, 1, 0, 0, 0, 1),
+         origin + "Определитель 1E−320: площади умножаются на 1E−320, ориентация сохраняется\n" + parts +
+             "0·y · масштаб ×1E−320 вдоль X и ×1 вдоль Y · поворот на 0°" + order},
     };
     for (const Full& c : full) {
         SCOPED_TRACE(c.name);

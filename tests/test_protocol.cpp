@@ -298,4 +298,29 @@ TEST_F(ProtocolTest, TheExportsSayWhereTheGapIs)
     EXPECT_NE(markdown.find("M₁₂:\n"), std::string::npos);
 }
 
+// After the steps ahead of the load are dropped, no gap is left: the new
+// step is step 1 in the rows and in the exports.
+TEST_F(ProtocolTest, ANewStepFromTheLoadLeavesNoGap)
+{
+    THistory history({IdentityMatrix, TLastAction::FigureLoaded("House.txt")}, 2);
+    for (int i = 1; i <= 5; ++i) {
+        const TMatrix m = Rows(1, 0, 0, 0, 1, 0, i, 0, 1);
+        history.Record({m, TLastAction::MatrixTyped(m)});
+    }
+    history.MoveTo(0);
+    history.Record({Doubled(), TLastAction::MatrixTyped(Doubled())});
+    ASSERT_EQ(ProtocolRowCount(history), 2u);
+    const TProtocolRow step = ProtocolRow(history, 1);
+    EXPECT_FALSE(step.Gap);
+    EXPECT_EQ(step.Number, 1u);
+    EXPECT_EQ(ProtocolRowText(step).rfind("1. ", 0), 0u) << ProtocolRowText(step);
+    const std::string latex = ProtocolLatexText(history);
+    EXPECT_EQ(latex.find("отброшен"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("\\textbf{Шаг 1.}"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("M_{1} &="), std::string::npos) << latex;
+    EXPECT_EQ(latex.find("M_{4}"), std::string::npos) << latex;
+    const std::string markdown = ProtocolMarkdownText(history);
+    EXPECT_NE(markdown.find("## Шаг 1. "), std::string::npos) << markdown;
+}
+
 }  // namespace

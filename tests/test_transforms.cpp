@@ -259,14 +259,14 @@ TEST_F(FramesTest, NumbersOutsideTheFigureAreRefusedByName)
         const char* message;
     };
     const Case cases[] = {
-        {"vertex 0", [] { VertexPoint(0); }, "Vertex 0 is not in the figure"},
-        {"vertex past the count", [] { VertexPoint(4); }, "Vertex 4 is not in the figure"},
-        {"negative vertex", [] { VertexPoint(-12); }, "Vertex -12 is not in the figure"},
-        {"edge 0", [] { EdgeDirection(0); }, "Edge 0 is not in the figure"},
-        {"edge past the count", [] { EdgeDirection(5); }, "Edge 5 is not in the figure"},
-        {"edge whose second vertex is missing", [] { EdgeDirection(2); }, "Vertex 7 is not in the figure"},
-        {"edge whose first vertex is missing", [] { EdgeDirection(3); }, "Vertex 9 is not in the figure"},
-        {"edge naming vertex 0", [] { EdgeDirection(4); }, "Vertex 0 is not in the figure"},
+        {"vertex 0", [] { VertexPoint(0); }, "В фигуре нет вершины 0"},
+        {"vertex past the count", [] { VertexPoint(4); }, "В фигуре нет вершины 4"},
+        {"negative vertex", [] { VertexPoint(-12); }, "В фигуре нет вершины -12"},
+        {"edge 0", [] { EdgeDirection(0); }, "В фигуре нет ребра 0"},
+        {"edge past the count", [] { EdgeDirection(5); }, "В фигуре нет ребра 5"},
+        {"edge whose second vertex is missing", [] { EdgeDirection(2); }, "В фигуре нет вершины 7"},
+        {"edge whose first vertex is missing", [] { EdgeDirection(3); }, "В фигуре нет вершины 9"},
+        {"edge naming vertex 0", [] { EdgeDirection(4); }, "В фигуре нет вершины 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,14 +280,14 @@ TEST_F(FramesTest, OnlyTheCountedEntriesAreVerticesAndEdges)
     // With no figure the vertex table still keeps one entry; it is no vertex.
     SetFigure({}, {});
     ASSERT_EQ(CurrentVertices.size(), 1u);
-    EXPECT_EQ(MessageOf([] { VertexPoint(1); }), "Vertex 1 is not in the figure");
-    EXPECT_EQ(MessageOf([] { EdgeDirection(1); }), "Edge 1 is not in the figure");
+    EXPECT_EQ(MessageOf([] { VertexPoint(1); }), "В фигуре нет вершины 1");
+    EXPECT_EQ(MessageOf([] { EdgeDirection(1); }), "В фигуре нет ребра 1");
 
     // Only the first EdgeCount entries of the edge table are edges.
     ReplaceFigure({2, {{0, 0, 1}, {0, 1, 1}}, 1, {{1, 2}, {2, 1}}});
     UpdateAll();
     EXPECT_EQ(EdgeDirection(1), (TEdgeFrame{{0, 0}, {0, 1}}));
-    EXPECT_EQ(MessageOf([] { EdgeDirection(2); }), "Edge 2 is not in the figure");
+    EXPECT_EQ(MessageOf([] { EdgeDirection(2); }), "В фигуре нет ребра 2");
 }
 
 TEST_F(FramesTest, EdgeBeyondTheRangeOfADoubleOverflows)

@@ -182,7 +182,7 @@ void TestErrorReport::handlerStopsAndIsReported_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("runtime error") << 0 << "Grid index out of range.";
     QTest::newRow("message in UTF-8") << 1 << QString::fromUtf8("Файл не найден.");
-    QTest::newRow("not a std::exception") << 2 << QStringLiteral("Unknown error.");
+    QTest::newRow("not a std::exception") << 2 << QStringLiteral("Неизвестная ошибка.");
 }
 
 void TestErrorReport::handlerStopsAndIsReported()

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -17,6 +18,7 @@
 
 #include "app/figure_painter.h"
 #include "app/picture_description.h"
+#include "app/picture_export.h"
 #include "app/qt_task_runner.h"
 #include "figure_builder.h"
 #include "geometry/fp_checks.h"
@@ -182,6 +184,9 @@ private slots:
     void reversedEdgesAcrossTheBorder();
     void aRepeatedLongEdgeIsStrokedOnceARange();
     void hugeSurfacePaintsAsEdgeByEdge();
+    void anEdgeOnOnePixelIsARedCircleAroundIt_data();
+    void anEdgeOnOnePixelIsARedCircleAroundIt();
+    void anEdgeOnOnePixelWhereAnotherEndsChangesNothing();
 };
 
 void TestFigurePainter::knownPictures_data()
@@ -969,6 +974,106 @@ void TestFigurePainter::hugeSurfacePaintsAsEdgeByEdge()
     const QImage expected = RenderScene(scene, plain, true);
     QCOMPARE(RenderScene(scene, layered, false, 8), expected);
     QVERIFY(CountColour(expected, Red) > 0);
+}
+
+void TestFigurePainter::anEdgeOnOnePixelIsARedCircleAroundIt_data()
+{
+    QTest::addColumn<Figure>("figure");
+    QTest::addColumn<bool>("squeezed");  // the matrix (0 0 0), (0 0 0), (1 2 1)
+    QTest::addColumn<int>("collapsed");  // the vertex at the pixel of the collapsed edges
+    QTest::newRow("the plane squeezed into one point") << UnitSquare() << true << 1;
+    QTest::newRow("an edge of 1E-300 apart from the others")
+        << Figure{.vertices = Points({{0, 0}, {1e-300, 0}, {1, 1}, {2, 1}}), .edges = {{1, 2}, {3, 4}}}
+        << false << 1;
+    QTest::newRow("an edge from a vertex of its own to itself")
+        << Figure{.vertices = Points({{0, 0}, {1, 1}, {2, 0}}), .edges = {{2, 3}, {1, 1}}} << false << 1;
+}
+
+// A transformed edge whose ends fall on one pixel draws no pixel of its own:
+// where no other edge ends, it is shown as a red circle of radius 6 around
+// that pixel, over the ring of the current vertex, the same on every road of
+// the painter.
+void TestFigurePainter::anEdgeOnOnePixelIsARedCircleAroundIt()
+{
+    QFETCH(Figure, figure);
+    QFETCH(bool, squeezed);
+    QFETCH(int, collapsed);
+    ShowFigure(figure);
+    if (squeezed) {
+        CurrentMatrix = TMatrix{};
+        CurrentMatrix(2, 0) = 1.0;
+        CurrentMatrix(2, 1) = 2.0;
+        CurrentMatrix(2, 2) = 1.0;
+        UpdateAll();
+    }
+    const QSize size(DesignWidth, DesignHeight);
+    const std::size_t at = static_cast<std::size_t>(collapsed) - 1;
+    const TPictureDescription picture = DescribePicture(size, collapsed, 1);
+    const auto cx = static_cast<int>(RoundHalfEven(picture.Fit.PixelX(CurrentVertices[at].X)));
+    const auto cy = static_cast<int>(RoundHalfEven(picture.Fit.PixelY(CurrentVertices[at].Y)));
+
+    // The circle's pixels, as the red pen draws it, on nothing else.
+    QImage circle = BlankImage(size);
+    {
+        QPainter painter(&circle);
+        painter.setPen(picture.Transformed.Pen);
+        painter.drawEllipse(QRectF(cx - 6.0, cy - 6.0, 12.0, 12.0));
+    }
+    TFigurePainter plain;
+    TFigurePainter layered(TPaintTuning{1, 1, 1});
+    QImage expected = BlankImage(size);
+    {
+        QPainter painter(&expected);
+        plain.PaintEdgeByEdge(painter, picture);
+    }
+    int circlePixels = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (circle.pixelColor(x, y) == Untouched)
+                continue;
+            ++circlePixels;
+            QVERIFY2(expected.pixelColor(x, y) == Red, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(circlePixels > 30);
+    // The ring stays inside it, and its centre white.
+    CheckProbes(expected, Coloured(Green, {{cx + 3, cy}, {cx - 4, cy}}) + Coloured(White, {{cx, cy}}));
+    QCOMPARE(Render(plain, collapsed, 1), expected);
+    QCOMPARE(Render(layered, collapsed, 1), expected);
+    if (squeezed) {
+        // Nothing red but the circle.
+        QCOMPARE(CountColour(expected, Red), circlePixels);
+    }
+    // The SVG holds it too, beside the ring.
+    QBuffer svg;
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    TFigurePainter vector;
+    WriteSvgPicture(svg, vector, picture);
+    const QByteArray centre = QStringLiteral("cx=\"%1\" cy=\"%2\"").arg(cx).arg(cy).toUtf8();
+    const QByteArray ring = "<circle " + centre + " r=\"3\"/>";
+    const QByteArray around = "<circle " + centre + " r=\"6\"/>";
+    QVERIFY2(svg.data().count(ring) == 1 && svg.data().count(around) == 1, svg.data().constData());
+}
+
+// Where another red edge ends on the pixel, the figure shows there: an edge
+// on one pixel changes nothing, on any road of the painter, as in a fine
+// outline whose short edges meet longer ones.
+void TestFigurePainter::anEdgeOnOnePixelWhereAnotherEndsChangesNothing()
+{
+    const auto points = Points({{0, 0}, {1e-300, 0}, {1, 1}, {1, 0}});
+    ShowFigure({.vertices = points, .edges = {{2, 3}, {3, 4}}});
+    const QImage without = Render(0, 0);
+    ShowFigure({.vertices = points, .edges = {{1, 2}, {2, 3}, {3, 3}, {3, 4}}});
+    TFigurePainter plain;
+    TFigurePainter layered(TPaintTuning{1, 1, 1});
+    QImage edgeByEdge = BlankImage({DesignWidth, DesignHeight});
+    {
+        QPainter painter(&edgeByEdge);
+        plain.PaintEdgeByEdge(painter, DescribePicture(edgeByEdge.size(), 0, 0));
+    }
+    QCOMPARE(edgeByEdge, without);
+    QCOMPARE(Render(plain, 0, 0), without);
+    QCOMPARE(Render(layered, 0, 0), without);
 }
 
 QTEST_MAIN(TestFigurePainter)

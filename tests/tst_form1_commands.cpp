@@ -159,7 +159,7 @@ private slots:
         f.SE1->setText(QStringLiteral("12"));  // typed, not yet confirmed
         window_.reports.clear();
         Press(f.BitBtn12);
-        QCOMPARE(Reports(), QStringList{QStringLiteral("Vertex 12 is not in the figure.")});
+        QCOMPARE(Reports(), QStringList{QStringLiteral("В фигуре нет вершины 12.")});
         QVERIFY(CurrentMatrix == IdentityMatrix);
     }
 };

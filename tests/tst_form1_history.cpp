@@ -451,6 +451,39 @@ private slots:
         f.ChooseState(0);
         QVERIFY(CurrentMatrix == IdentityMatrix);
         QVERIFY(protocol.Model()->index(0).data().toString().endsWith(QStringLiteral("текущее состояние")));
+
+        // A new step from there drops every step ahead, the gap's with them:
+        // it is step 1, in the list and in the exports.
+        f.BitBtn4Click(f.BitBtn5);
+        QCOMPARE(f.History.DroppedSteps(), 0u);
+        QCOMPARE(protocol.Model()->rowCount(), 2);
+        const QString step = protocol.Model()->index(1).data().toString();
+        QVERIFY2(step.startsWith(QStringLiteral("1. ")), qPrintable(step));
+        const QString latex = QString::fromStdString(ProtocolLatexText(f.History));
+        QVERIFY2(latex.contains(QStringLiteral("M_{1} &= M_{0}")), qPrintable(latex));
+        QVERIFY2(!latex.contains(QStringLiteral("отброшен")), qPrintable(latex));
+        QVERIFY(window_.reports.isEmpty());
+    }
+
+    // The protocol's own keys: Ctrl+Home and Enter go back to the load.
+    void aStepFromTheLoadChosenInTheListLeavesNoGap()
+    {
+        TForm1& f = Start();
+        f.History = THistory(f.History.CurrentState(), 3);
+        TProtocolWindow& protocol = OpenProtocol(f);
+        for (int i = 0; i < 5; ++i)
+            f.BitBtn4Click(i % 2 == 0 ? f.BitBtn5 : f.BitBtn4);
+        protocol.List()->setFocus();
+        QTest::keyClick(protocol.List(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(protocol.List(), Qt::Key_Return);
+        QCOMPARE(f.History.Cursor(), 0u);
+        f.BitBtn6Click(f.BitBtn7);
+        QStringList rows;
+        for (int row = 0; row < protocol.Model()->rowCount(); ++row)
+            rows << protocol.Model()->index(row).data().toString();
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(rows[1].startsWith(QStringLiteral("1. ")), qPrintable(rows.join('\n')));
+        QCOMPARE(protocol.List()->currentIndex().row(), 1);
         QVERIFY(window_.reports.isEmpty());
     }
 
@@ -488,6 +521,8 @@ private slots:
             [&] { f.ChooseState(0); },
             [&] { f.RedoClick(); },
             [&] { f.BitBtn2Click(f.BitBtn2); },  // drops two ahead
+            [&] { f.ChooseState(0); },
+            [&] { f.BitBtn8Click(f.BitBtn9); },  // drops the steps ahead and the gap
             [&] { window_.Load(QStringLiteral(AFFINELAB_SAMPLE_DATA "/Triangle.txt")); },
             [&] { f.BitBtn4Click(f.BitBtn5); },
         };
@@ -495,6 +530,8 @@ private slots:
             actions[i]();
             if (i == 8)
                 QCOMPARE(f.History.DroppedSteps(), 2u);
+            if (i == 13)
+                QCOMPARE(f.History.DroppedSteps(), 0u);
             QCOMPARE(rowTexts(), expectedTexts());
             const int current = static_cast<int>(ProtocolRowOfState(f.History, f.History.Cursor()));
             QCOMPARE(protocol.List()->currentIndex().row(), current);

@@ -430,8 +430,9 @@ private slots:
         QVERIFY(window_.reports.isEmpty());
     }
 
-    // "Стоп", Escape and any input in the main window stop a playback at
-    // once; Escape closes the window only when nothing plays.
+    // "Стоп", Escape, any input in the main window and closing the protocol
+    // window stop a playback at once; Escape closes the window only when
+    // nothing plays.
     void aPlaybackStopsAtOnce_data()
     {
         QTest::addColumn<int>("stop");
@@ -439,6 +440,7 @@ private slots:
         QTest::newRow("Escape") << 1;
         QTest::newRow("a key in the main window") << 2;
         QTest::newRow("a press in the main window") << 3;
+        QTest::newRow("closing the protocol window") << 4;
     }
 
     void aPlaybackStopsAtOnce()
@@ -467,9 +469,12 @@ private slots:
         case 2:
             QTest::keyClick(f.Edit1, Qt::Key_End);
             break;
-        default:
+        case 3:
             QTest::mousePress(f.SG, Qt::LeftButton, {}, QPoint(5, 5));
             QTest::mouseRelease(f.SG, Qt::LeftButton, {}, QPoint(5, 5));
+            break;
+        default:
+            QVERIFY(protocol.close());
             break;
         }
         QVERIFY(!f.PlayingProtocol());
@@ -477,7 +482,12 @@ private slots:
         QCOMPARE(PictureOf(f), picture);
         QCOMPARE(f.History.Cursor(), 2u);
         QCOMPARE(protocol.List()->currentIndex().row(), 2);
-        QTest::keyClick(protocol.List(), Qt::Key_Escape);
+        // Nothing plays on behind the closed window.
+        QTest::qWait(100);
+        QVERIFY(!f.PlayingProtocol());
+        QCOMPARE(PictureOf(f), picture);
+        if (protocol.isVisible())
+            QTest::keyClick(protocol.List(), Qt::Key_Escape);
         QVERIFY(!protocol.isVisible());
         QVERIFY(window_.reports.isEmpty());
     }

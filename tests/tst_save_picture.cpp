@@ -220,7 +220,9 @@ private slots:
             QCOMPARE(
                 QString::fromUtf8(error.what()),
                 FailureMessage(
-                    path, QStringLiteral("рисунок сохраняется только в формате PNG (.png) или SVG (.svg)")));
+                    path, QStringLiteral("рисунок сохраняется только в формате PNG (.png) или SVG (.svg).")));
+            // Shown as it is, ending with one full stop, as every refusal.
+            QCOMPARE(ReportText(QString::fromUtf8(error.what())), QString::fromUtf8(error.what()));
         }
         QCOMPARE(QDir(folder.path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -345,6 +347,8 @@ private slots:
                                     << "это именованный канал, а не обычный файл";
         QTest::newRow("read-only folder") << "read-only folder"
                                           << "";
+        QTest::newRow("link to a device") << "device"
+                                          << "это устройство, а не обычный файл";
     }
 
     void aFailedSaveThroughTheDialogIsReportedOnce()
@@ -358,6 +362,10 @@ private slots:
         if (kind == QStringLiteral("pipe")) {
             target = folder.filePath(QStringLiteral("pipe.png"));
             QVERIFY(::mkfifo(PathBytes(target).constData(), 0600) == 0);
+        } else if (kind == QStringLiteral("device")) {
+            // A link to the null device: nothing is written through it.
+            target = folder.filePath(QStringLiteral("device.png"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), target));
         } else {
             const QString readOnly = folder.filePath(QStringLiteral("read-only"));
             QVERIFY(QDir().mkdir(readOnly));
@@ -389,7 +397,8 @@ private slots:
         QTest::keyClick(f.MatrixEdits[0], Qt::Key_S, Qt::ControlModifier);
         ordinaryAccess.reset();
 
-        QCOMPARE(askedToReplace, kind == QStringLiteral("pipe"));
+        // A name that cannot be saved to is refused before any question.
+        QVERIFY(!askedToReplace);
         QCOMPARE(window_.reports.size(), 1);
         const QString text = window_.reports.front().text;
         if (reason.isEmpty()) {

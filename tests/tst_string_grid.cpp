@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -107,6 +109,8 @@ private slots:
     void onlyTheFocusedGridReportsAFocusedCell();
     void clickThatBringsTheFocusLandsWhereAimed();
     void cornerIsTheRowHeadersDescription();
+    void aTextThatDoesNotFitEndsWithAnEllipsis_data();
+    void aTextThatDoesNotFitEndsWithAnEllipsis();
 };
 
 void TestStringGrid::initTestCase()
@@ -457,6 +461,52 @@ void TestStringGrid::cornerIsTheRowHeadersDescription()
     QCOMPARE(grid.verticalHeader()->accessibleName(), QString::fromUtf8(Headers[0]));
     grid.SetCell(0, 0, QStringLiteral("N"));
     QCOMPARE(table->child(perRow)->text(QAccessible::Description), QStringLiteral("N"));
+}
+
+void TestStringGrid::aTextThatDoesNotFitEndsWithAnEllipsis_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("-1E300") << QStringLiteral("-1E300");
+    QTest::newRow("-8.2E299") << QStringLiteral("-8.2E299");
+    QTest::newRow("a text that fits") << QStringLiteral("1.00");
+}
+
+// A cell too narrow for its text shows it cut by Qt's own elision, ending
+// with "…", never a part of it that reads as another number.
+void TestStringGrid::aTextThatDoesNotFitEndsWithAnEllipsis()
+{
+    QFETCH(QString, text);
+    StringGrid grid;
+    Design(grid);
+    grid.SetRowCount(2);
+    QString shown = text;
+    grid.SetCellProvider([&shown](int col, int) { return col == 3 ? shown : QString(); });
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    // Cell (3, 1): "Xнов" of the first vertex.
+    const QRect cell = grid.visualRect(grid.model()->index(0, 2));
+    QVERIFY(!cell.isEmpty());
+    const auto picture = [&](const QString& cellText) {
+        shown = cellText;
+        grid.Refresh();
+        QCoreApplication::processEvents();
+        return grid.viewport()->grab(cell).toImage();
+    };
+    // The room the style leaves for the text: the cell less its margins.
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const auto elided = [&](const QString& cellText) {
+        return grid.fontMetrics().elidedText(cellText, Qt::ElideRight, cell.width() - 2 * margin);
+    };
+    const bool fits = elided(text) == text;
+    QCOMPARE(fits, text == QStringLiteral("1.00"));
+    const QImage whole = picture(text);
+    QCOMPARE(whole, picture(elided(text)));
+    // Not drawn as any part of it that fits, as a cut would show it.
+    for (qsizetype cut = 1; !fits && cut < text.size(); ++cut) {
+        const QString part = text.left(cut);
+        if (elided(part) == part)
+            QVERIFY2(whole != picture(part), qPrintable(part));
+    }
 }
 
 QTEST_MAIN(TestStringGrid)

@@ -96,7 +96,7 @@ const TFactor* TFactorList::Core() const
 void TFactorList::Append(TFactorRole role, const TFactorKind& kind)
 {
     if (size_ == Capacity)
-        throw std::length_error("A step composes at most five matrices");
+        throw std::length_error("Шаг составляется не более чем из пяти матриц");
     items_[size_++] = TFactor{role, kind};
 }
 

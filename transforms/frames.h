@@ -24,12 +24,12 @@ TPoint OPDirection(TPoint P);
 
 // X and Y of vertex number k (counted from 1) in CurrentVertices, the figure as
 // the last UpdateAll left it. A number outside 1..VertexCount throws
-// std::runtime_error "Vertex <k> is not in the figure".
+// std::runtime_error "В фигуре нет вершины <k>".
 TPoint VertexPoint(std::int32_t k);
 
 // Edge number e (counted from 1): its first vertex A and the unit direction U
 // from A towards its second vertex, both from CurrentVertices; U is (0, 1) when
 // the two vertices coincide. An edge number outside 1..EdgeCount throws
-// "Edge <e> is not in the figure"; an edge naming a vertex outside the figure
+// "В фигуре нет ребра <e>"; an edge naming a vertex outside the figure
 // throws the vertex message.
 TEdgeFrame EdgeDirection(std::int32_t e);

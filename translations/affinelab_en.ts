@@ -276,10 +276,6 @@
         <translation>Could not save the picture to the file “%1”: %2</translation>
     </message>
     <message>
-        <source>рисунок сохраняется только в формате PNG (.png) или SVG (.svg)</source>
-        <translation>a picture is saved only as PNG (.png) or SVG (.svg)</translation>
-    </message>
-    <message>
         <source>это папка, а не файл</source>
         <translation>it is a folder, not a file</translation>
     </message>
@@ -524,6 +520,10 @@ A teaching program: affine transformations of a plane figure in homogeneous coor
 Distributed under the MIT licence:
 
 </translation>
+    </message>
+    <message>
+        <source>рисунок сохраняется только в формате PNG (.png) или SVG (.svg).</source>
+        <translation>a picture is saved only as PNG (.png) or SVG (.svg).</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@ QString ApplicationTitle(const QString& executablePath);
 QString ReportText(const QString& message);
 
 // The message shown for an exception that is not a std::exception.
-inline constexpr char UnknownErrorMessage[] = "Unknown error";
+inline constexpr char UnknownErrorMessage[] = "Неизвестная ошибка";
 
 // Shows a report. The default shows the message box; tests may put a function
 // of their own in its place (an empty function restores the message box).

@@ -171,7 +171,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new Model(t
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    // A number cut at the cell's edge would read as another number ("-1E30"
+    // of -1E300): a text that does not fit ends with "…".
+    setTextElideMode(Qt::ElideRight);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
     setCornerButtonEnabled(false);
@@ -247,7 +249,7 @@ void StringGrid::SetCell(int col, int row, const QString& text)
 {
     CheckCol(col);
     if (row != 0)
-        throw std::invalid_argument("StringGrid::SetCell: only the header row is stored");
+        throw std::invalid_argument("В таблице хранится только строка заголовков");
     model_->SetHeader(col, text);
     if (col == 0) {
         corner_->update();
