@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/application_setup.h"
-#include "transforms/words.h"
+#include "geometry/words.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "history/protocol.h"
 
 #include "geometry/format_number.h"
+#include "geometry/words.h"
 #include "transforms/command_description.h"
-#include "transforms/words.h"
 
 namespace {
 

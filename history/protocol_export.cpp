@@ -7,10 +7,10 @@
 
 #include "geometry/format_number.h"
 #include "geometry/matrix_text.h"
+#include "geometry/words.h"
 #include "history/protocol.h"
 #include "transforms/factor_text.h"
 #include "transforms/factors.h"
-#include "transforms/words.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "transforms/words.h"
+#include "geometry/words.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/language.h"
+#include "geometry/figure_reader.h"
 #include "geometry/matrix.h"
 #include "transforms/command_description.h"
 #include "transforms/commands.h"
@@ -167,6 +168,43 @@ private slots:
         QCOMPARE(
             QString::fromStdString(CommandText(plan)),
             QStringLiteral("поворот вокруг т. P на +30° = T(−1, −2) · поворот на 30° · T(1, 2), P = (1, 2)"));
+    }
+
+    void aFiguresRefusalInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("bytes");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("too many vertices")
+            << "1000001 vertices\n"
+            << "Число вершин в фигуре — 1000001; загрузить можно не более 1000000"
+            << "The figure has 1000001 vertices; at most 1000000 can be loaded";
+        QTest::newRow("a vertex that is not there")
+            << "2\n0 0\n1 1\n1\n1 3\n"
+            << "Ребро 1 ссылается на вершину 3, которой нет в фигуре"
+            << "Edge 1 names vertex 3, which the figure does not have";
+        // The file system's own messages are as they were, in English.
+        QTest::newRow("a number") << "4.0 vertices\n"
+                                  << "Invalid numeric input"
+                                  << "Invalid numeric input";
+    }
+
+    void aFiguresRefusalInBothLanguages()
+    {
+        QFETCH(QString, bytes);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        const auto refusal = [&bytes](TLanguage language) {
+            SetLanguage(*QCoreApplication::instance(), language);
+            try {
+                ReadFigure(bytes.toStdString());
+            } catch (const InOutError& error) {
+                return QString::fromUtf8(error.what());
+            }
+            return QString();
+        };
+        QCOMPARE(refusal(TLanguage::English), english);
+        QCOMPARE(refusal(TLanguage::Russian), russian);
     }
 
     void theCountsTakeTheirPluralForms_data()

@@ -1,8 +1,8 @@
 #include "transforms/command_description.h"
 
+#include "geometry/words.h"
 #include "transforms/factor_text.h"
 #include "transforms/prose_number.h"
-#include "transforms/words.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "transforms/factor_text.h"
 
+#include "geometry/words.h"
 #include "transforms/prose_number.h"
-#include "transforms/words.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/words.h"
 #include "transforms/matrix_reading.h"
 #include "transforms/prose_number.h"
-#include "transforms/words.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/words.h"
 #include "transforms/matrix_reading.h"
 #include "transforms/prose_number.h"
-#include "transforms/words.h"
 
 namespace {
 

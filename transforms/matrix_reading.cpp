@@ -1,5 +1,5 @@
 #include "transforms/matrix_reading.h"
-#include "transforms/words.h"
+#include "geometry/words.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "geometry/format_number.h"
+#include "geometry/words.h"
 #include "transforms/command_description.h"
 #include "transforms/matrix_description.h"
-#include "transforms/words.h"
 
 TLastAction TLastAction::Command(const TCommandPlan& plan)
 {

@@ -1,5 +1,5 @@
 #include "transforms/overlay_legend.h"
-#include "transforms/words.h"
+#include "geometry/words.h"
 
 #include <utility>
 

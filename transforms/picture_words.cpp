@@ -1,8 +1,8 @@
 #include "transforms/picture_words.h"
 
 #include "geometry/format_number.h"
+#include "geometry/words.h"
 #include "transforms/matrix_description.h"
-#include "transforms/words.h"
 
 std::string CountText(std::int64_t count, const char* one, const char* few, const char* many)
 {

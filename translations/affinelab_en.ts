@@ -525,6 +525,14 @@ Distributed under the MIT licence:
         <source>рисунок сохраняется только в формате PNG (.png) или SVG (.svg).</source>
         <translation>a picture is saved only as PNG (.png) or SVG (.svg).</translation>
     </message>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>В таблице хранится только строка заголовков</source>
+        <translation>The table keeps only its header row</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1019,6 +1027,58 @@ Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ
 %1</source>
         <translation>Matrix:
 %1</translation>
+    </message>
+    <message>
+        <source>Число %1 в фигуре — %2; загрузить можно не более %3</source>
+        <translation>The figure has %2 %1; at most %3 can be loaded</translation>
+    </message>
+    <message>
+        <source>вершин</source>
+        <translation>vertices</translation>
+    </message>
+    <message>
+        <source>рёбер</source>
+        <translation>edges</translation>
+    </message>
+    <message>
+        <source>Ребро %1 ссылается на вершину %2, которой нет в фигуре</source>
+        <translation>Edge %1 names vertex %2, which the figure does not have</translation>
+    </message>
+    <message>
+        <source>«%1» — особый файл, а не файл фигуры</source>
+        <translation>“%1” is a special file, not a figure file</translation>
+    </message>
+    <message>
+        <source>«%1» — устройство, а не файл фигуры</source>
+        <translation>“%1” is a device, not a figure file</translation>
+    </message>
+    <message>
+        <source>«%1» — именованный канал, а не файл фигуры</source>
+        <translation>“%1” is a named pipe, not a figure file</translation>
+    </message>
+    <message>
+        <source>«%1» — сокет, а не файл фигуры</source>
+        <translation>“%1” is a socket, not a figure file</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти, чтобы загрузить фигуру</source>
+        <translation>Not enough memory to load the figure</translation>
+    </message>
+    <message>
+        <source>В истории нет такого состояния</source>
+        <translation>The history has no such state</translation>
+    </message>
+    <message>
+        <source>Шаг составляется не более чем из пяти матриц</source>
+        <translation>A step is made of at most five matrices</translation>
+    </message>
+    <message>
+        <source>В фигуре нет вершины %1</source>
+        <translation>The figure has no vertex %1</translation>
+    </message>
+    <message>
+        <source>В фигуре нет ребра %1</source>
+        <translation>The figure has no edge %1</translation>
     </message>
 </context>
 </TS>

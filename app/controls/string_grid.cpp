@@ -1,6 +1,7 @@
 #include "app/controls/string_grid.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
@@ -249,7 +250,9 @@ void StringGrid::SetCell(int col, int row, const QString& text)
 {
     CheckCol(col);
     if (row != 0)
-        throw std::invalid_argument("В таблице хранится только строка заголовков");
+        throw std::invalid_argument(
+            QCoreApplication::translate("Texts", "В таблице хранится только строка заголовков")
+                .toStdString());
     model_->SetHeader(col, text);
     if (col == 0) {
         corner_->update();

@@ -1,4 +1,4 @@
-#include "transforms/words.h"
+#include "geometry/words.h"
 
 #include <utility>
 
