@@ -14,6 +14,7 @@
 
 #include "app/controls/accessible_fields.h"
 #include "app/controls/announcer.h"
+#include "app/controls/focus_mark_style.h"
 #include "app/controls/keyboard_menu.h"
 #include "app/language.h"
 #include "app/paint_box.h"
@@ -69,7 +70,7 @@ void SetUpApplication(QApplication& application)
     // One look on every desktop, so the caption colours and the designed
     // sizes hold whatever theme the user runs. The palette is set explicitly:
     // the style's own is only a fallback for roles the desktop leaves out.
-    QApplication::setStyle(QStyleFactory::create(FusionStyle));
+    QApplication::setStyle(new FocusMarkStyle(QStyleFactory::create(FusionStyle)));
     QApplication::setPalette(DesignedPalette());
     // Russian, the design's language, until --lang or the picture's menu
     // asks for another.

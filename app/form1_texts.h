@@ -70,10 +70,16 @@ inline constexpr char SE2UpName[] = QT_TRANSLATE_NOOP("Texts", "Следующе
 inline constexpr char SE2DownName[] = QT_TRANSLATE_NOOP("Texts", "Предыдущее ребро");
 inline constexpr char SE3UpName[] = QT_TRANSLATE_NOOP("Texts", "Угол больше на 5");
 inline constexpr char SE3DownName[] = QT_TRANSLATE_NOOP("Texts", "Угол меньше на 5");
+// Said with a spin field's value when a step ends at a limit or stays there.
+inline constexpr char FirstValue[] = QT_TRANSLATE_NOOP("Texts", "первая");
+inline constexpr char LastValue[] = QT_TRANSLATE_NOOP("Texts", "последняя");
 // A number's exact value, as a matrix field's or a cell's description.
 inline constexpr char ExactValue[] = QT_TRANSLATE_NOOP("Texts", "точное значение %1");
-// A table cell as a screen reader names it.
-inline constexpr char CellName[] =
+// A table cell as a screen reader names it: Orca says the column's header
+// itself as the column changes, so the name does not repeat it.
+inline constexpr char CellName[] = QT_TRANSLATE_NOOP("Texts", "Вершина %1: %2");  // vertex number, text shown
+// The cell as Shift+F1 explains it, where nothing says the column.
+inline constexpr char CellExplained[] =
     QT_TRANSLATE_NOOP("Texts", "Вершина %1, %2: %3");  // vertex number, column header, text shown
 
 // The accessible description of a matrix field that "Применить матрицу"
@@ -136,5 +142,69 @@ inline constexpr char LanguageCaption[] = QT_TRANSLATE_NOOP("Texts", "Язык")
 // The keyboard's way to a control's tooltip and context menu.
 inline constexpr char ExplainCaption[] = QT_TRANSLATE_NOOP("Texts", "Пояснение");
 inline constexpr char ContextMenuCaption[] = QT_TRANSLATE_NOOP("Texts", "Контекстное меню");
+
+// What Shift+F1 explains of a control that has no tooltip of its own, or
+// whose tooltip is only its name.
+inline constexpr char ButtonFactorsExplained[] =
+    QT_TRANSLATE_NOOP("Texts", "Множители: %1");  // the chain of factors
+inline constexpr char ButtonPlanUnread[] =
+    QT_TRANSLATE_NOOP("Texts", "Нажатие не выполнится: %1");  // the error's message
+inline constexpr char GroupExplained[] = QT_TRANSLATE_NOOP(
+    "Texts",
+    "%1: выбран пункт «%2» (%3 из %4); стрелки выбирают другой пункт.");  // caption, item, number, count
+inline constexpr char GroupLeftButton[] = QT_TRANSLATE_NOOP("Texts", "Левая кнопка: %1");
+inline constexpr char GroupRightButton[] = QT_TRANSLATE_NOOP("Texts", "Правая кнопка: %1");
+inline constexpr char GroupBothButtons[] = QT_TRANSLATE_NOOP("Texts", "Обе кнопки: %1");
+inline constexpr char VertexFieldExplained[] = QT_TRANSLATE_NOOP(
+    "Texts",
+    "Вершина %1 из %2, сейчас в %3: зелёное кольцо на рисунке. Её берут отражение «Относ-но вершины» "
+    "и поворот «Вокруг вершины». Стрелки вверх и вниз меняют номер.");  // number, count, point
+inline constexpr char EdgeFieldExplained[] = QT_TRANSLATE_NOOP(
+    "Texts",
+    "Ребро %1 из %2, из вершины %3 в вершину %4: фиолетовое на рисунке. По нему идут перенос, масштаб и "
+    "сдвиг «Вдоль ребра» и отражение «Относ-но ребра». Стрелки вверх и вниз меняют номер.");
+inline constexpr char NoFigureField[] =
+    QT_TRANSLATE_NOOP("Texts", "%1: фигура не загружена, номер 0.");  // the field's name
+inline constexpr char AngleFieldExplained[] = QT_TRANSLATE_NOOP(
+    "Texts",
+    "Угол поворота %1° (от %2° до %3°, шаг %4°). Левая кнопка поворота поворачивает на него, правая — "
+    "на противоположный.");
+inline constexpr char PointFieldExplained[] = QT_TRANSLATE_NOOP(
+    "Texts", "%1: %2. Точка P = %3: центр поворота «Вокруг т. P»; прямая ОP из (0, 0) через P — направление "
+             "переноса, масштаба и сдвига «Вдоль ОP» и ось отражения «Относ-но  ОP».");  // name, text, P
+inline constexpr char PointFieldUnread[] = QT_TRANSLATE_NOOP(
+    "Texts", "%1: «%2» — не число; команды, которым нужна точка P, не выполнятся.");  // name, text
+inline constexpr char BitBtn1Explained[] = QT_TRANSLATE_NOOP(
+    "Texts",
+    "Открыть (Ctrl+O): загрузить фигуру из текстового файла. Матрица станет единичной, протокол шагов "
+    "начнётся заново.");
+inline constexpr char BitBtn2Explained[] = QT_TRANSLATE_NOOP(
+    "Texts",
+    "Начальная: заменить матрицу единичной, красная фигура совпадёт с чёрной. Шаг можно отменить (Ctrl+Z).");
+inline constexpr char BitBtn3Explained[] = QT_TRANSLATE_NOOP(
+    "Texts", "Применить матрицу: заменить матрицу девятью числами полей. Если поле — не число, матрица не "
+             "меняется, а поле обводится красной рамкой.");
+inline constexpr char TableExplained[] = QT_TRANSLATE_NOOP(
+    "Texts", "Координаты вершин: номер, X и Y загруженной фигуры (Xст, Yст) и преобразованной (Xнов, Yнов). "
+             "Стрелки переходят по ячейкам.");
+
+// Said to screen readers only, where the window shows no change or a change
+// that the picture alone shows.
+inline constexpr char NothingToUndo[] = QT_TRANSLATE_NOOP("Texts", "Нечего отменять");
+inline constexpr char NothingToRedo[] = QT_TRANSLATE_NOOP("Texts", "Нечего повторять");
+inline constexpr char MotionOn[] = QT_TRANSLATE_NOOP("Texts", "Движение включено");
+inline constexpr char MotionOff[] = QT_TRANSLATE_NOOP("Texts", "Движение выключено");
+inline constexpr char InvariantsOn[] = QT_TRANSLATE_NOOP("Texts", "Неподвижные точки показаны");
+inline constexpr char InvariantsOff[] = QT_TRANSLATE_NOOP("Texts", "Неподвижные точки скрыты");
+inline constexpr char UnitSquareOn[] = QT_TRANSLATE_NOOP("Texts", "Единичный квадрат показан");
+inline constexpr char UnitSquareOff[] = QT_TRANSLATE_NOOP("Texts", "Единичный квадрат скрыт");
+inline constexpr char HorizonOn[] = QT_TRANSLATE_NOOP("Texts", "Горизонт показан");
+inline constexpr char HorizonOff[] = QT_TRANSLATE_NOOP("Texts", "Горизонт скрыт");
+inline constexpr char LabelsOn[] = QT_TRANSLATE_NOOP("Texts", "Подписи показаны");
+inline constexpr char LabelsOff[] = QT_TRANSLATE_NOOP("Texts", "Подписи скрыты");
+inline constexpr char MatrixCopied[] = QT_TRANSLATE_NOOP("Texts", "Матрица скопирована");
+inline constexpr char MatrixLatexCopied[] = QT_TRANSLATE_NOOP("Texts", "Матрица для LaTeX скопирована");
+inline constexpr char PictureCopied[] = QT_TRANSLATE_NOOP("Texts", "Рисунок скопирован");
+inline constexpr char ProtocolLatexCopied[] = QT_TRANSLATE_NOOP("Texts", "Протокол для LaTeX скопирован");
 
 }  // namespace Texts

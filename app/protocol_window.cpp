@@ -1,11 +1,15 @@
 #include "app/protocol_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,6 +61,12 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     list_->addAction(copyLatex);
     list_->addAction(save);
 
+    // The keyboard goes from "Воспроизвести" to "Стоп" as a playback starts
+    // and back as it ends, so that Space stops what it started. Connected
+    // before the buttons follow their actions, while the one disabled still
+    // has the focus.
+    connect(play, &QAction::changed, this, [this, play] { HandOverFocus(play, playButton_, stopButton_); });
+    connect(stop, &QAction::changed, this, [this] { HandOverFocus(stop_, stopButton_, playButton_); });
     playButton_ = ActionButton(play, this);
     stopButton_ = ActionButton(stop, this);
     copyLatexButton_ = ActionButton(copyLatex, this);
@@ -82,6 +92,7 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     });
     addAction(close);
 
+    list_->installEventFilter(this);
     connect(list_, &QListView::clicked, this, &TProtocolWindow::Choose);
     // Enter (and a double click).
     connect(list_, &QListView::activated, this, &TProtocolWindow::Choose);
@@ -109,6 +120,43 @@ void TProtocolWindow::ShowBesideOwner()
     raise();
     activateWindow();
     ShowCurrent();
+}
+
+void TProtocolWindow::HandOverFocus(const QAction* action, QPushButton* from, QPushButton* to)
+{
+    if (from != nullptr && to != nullptr && !action->isEnabled() && from->hasFocus() && to->isEnabled())
+        to->setFocus(Qt::OtherFocusReason);
+}
+
+bool TProtocolWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A screen reader says the list as it gets the keyboard, and a row only
+    // when the row is reported focused: the current one, as the window opens.
+    if (watched == list_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &TProtocolWindow::SpeakCurrentRow, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TProtocolWindow::SpeakCurrentRow()
+{
+    const QModelIndex current = list_->currentIndex();
+    if (!current.isValid() || !list_->hasFocus())
+        return;
+    QAccessibleEvent focused(list_, QAccessible::Focus);
+    focused.setChild(current.row());
+    QAccessible::updateAccessibility(&focused);
+}
+
+void TProtocolWindow::hideEvent(QHideEvent* event)
+{
+    // Escape or closing gives the keyboard back to the main window's control
+    // that had it.
+    QWidget::hideEvent(event);
+    if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible() && !event->spontaneous()) {
+        owner->activateWindow();
+        if (QWidget* control = owner->focusWidget())
+            control->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void TProtocolWindow::closeEvent(QCloseEvent* event)
@@ -149,15 +197,29 @@ void TProtocolWindow::MarkPlaying(std::optional<std::size_t> state)
         return;
     }
     const QModelIndex row = model_->index(static_cast<int>(ProtocolRowOfState(model_->History(), *state)));
-    list_->setCurrentIndex(row);
+    MoveCursorTo(row);
+}
+
+void TProtocolWindow::MoveCursorTo(const QModelIndex& row)
+{
+    // Qt's list reports its current row focused to screen readers even
+    // while the keyboard is elsewhere, which takes Orca away from the
+    // control that has it ("Стоп" during a playback, the main window after a
+    // step) to read the row. Without the keyboard, the row is marked
+    // without that report, and the list repainted.
+    if (list_->hasFocus()) {
+        list_->setCurrentIndex(row);
+    } else {
+        QItemSelectionModel* selection = list_->selectionModel();
+        const QSignalBlocker quiet(selection);
+        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        list_->viewport()->update();
+    }
     list_->scrollTo(row);
 }
 
 void TProtocolWindow::ShowCurrent()
 {
     const THistory& history = model_->History();
-    const QModelIndex current =
-        model_->index(static_cast<int>(ProtocolRowOfState(history, history.Cursor())));
-    list_->setCurrentIndex(current);
-    list_->scrollTo(current);
+    MoveCursorTo(model_->index(static_cast<int>(ProtocolRowOfState(history, history.Cursor()))));
 }

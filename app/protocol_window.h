@@ -54,10 +54,16 @@ signals:
     void StateChosen(std::size_t state);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Choose(const QModelIndex& index);
+    // Moves the keyboard from a button whose action was just disabled.
+    static void HandOverFocus(const QAction* action, QPushButton* from, QPushButton* to);
+    void SpeakCurrentRow();
+    void MoveCursorTo(const QModelIndex& row);
     void ShowCurrent();
 
     TProtocolModel* model_ = nullptr;

@@ -134,6 +134,10 @@ public:
     // enabled only when there is a state to go to.
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
+    // Ctrl+Z and Ctrl+Y while undo or redo is disabled: they only say that
+    // there is nothing to take back or to do again.
+    QAction* NothingToUndoAction = nullptr;
+    QAction* NothingToRedoAction = nullptr;
     QAction* ProtocolAction = nullptr;
     QAction* CopyProtocolLatexAction = nullptr;
     QAction* SaveProtocolAction = nullptr;
@@ -159,8 +163,8 @@ public:
     QAction* UnitSquareAction = nullptr;
     QAction* HorizonAction = nullptr;
     QAction* LabelsAction = nullptr;
-    // Speaks the first line of the matrix in words after every step, for
-    // screen readers only.
+    // Says what each action did, for screen readers only: a step in the
+    // protocol's words and the kind of the matrix it left, a refusal, a toggle.
     Announcer* MatrixAnnouncer = nullptr;
 
     // Handlers.
@@ -257,14 +261,20 @@ public:
     // field's, the current cell's for the table, what the picture shows, or
     // the control's own; empty for a control without one.
     QString ExplanationOf(const QWidget* control) const;
+    // For a control whose tooltip is its name or that has none: what it is
+    // for, and for a command button and its group what a press will do now;
+    // empty for any other control.
+    QString ControlExplanation(const QWidget* control) const;
+    // The plan a command button would press now, as its handler makes it;
+    // none for any other control. Reading the inputs may throw.
+    std::optional<TCommandPlan> PressPlanOf(const QWidget* button) const;
+    // The plan's words and factors, or why the press would not run.
+    QString PressExplanation(const QWidget* button) const;
     // What the picture shows, in words: its tooltip and accessible
     // description. Made of parts, each a line or more, in the order written
     // in PictureDescription; a part of the picture added later is one more
     // there.
     QString PictureDescription() const;
-    // The first line of the matrix in words, spoken after a press, an apply,
-    // a reset, a load, an undo or a redo.
-    QString MatrixHeadline();
 
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
@@ -301,8 +311,19 @@ private:
     // The matrix panel's accessible description: the matrix in words, made
     // again only when the matrix has changed.
     void DescribeMatrixPanel();
-    // After a step, for screen readers (MatrixAnnouncer).
-    void AnnounceMatrix();
+    // After a press, an apply, a reset or a load, for screen readers
+    // (MatrixAnnouncer): the step and the matrix now, or that the matrix
+    // stayed as it was before.
+    void AnnounceStep(const TMatrix& before);
+    // After an undo, a redo or a row chosen in the protocol.
+    void AnnounceHistoryMove(const THistoryChange& change);
+    void Say(const std::string& text);
+    // One of the window's own texts, in the language chosen.
+    void Say(const char* source);
+    // A state a playback shows, as it is reached.
+    void AnnounceStateReached(std::size_t state);
+    // The toggles and copies say what they did.
+    void SayWhatActionsDo();
     // Every edit field and spin field of the window keeps its own undo of
     // typed text: the window's undo and redo keys go to it.
     void LeaveUndoKeysToFields();

@@ -8,7 +8,9 @@
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "geometry/number_text.h"
+#include "transforms/command_description.h"
 #include "transforms/commands.h"
+#include "transforms/step_announcement.h"
 
 namespace {
 
@@ -21,12 +23,16 @@ TButtonSide SideOf(QObject* sender, QObject* leftButton)
 
 void TForm1::RunPlan(const TCommandPlan& plan)
 {
-    if (!ExecutePlan(plan))
+    const TMatrix before = CurrentMatrix;
+    if (!ExecutePlan(plan)) {
+        // Nothing composed, nothing refreshed; only a screen reader hears why.
+        Say(UnchangedStepText(PressText(plan)));
         return;
+    }
     LastAction = TLastAction::Command(plan);
     RecordStep();
     UpdateAll();
-    AnnounceMatrix();
+    AnnounceStep(before);
 }
 
 TPoint TForm1::PointP() const

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -37,6 +38,9 @@
 #include "geometry/model.h"
 
 namespace {
+
+// The current cell's highlight: white on it reads at 6.6:1.
+const QColor SelectedCellColor(31, 95, 153);
 
 constexpr int DesignedClientWidth = 861;
 constexpr int DesignedClientHeight = 613;
@@ -175,6 +179,7 @@ SpinField* MakeSpin(QWidget* parent, const QRect& geometry, int fontPixels, cons
     Retranslated(field, [field, label, upName, downName] {
         field->setAccessibleName(Tr(label));
         field->SetArrowAccessibleNames(Tr(upName), Tr(downName));
+        field->SetLimitWords(Tr(Texts::FirstValue), Tr(Texts::LastValue));
     });
     return field;
 }
@@ -279,6 +284,12 @@ void TForm1::CreateControls()
     SG = new StringGrid(Panel1);
     SG->setGeometry(0, 32, 180, 289);
     Retranslated(SG, [this] { SG->setAccessibleName(Tr(Texts::Label1Caption)); });
+    // The current cell's white text on a highlight dark enough to read it
+    // (at least 4.5:1); Fusion's own gives 3.7:1.
+    QPalette cells = SG->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        cells.setColor(group, QPalette::Highlight, SelectedCellColor);
+    SG->setPalette(cells);
     BitBtn1 = MakeButton(Panel1, Texts::BitBtn1Caption);
     BitBtn1->setGeometry(8, 328, 81, 25);
     BitBtn1->SetCaptionColor(QColor(0, 0, 128));

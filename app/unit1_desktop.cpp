@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "app/controls/accessible_menu.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
@@ -66,6 +67,7 @@ void TForm1::CreateDesktopActions()
     CreateHistoryActions();
     CreateMotionActions();
     CreateOverlayActions();
+    SayWhatActionsDo();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -81,7 +83,7 @@ void TForm1::CreateDesktopActions()
                 menu.addSeparator();
             menu.addActions(made);
         }
-        menu.exec(PaintBox1->mapToGlobal(at));
+        ExecMenuForScreenReaders(menu, PaintBox1->mapToGlobal(at));
     });
     setAcceptDrops(true);
 }
@@ -109,7 +111,7 @@ void TForm1::AddMatrixFieldMenus()
             menu->addSeparator();
             menu->addAction(CopyMatrixAction);
             menu->addAction(CopyMatrixLatexAction);
-            menu->exec(field->mapToGlobal(at));
+            ExecMenuForScreenReaders(*menu, field->mapToGlobal(at));
             delete menu;
         });
     }
@@ -137,16 +139,19 @@ void TForm1::SavePictureClick()
 void TForm1::CopyPictureClick()
 {
     QGuiApplication::clipboard()->setImage(Picture());
+    Say(Texts::PictureCopied);
 }
 
 void TForm1::CopyMatrixClick()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(MatrixAsTabSeparatedText(CurrentMatrix)));
+    Say(Texts::MatrixCopied);
 }
 
 void TForm1::CopyMatrixLatexClick()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(MatrixAsLatexText(CurrentMatrix)));
+    Say(Texts::MatrixLatexCopied);
 }
 
 void TForm1::OpenClick()

@@ -25,6 +25,7 @@
 #include "transforms/matrix_description.h"
 #include "transforms/matrix_tooltip.h"
 #include "transforms/picture_words.h"
+#include "transforms/step_announcement.h"
 
 namespace {
 
@@ -74,11 +75,22 @@ QString TForm1::ExplanationOf(const QWidget* control) const
     for (int i = 0; i < 9; ++i)
         if (control == MatrixEdits[i])
             return QString::fromStdString(MatrixFieldTooltipText(CurrentMatrix, i / 3, i % 3, LastAction));
-    if (control == SG)
-        return CoordinateHint(SG->Col(), SG->Row());
+    if (control == SG) {
+        // The cell's tooltip is its exact value alone; here the cell is named.
+        const QString exact = CoordinateHint(SG->Col(), SG->Row());
+        QString table = Tr(Texts::TableExplained);
+        if (exact.isEmpty())
+            return table;
+        const int column = SG->Col();
+        const int row = SG->Row();
+        const QString cell =
+            Tr(Texts::CellExplained).arg(row).arg(SG->Cell(column, 0).trimmed(), CoordinateCell(column, row));
+        return cell + u'\n' + Tr(Texts::ExactValue).arg(exact) + u'\n' + table;
+    }
     if (control == PaintBox1)
         return PictureDescription();
-    return control->toolTip();
+    const QString explained = ControlExplanation(control);
+    return explained.isEmpty() ? control->toolTip() : explained;
 }
 
 void TForm1::ExplainClick()
@@ -134,12 +146,6 @@ QString TForm1::PictureDescription() const
     return parts.join(u'\n');
 }
 
-QString TForm1::MatrixHeadline()
-{
-    DescribeMatrixPanel();
-    return Panel1->accessibleDescription().section(u'\n', 0, 0);
-}
-
 void TForm1::DescribeMatrixPanel()
 {
     // The words are made once a matrix: the panel's description and the
@@ -150,7 +156,57 @@ void TForm1::DescribeMatrixPanel()
     describedMatrix_ = CurrentMatrix;
 }
 
-void TForm1::AnnounceMatrix()
+void TForm1::AnnounceStep(const TMatrix& before)
 {
-    MatrixAnnouncer->Say(MatrixHeadline());
+    const std::string words = LastAction.Words();
+    Say(SameBits(before, CurrentMatrix) ? UnchangedStepText(words)
+                                        : StepAnnouncementText(TStepSense::Done, words, CurrentMatrix));
+}
+
+void TForm1::AnnounceHistoryMove(const THistoryChange& change)
+{
+    // One step back says the step taken back; one forward, the step done
+    // again; a row farther away, the state reached.
+    const std::size_t to = change.To;
+    const std::size_t from = change.From;
+    if (to + 1 == from)
+        Say(StepAnnouncementText(TStepSense::Undone, History.State(from).Action.Words(), CurrentMatrix));
+    else if (to == from + 1)
+        Say(StepAnnouncementText(TStepSense::Redone, History.State(to).Action.Words(), CurrentMatrix));
+    else
+        Say(StateReachedText(History.StepNumber(to), History.State(to).Action.Words(), CurrentMatrix));
+}
+
+void TForm1::AnnounceStateReached(std::size_t state)
+{
+    const THistoryState& reached = History.State(state);
+    Say(StateReachedText(History.StepNumber(state), reached.Action.Words(), reached.Matrix));
+}
+
+void TForm1::SayWhatActionsDo()
+{
+    const struct {
+        QAction* action;
+        const char* on;
+        const char* off;
+    } toggles[] = {
+        {MotionAction, Texts::MotionOn, Texts::MotionOff},
+        {InvariantsAction, Texts::InvariantsOn, Texts::InvariantsOff},
+        {UnitSquareAction, Texts::UnitSquareOn, Texts::UnitSquareOff},
+        {HorizonAction, Texts::HorizonOn, Texts::HorizonOff},
+        {LabelsAction, Texts::LabelsOn, Texts::LabelsOff},
+    };
+    for (const auto& t : toggles)
+        connect(t.action, &QAction::toggled, this,
+                [this, on = t.on, off = t.off](bool checked) { Say(checked ? on : off); });
+}
+
+void TForm1::Say(const std::string& text)
+{
+    MatrixAnnouncer->Say(QString::fromStdString(text));
+}
+
+void TForm1::Say(const char* source)
+{
+    MatrixAnnouncer->Say(Tr(source));
 }

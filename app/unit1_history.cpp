@@ -30,6 +30,18 @@ void TForm1::CreateHistoryActions()
         action(Texts::ProtocolCaption, {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TForm1::ProtocolClick);
     CopyProtocolLatexAction = action(Texts::CopyProtocolLatexCaption, {}, &TForm1::CopyProtocolLatexClick);
     SaveProtocolAction = action(Texts::SaveProtocolCaption, {}, &TForm1::SaveProtocolClick);
+    // The same keys while undo or redo can do nothing: a disabled action
+    // takes no key, so exactly one of each pair answers.
+    const auto refusal = [this](const QAction* twin, const char* words) {
+        auto* refusing = new QAction(this);
+        Retranslated(this, [refusing, twin] { refusing->setText(twin->text()); });
+        refusing->setShortcuts(twin->shortcuts());
+        connect(refusing, &QAction::triggered, this, [this, words] { Say(words); });
+        addAction(refusing);
+        return refusing;
+    };
+    NothingToUndoAction = refusal(UndoAction, Texts::NothingToUndo);
+    NothingToRedoAction = refusal(RedoAction, Texts::NothingToRedo);
     UndoAction->setEnabled(false);
     RedoAction->setEnabled(false);
 }
@@ -46,7 +58,7 @@ bool TForm1::IsUndoKeyForField(QObject* watched, QEvent* event) const
     if (event->type() != QEvent::ShortcutOverride || qobject_cast<QLineEdit*>(watched) == nullptr)
         return false;
     const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
-    for (const QAction* action : {UndoAction, RedoAction})
+    for (const QAction* action : {UndoAction, RedoAction, NothingToUndoAction, NothingToRedoAction})
         if (action->shortcuts().contains(key))
             return true;
     return false;
@@ -73,7 +85,7 @@ void TForm1::ShowHistoryState(const THistoryChange& change)
     LastAction = state.Action;
     FollowHistory(change);
     UpdateAll();
-    AnnounceMatrix();
+    AnnounceHistoryMove(change);
 }
 
 void TForm1::FollowHistory(const THistoryChange& change)
@@ -83,6 +95,8 @@ void TForm1::FollowHistory(const THistoryChange& change)
     EndPlayback();
     UndoAction->setEnabled(History.CanUndo());
     RedoAction->setEnabled(History.CanRedo());
+    NothingToUndoAction->setEnabled(!History.CanUndo());
+    NothingToRedoAction->setEnabled(!History.CanRedo());
     if (ProtocolWindow != nullptr)
         ProtocolWindow->Follow(change);
     ShowMotion(change);
@@ -108,7 +122,8 @@ void TForm1::ProtocolClick()
     if (ProtocolWindow == nullptr) {
         ProtocolWindow = new TProtocolWindow(History, PlayProtocolAction, StopProtocolAction,
                                              CopyProtocolLatexAction, SaveProtocolAction, this);
-        ProtocolWindow->addActions({UndoAction, RedoAction, ProtocolAction});
+        ProtocolWindow->addActions(
+            {UndoAction, RedoAction, NothingToUndoAction, NothingToRedoAction, ProtocolAction});
         connect(ProtocolWindow, &TProtocolWindow::StateChosen, this,
                 [this](std::size_t state) { Handle([&] { ChooseState(state); }); });
     }
@@ -118,6 +133,7 @@ void TForm1::ProtocolClick()
 void TForm1::CopyProtocolLatexClick()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(ProtocolLatexText(History)));
+    Say(Texts::ProtocolLatexCopied);
 }
 
 void TForm1::SaveProtocolClick()

@@ -53,9 +53,6 @@ void TForm1::changeEvent(QEvent* event)
                 else
                     field.setAccessibleDescription(ExactValueDescription(r, c));
             }
-        // The last line said is not said again, but read in the new language.
-        if (!MatrixAnnouncer->LastSaid().isEmpty())
-            MatrixAnnouncer->setAccessibleName(MatrixHeadline());
         SG->Refresh();
         DrawFigure();
     }

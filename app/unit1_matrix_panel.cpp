@@ -13,6 +13,7 @@
 #include "geometry/model.h"
 #include "geometry/number_text.h"
 #include "transforms/factors.h"
+#include "transforms/step_announcement.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ QString TForm1::CoordinateName(int column, int row) const
 {
     if (!IsVertexRow(row) || column < 1)
         return {};
-    return Tr(Texts::CellName).arg(row).arg(SG->Cell(column, 0).trimmed(), CoordinateCell(column, row));
+    return Tr(Texts::CellName).arg(row).arg(CoordinateCell(column, row));
 }
 
 void TForm1::ShowMatrixAndTable()
@@ -92,15 +93,19 @@ void TForm1::BitBtn3Click(QObject*)
     // no message, and keeps the typed texts; every such field is marked, so
     // that the user sees which, until its text changes.
     TMatrix typed;
-    bool allNumbers = true;
+    std::string refusal;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             if (!TryTextToFloat(MatrixEdits[3 * r + c]->text().toStdString(), typed(r, c))) {
                 MarkField(*MatrixEdits[3 * r + c], Tr(Texts::NotANumber));
-                allNumbers = false;
+                // A screen reader hears the first, in reading order.
+                if (refusal.empty())
+                    refusal = RefusedFieldText(r + 1, c + 1);
             }
-    if (!allNumbers)
+    if (!refusal.empty()) {
+        Say(refusal);
         return;
+    }
     // All or nothing, like the commands: if the figure cannot be transformed by
     // the typed matrix, the previous matrix comes back. ApplyMatrix writes the
     // transformed figure only when every vertex succeeded, and the fields,
@@ -115,16 +120,17 @@ void TForm1::BitBtn3Click(QObject*)
     }
     LastAction = TLastAction::MatrixTyped(typed);
     RecordStep();
-    AnnounceMatrix();
+    AnnounceStep(previous);
 }
 
 void TForm1::BitBtn2Click(QObject*)
 {
+    const TMatrix before = CurrentMatrix;
     ApplyFactors(IdentityReplacement());
     LastAction = TLastAction::IdentityReset();
     RecordStep();
     UpdateAll();
-    AnnounceMatrix();
+    AnnounceStep(before);
 }
 
 void TForm1::ShowMatrixCell(int r, int c)

@@ -117,9 +117,11 @@ void TForm1::PlayProtocolClick()
         return;
     PictureMotion->Finish();
     playback_ = TPlayback{first, end};
-    PlayProtocolAction->setEnabled(false);
+    // "Стоп" first, so that the keyboard can go to it from "Воспроизвести".
     StopProtocolAction->setEnabled(true);
+    PlayProtocolAction->setEnabled(false);
     ProtocolWindow->MarkPlaying(first);
+    AnnounceStateReached(first);
     // The first state is shown for as long as a step moves, then each step.
     const TMatrix& shown = History.State(first).Matrix;
     PictureMotion->Play(TMotion(shown, shown));
@@ -136,6 +138,7 @@ void TForm1::PlayNextState()
     }
     const std::size_t state = ++playback_->State;
     ProtocolWindow->MarkPlaying(state);
+    AnnounceStateReached(state);
     // With the motion off, or for a step with no road, the state is shown
     // for as long as a step would move.
     TMotion road = StepRoad(state);

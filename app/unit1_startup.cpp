@@ -11,6 +11,7 @@
 #include "app/unit1.h"
 #include "geometry/figure_loader.h"
 #include "geometry/model.h"
+#include "transforms/step_announcement.h"
 
 void TForm1::FormCreate()
 {
@@ -88,7 +89,7 @@ void TForm1::LoadFigureAndFitFields(const std::string& fileName)
     FitNumberField(SE2, EdgeCount);
     // Said once the window is up; at start-up a screen reader reads the window.
     if (isVisible())
-        AnnounceMatrix();
+        Say(StepAnnouncementText(TStepSense::Done, LastAction.Words(), CurrentMatrix));
 }
 
 void TForm1::BitBtn1Click(QObject*)

@@ -691,8 +691,8 @@ private slots:
         QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("1.30"));
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(), QStringLiteral("1.25"));
         QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("точное значение 1.25"));
-        // A screen reader names a cell with its vertex and its column.
-        QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Вершина 2, Xнов: 1.30"));
+        // A screen reader names a cell by its vertex; the header says the column.
+        QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Вершина 2: 1.30"));
         QCOMPARE(f.SG->model()->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("1"));  // " Xст"
         QCOMPARE(f.SG->model()->index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("1.00"));
 

@@ -104,9 +104,11 @@ private slots:
         QVERIFY(table != nullptr);
         QAccessibleInterface* cell = table->cellAt(1, 2);  // vertex 2, " Xнов"
         QVERIFY(cell != nullptr);
-        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Вершина 2, Xнов: 1.90"));
+        // The column is the header's to say: a screen reader says it as the
+        // column changes, and the name does not repeat it.
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Вершина 2: 1.90"));
         QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("точное значение 1.9318516525781366"));
-        QCOMPARE(table->cellAt(4, 0)->text(QAccessible::Name), QStringLiteral("Вершина 5, Xст: 1.00"));
+        QCOMPARE(table->cellAt(4, 0)->text(QAccessible::Name), QStringLiteral("Вершина 5: 1.00"));
         // The table shows the rounded text; the tooltip the bare exact value.
         QCOMPARE(f.SG->model()->index(1, 2).data(Qt::DisplayRole).toString(), QStringLiteral("1.90"));
         QCOMPARE(f.SG->model()->index(1, 2).data(Qt::ToolTipRole).toString(),

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "app/controls/announcer.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
@@ -98,6 +99,10 @@ private:
 
     void Widget(QWidget* widget)
     {
+        // What was last said to screen readers was said in the language of
+        // its time; the next announcement speaks the new one.
+        if (qobject_cast<Announcer*>(widget) != nullptr)
+            return;
         const QString where = Where(widget);
         if (widget->isWindow())
             Add(where + QStringLiteral(" title"), widget->windowTitle());
@@ -118,7 +123,7 @@ private:
 
     void Accessible(QAccessibleInterface* object, const QString& where, int depth)
     {
-        if (object == nullptr || depth > 12)
+        if (object == nullptr || depth > 12 || qobject_cast<Announcer*>(object->object()) != nullptr)
             return;
         Add(where + QStringLiteral(" name"), object->text(QAccessible::Name));
         Add(where + QStringLiteral(" description"), object->text(QAccessible::Description));

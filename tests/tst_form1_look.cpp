@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
@@ -16,6 +17,8 @@
 #include "app/application_setup.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
+#include "app/controls/spin_field.h"
+#include "app/controls/string_grid.h"
 #include "form1_fixture.h"
 
 namespace {
@@ -176,6 +179,64 @@ private slots:
         QVERIFY(std::abs(dark.contrasts[2] - 3.5) < 0.3);
         for (std::size_t i = 3; i < dark.contrasts.size(); ++i)
             QVERIFY2(dark.contrasts[i] > 10.0, qPrintable(QString::number(dark.contrasts[i])));
+    }
+
+    void selectionAndFocusMarksStandOut()
+    {
+        UseDesktopPalette(DesignedPalette());
+        TForm1& f = window_->Start();
+        // The current cell, as the table shows it with the keyboard and without.
+        const auto cellContrast = [&f] {
+            QCoreApplication::processEvents();
+            const QRect cell = f.SG->visualRect(f.SG->model()->index(0, 0));
+            return TextContrast(f.SG->viewport()->grab(cell.adjusted(1, 1, -1, -1)).toImage());
+        };
+        QCOMPARE(QApplication::focusWidget(), f.SG);
+        const double focusedCell = cellContrast();
+        f.BitBtn1->setFocus(Qt::TabFocusReason);
+        const double cell = cellContrast();
+        qInfo("selected cell: %.2f:1 focused, %.2f:1 without the keyboard", focusedCell, cell);
+        QVERIFY2(focusedCell >= 4.5, qPrintable(QString::number(focusedCell)));
+        QVERIFY2(cell >= 4.5, qPrintable(QString::number(cell)));
+
+        // The keyboard's mark on a button or a field: its two outer rings of
+        // pixels along the left side and the top, against what they show
+        // without the focus and against the face or field just inside them (a
+        // field's selected text aside). (As after
+        // a Tab: Qt draws a button's focus only once the keyboard moved it.)
+        f.setAttribute(Qt::WA_KeyboardFocusChange);
+        const auto markContrast = [&f](QWidget* control) {
+            QWidget* elsewhere = control == f.BitBtn3 ? static_cast<QWidget*>(f.BitBtn2) : f.BitBtn3;
+            elsewhere->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            const QImage plain = control->grab().toImage();
+            control->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            const QImage marked = control->grab().toImage();
+            double lowest = 21;
+            const auto check = [&](int x, int y, int insideX, int insideY) {
+                const QColor mark = marked.pixelColor(x, y);
+                lowest = std::min({lowest, Contrast(mark, plain.pixelColor(x, y)),
+                                   Contrast(mark, plain.pixelColor(insideX, insideY))});
+            };
+            const int w = plain.width();
+            const int h = plain.height();
+            for (int ring = 0; ring < 2; ++ring) {
+                for (int y = 3; y < h - 3; ++y)
+                    check(ring, y, 3, y);
+                for (int x = 3; x < w / 2; ++x)
+                    check(x, ring, x, 3);
+            }
+            return lowest;
+        };
+        for (QWidget* control : {static_cast<QWidget*>(f.BitBtn3), static_cast<QWidget*>(f.BitBtn4),
+                                 static_cast<QWidget*>(f.Edit1), static_cast<QWidget*>(f.SE1),
+                                 static_cast<QWidget*>(f.MatrixEdits[0])}) {
+            const double lowest = markContrast(control);
+            qInfo("focus mark of %s: at least %.2f:1", qPrintable(control->accessibleName()), lowest);
+            QVERIFY2(lowest >= 3.0, qPrintable(control->accessibleName()));
+        }
+        QVERIFY(window_->reports.isEmpty());
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -106,11 +107,6 @@ bool FocusOn(QWidget* control)
     });
 }
 
-QString FirstLine(const std::string& text)
-{
-    return QString::fromStdString(text.substr(0, text.find('\n')));
-}
-
 }  // namespace
 
 class TestForm1Reach : public QObject {
@@ -119,6 +115,7 @@ class TestForm1Reach : public QObject {
 private:
     Form1Fixture window_;
     QTemporaryDir home_;
+    enum { Same, Changed, Unchecked };
 
     QString SaveDialogFolder(TForm1& f)
     {
@@ -303,6 +300,63 @@ private slots:
         QVERIFY(window_.reports.isEmpty());
     }
 
+    void everyOpeningOfAMenuHasItsItemsForScreenReaders()
+    {
+        TForm1& f = window_.Start();
+        // Qt warns so when a screen reader's item of a menu has lost its menu.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Accessible invalid")));
+        // The items a screen reader finds in the menu as it is shown: each
+        // valid, named as the menu shows it, a child of this menu.
+        const auto itemsOf = [&f](QWidget* control, const std::function<void()>& open) {
+            QStringList items;
+            bool seen = false;
+            WhenShown<QMenu>(&f, [&](QMenu& menu) {
+                seen = true;
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&menu);
+                for (int i = 0; iface != nullptr && i < iface->childCount(); ++i) {
+                    QAccessibleInterface* item = iface->child(i);
+                    if (item == nullptr || !item->isValid() || item->role() == QAccessible::Separator)
+                        continue;
+                    if (item->parent() == nullptr || item->parent()->object() != &menu)
+                        continue;
+                    items << item->text(QAccessible::Name);
+                }
+                menu.close();
+            });
+            if (!FocusOn(control))
+                qFatal("the control did not get the focus");
+            open();
+            if (!QTest::qWaitFor([&seen] { return seen; }))
+                qWarning("no menu opened");
+            return items;
+        };
+        const QStringList picture = {"Отменить",
+                                     "Повторить",
+                                     "Протокол…",
+                                     "Показывать движение",
+                                     "Неподвижные точки и инвариантные прямые",
+                                     "Единичный квадрат и базис",
+                                     "Горизонт",
+                                     "Подписи: P, ОP, номера вершин",
+                                     "Сохранить рисунок…",
+                                     "Копировать рисунок",
+                                     "Язык",
+                                     "Справка",
+                                     "О программе"};
+        const auto shiftF10 = [](QWidget* control) {
+            return [control] { QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier); };
+        };
+        for (int opening = 1; opening <= 3; ++opening)
+            QCOMPARE(itemsOf(f.PaintBox1, shiftF10(f.PaintBox1)), picture);
+        // The matrix fields' menus share their last two items.
+        for (QLineEdit* field : {f.MatrixEdits[0], f.MatrixEdits[4], f.MatrixEdits[0]}) {
+            const QStringList items = itemsOf(field, shiftF10(field));
+            QCOMPARE(items.mid(items.size() - 2),
+                     (QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}));
+        }
+        QVERIFY(window_.reports.isEmpty());
+    }
+
     void thePictureMenuIsOneListInItsGroups()
     {
         TForm1& f = window_.Start();
@@ -386,7 +440,8 @@ private slots:
         const QString cellTip = f.SG->model()->data(cell, Qt::ToolTipRole).toString();
         QCOMPARE(cellTip, QString::fromStdString(ExactNumberText(SourceVertices[1].X)));
         window = explain(f.SG);
-        QCOMPARE(window->Text(), cellTip);
+        QCOMPARE(window->Text().section(u'\n', 0, 1),
+                 QStringLiteral("Вершина 2, Xст: 2.00\nточное значение ") + cellTip);
         QTest::keyClick(window->View(), Qt::Key_Escape);
         QTRY_VERIFY(f.isActiveWindow());
 
@@ -398,15 +453,19 @@ private slots:
         QTest::keyClick(window->View(), Qt::Key_Escape);
         QTRY_VERIFY(f.isActiveWindow());
 
-        // An arrow button's tooltip is its name; a field of P has none, and
-        // nothing opens.
+        // An arrow button, whose tooltip is its name: what its press will do,
+        // then its name; a field of P, which has no tooltip: what P is for.
         window = explain(f.BitBtn4);
-        QCOMPARE(window->Text(), QStringLiteral("Перенос: шаг −0.2"));
+        QCOMPARE(window->Text(),
+                 QStringLiteral("Перенос вдоль ОХ на 0.2 влево\nМножители: T(−0.2, 0)\nПеренос: шаг −0.2"));
         QTest::keyClick(window->View(), Qt::Key_Escape);
         QTRY_VERIFY(f.isActiveWindow());
-        QVERIFY(FocusOn(f.Edit1));
-        QTest::keyClick(f.Edit1, Qt::Key_F1, Qt::ShiftModifier);
-        QVERIFY(!window->isVisible());
+        window = explain(f.Edit1);
+        QVERIFY2(
+            window->Text().startsWith(QStringLiteral("Точка P, X: 1.0. Точка P = (1, 2): центр поворота")),
+            qPrintable(window->Text()));
+        QTest::keyClick(window->View(), Qt::Key_Escape);
+        QTRY_VERIFY(f.isActiveWindow());
         QVERIFY(window_.reports.isEmpty());
     }
 
@@ -490,10 +549,18 @@ private slots:
             QTest::keyClick(focused, Qt::Key_Y, Qt::ControlModifier);
         QCoreApplication::processEvents();
 
-        // One line, the first of the matrix in words, said once to
-        // assistive technology and never shown on the screen.
-        const QString expected = FirstLine(MatrixDescriptionText(CurrentMatrix));
-        QVERIFY(!expected.isEmpty());
+        // One line: the step in the protocol's words, then the kind of the
+        // whole matrix, said once to assistive technology and never shown.
+        const QHash<QString, QString> said = {
+            {"press", "Поворот вокруг (0,0) на +15°. Теперь: поворот на 30° вокруг (0, 0)"},
+            {"apply",
+             "Матрица введена вручную. Теперь: аффинное преобразование общего вида, определитель 2.0076"},
+            {"reset", "Единичная матрица. Теперь: тождественное преобразование"},
+            {"load", "Загружена фигура Triangle.txt. Теперь: тождественное преобразование"},
+            {"undo", "Отменено: поворот вокруг (0,0) на +15°. Теперь: тождественное преобразование"},
+            {"redo", "Повторено: поворот вокруг (0,0) на +15°. Теперь: поворот на 15° вокруг (0, 0)"},
+        };
+        const QString expected = said[step];
         QCOMPARE(spoken.size(), 1);
         QCOMPARE(spoken.front().front().toString(), expected);
         QCOMPARE(announcer->LastSaid(), expected);
@@ -504,30 +571,131 @@ private slots:
         QVERIFY(iface->state().invisible);
         QVERIFY(!iface->state().focusable);
         QCOMPARE(QApplication::focusWidget(), focused);
-        const QHash<QString, QString> said = {
-            {"press", "Поворот на 30° вокруг (0, 0)"}, {"reset", "Тождественное преобразование"},
-            {"load", "Тождественное преобразование"},  {"undo", "Тождественное преобразование"},
-            {"redo", "Поворот на 15° вокруг (0, 0)"},
-        };
-        if (said.contains(step))
-            QCOMPARE(expected, said[step]);
         QVERIFY(window_.reports.isEmpty());
     }
 
-    void nothingIsSaidWhenNothingHappens()
+    void whatChangesNoPixelIsSaidToo_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("said");
+        // Whether the window's pixels stay, change (the picture's items) or, for
+        // a field marked as not read, are not compared.
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("undo at the start") << "undo"
+                                           << "Нечего отменять" << int{Same};
+        QTest::newRow("redo at the end") << "redo"
+                                         << "Нечего повторять" << int{Same};
+        QTest::newRow("a bad field") << "bad field"
+                                     << "Не применено: строка 2, столбец 1 — не число" << int{Unchecked};
+        QTest::newRow("a mirror in OP with P at the origin")
+            << "mirror in OP"
+            << "Отражение относительно ОP: P = (0, 0) не задаёт прямую, матрицы не умножались. Матрица не "
+               "изменилась"
+            << int{Same};
+        QTest::newRow("a reset of the identity") << "reset"
+                                                 << "Единичная матрица. Матрица не изменилась" << int{Same};
+        QTest::newRow("copy the matrix") << "copy matrix"
+                                         << "Матрица скопирована" << int{Same};
+        QTest::newRow("copy it for LaTeX") << "copy latex"
+                                           << "Матрица для LaTeX скопирована" << int{Same};
+        QTest::newRow("copy the picture") << "copy picture"
+                                          << "Рисунок скопирован" << int{Same};
+        QTest::newRow("motion on") << "motion"
+                                   << "Движение включено" << int{Same};
+        QTest::newRow("motion off") << "motion twice"
+                                    << "Движение выключено" << int{Same};
+        QTest::newRow("fixed points on") << "invariants"
+                                         << "Неподвижные точки показаны" << int{Changed};
+        QTest::newRow("fixed points off") << "invariants twice"
+                                          << "Неподвижные точки скрыты" << int{Same};
+        QTest::newRow("unit square") << "unit square"
+                                     << "Единичный квадрат показан" << int{Changed};
+        QTest::newRow("horizon") << "horizon"
+                                 << "Горизонт показан" << int{Same};
+        QTest::newRow("labels") << "labels"
+                                << "Подписи показаны" << int{Changed};
+    }
+
+    void whatChangesNoPixelIsSaidToo()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, said);
+        QFETCH(int, pixels);
+        TForm1& f = window_.Start();
+        QVERIFY(FocusOn(f.BitBtn1));
+        if (action == QStringLiteral("mirror in OP")) {
+            f.RadioGroup4->SetItemIndex(2);
+            f.Edit1->setText(QStringLiteral("0"));
+            f.Edit2->setText(QStringLiteral("0"));
+        }
+        QCoreApplication::processEvents();
+        // (A grab is a paint the window system asks for, which rewrites the
+        // fields: the bad texts are typed after it.)
+        const QImage before = f.grab().toImage();
+        if (action == QStringLiteral("bad field")) {
+            // Two bad fields: the first in reading order is said.
+            f.MatrixEdits[3]->setText(QStringLiteral("1,5"));
+            f.MatrixEdits[7]->setText(QStringLiteral("x"));
+        }
+        QSignalSpy spoken(f.MatrixAnnouncer, &Announcer::Spoken);
+        const QHash<QString, std::function<void()>> act = {
+            {"undo", [&] { QTest::keyClick(f.BitBtn1, Qt::Key_Z, Qt::ControlModifier); }},
+            {"redo", [&] { QTest::keyClick(f.BitBtn1, Qt::Key_Y, Qt::ControlModifier); }},
+            {"bad field", [&] { f.BitBtn3->click(); }},
+            {"mirror in OP", [&] { f.BitBtn10->click(); }},
+            {"reset", [&] { f.BitBtn2->click(); }},
+            {"copy matrix",
+             [&] { QTest::keyClick(f.BitBtn1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"copy latex",
+             [&] { QTest::keyClick(f.BitBtn1, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"copy picture",
+             [&] { QTest::keyClick(f.BitBtn1, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"motion", [&] { QTest::keyClick(f.BitBtn1, Qt::Key_M, Qt::ControlModifier); }},
+            {"motion twice",
+             [&] {
+                 QTest::keyClick(f.BitBtn1, Qt::Key_M, Qt::ControlModifier);
+                 QTest::keyClick(f.BitBtn1, Qt::Key_M, Qt::ControlModifier);
+             }},
+            {"invariants",
+             [&] { QTest::keyClick(f.BitBtn1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"invariants twice",
+             [&] {
+                 QTest::keyClick(f.BitBtn1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+                 QTest::keyClick(f.BitBtn1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+             }},
+            {"unit square",
+             [&] { QTest::keyClick(f.BitBtn1, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"horizon",
+             [&] { QTest::keyClick(f.BitBtn1, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"labels",
+             [&] { QTest::keyClick(f.BitBtn1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier); }},
+        };
+        QVERIFY(act.contains(action));
+        act[action]();
+        QCoreApplication::processEvents();
+        QVERIFY(spoken.size() >= 1);
+        QCOMPARE(f.MatrixAnnouncer->LastSaid(), said);
+        QCOMPARE(spoken.back().front().toString(), said);
+        // The announcer is never seen: where the window showed no change
+        // before, it shows none now (the identity has no horizon to draw).
+        if (pixels == Same)
+            QCOMPARE(f.grab().toImage(), before);
+        else if (pixels == Changed)
+            QVERIFY(f.grab().toImage() != before);
+        QCOMPARE(QApplication::focusWidget(), f.BitBtn1);
+        // Nothing of it is a step.
+        QVERIFY(!f.UndoAction->isEnabled());
+        QVERIFY(window_.reports.isEmpty());
+    }
+
+    void aSpinStepIsNoAnnouncement()
     {
         TForm1& f = window_.Start();
         QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
         const QString said = f.MatrixAnnouncer->LastSaid();
-        QCOMPARE(said, QStringLiteral("Поворот на 15° вокруг (0, 0)"));
         QSignalSpy spoken(f.MatrixAnnouncer, &Announcer::Spoken);
-        // A field that is not a number: the apply does nothing, silently.
-        f.MatrixEdits[3]->setText(QStringLiteral("1,5"));
-        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
-        // A spin field's step changes no matrix.
+        // The field speaks its own value; the matrix stays.
         QTest::keyClick(f.SE1, Qt::Key_Up);
-        // Redo with nothing to redo.
-        QTest::keyClick(f.BitBtn1, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(f.MatrixAnnouncer->LastSaid(), said);
         QCOMPARE(spoken.size(), 0);
         QVERIFY(window_.reports.isEmpty());

@@ -11,6 +11,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/controls/announcer.h"
 #include "app/controls/error_report.h"
 #include "app/controls/spin_field.h"
 
@@ -63,6 +64,7 @@ private slots:
     void stepping_data();
     void stepping();
     void angleFieldStepsToEachLimitAndStays();
+    void everyStepIsSpokenAndALimitSaysWhichItIs();
     void setValueKeepsWithinLimits_data();
     void setValueKeepsWithinLimits();
     void leavingTheField_data();
@@ -287,6 +289,50 @@ void TestSpinField::angleFieldStepsToEachLimitAndStays()
         expectedDown.append(v);
     expectedDown << -95 << -95;
     QCOMPARE(down, expectedDown);
+}
+
+void TestSpinField::everyStepIsSpokenAndALimitSaysWhichItIs()
+{
+    SpinField field;
+    Configure(field, -95, 120, 5);
+    field.SetLimitWords(QStringLiteral("первая"), QStringLiteral("последняя"));
+    field.SetValue(105);
+    Announcer* limit = field.findChild<Announcer*>();
+    QVERIFY(limit != nullptr);
+    QStringList lines;
+    connect(limit, &Announcer::Spoken, this, [&lines](const QString& line) { lines << line; });
+    // 110 and 115 are their values alone (the field's value changes); 120
+    // is its value and then the limit's word, the refused step past it the
+    // value with the word.
+    for (int i = 0; i < 2; ++i)
+        Step(field, i % 2 == 0 ? StepWay::Key : StepWay::Arrow, 1);
+    QCOMPARE(field.Value(), 115);
+    QVERIFY(lines.isEmpty());
+    for (int i = 0; i < 2; ++i)
+        Step(field, i % 2 == 0 ? StepWay::Key : StepWay::Arrow, 1);
+    QCOMPARE(lines, (QStringList{"последняя", "120, последняя"}));
+    Step(field, StepWay::Key, -1);
+    QCOMPARE(lines.size(), 2);
+    field.SetValue(-85);
+    Step(field, StepWay::Key, -1);
+    QCOMPARE(lines.size(), 2);
+    Step(field, StepWay::Key, -1);
+    Step(field, StepWay::Arrow, -1);
+    QCOMPARE(lines.mid(2), (QStringList{"первая", "-95, первая"}));
+    QCOMPARE(field.LimitSaid(), QStringLiteral("-95, первая"));
+    // Equal limits are no limits: nothing is the last.
+    Configure(field, 0, 0, 1);
+    field.SetValue(7);
+    Step(field, StepWay::Key, 1);
+    QCOMPARE(field.Value(), 8);
+    QCOMPARE(lines.size(), 4);
+    // A field without the words says nothing of its limits.
+    SpinField plain;
+    Configure(plain, 1, 2, 1);
+    Step(plain, StepWay::Key, 1);
+    Step(plain, StepWay::Key, 1);
+    QVERIFY(plain.findChild<Announcer*>() == nullptr);
+    QCOMPARE(plain.LimitSaid(), QString());
 }
 
 void TestSpinField::setValueKeepsWithinLimits_data()

@@ -174,6 +174,18 @@ std::string PlainName(const Affine& m, bool identity)
     return {};
 }
 
+// Onto what a singular matrix collapses the plane: "точку (1, 2)", "прямую y = 2·x".
+std::string CollapseWords(const Affine& m)
+{
+    if (m.LinearScale == 0.0L)
+        return Say(Word("Words", "точку %1"), {Point(m.T, m.TranslationScale)});
+    // Every image is T plus a multiple of the longer row of L.
+    const bool firstRow = std::hypot(m.A, m.B) >= std::hypot(m.C, m.D);
+    const Vector w = firstRow ? Vector{m.A, m.B} : Vector{m.C, m.D};
+    return Say(Word("Words", "прямую %1"),
+               {LineText(MakeLine(-w.Y, w.X, w.Y * m.T.X - w.X * m.T.Y, m.TranslationScale))});
+}
+
 std::string DeterminantLine(const Affine& m)
 {
     if (!m.Singular) {
@@ -185,14 +197,7 @@ std::string DeterminantLine(const Affine& m)
                                        "на зеркальную"),
                          {ProseNumber(det), ProseNumber(std::fabs(det))});
     }
-    if (m.LinearScale == 0.0L)
-        return Say(Word("Words", "Определитель 0: плоскость сжимается в точку %1"),
-                   {Point(m.T, m.TranslationScale)});
-    // Every image is T plus a multiple of the longer row of L.
-    const bool firstRow = std::hypot(m.A, m.B) >= std::hypot(m.C, m.D);
-    const Vector w = firstRow ? Vector{m.A, m.B} : Vector{m.C, m.D};
-    const Line line = MakeLine(-w.Y, w.X, w.Y * m.T.X - w.X * m.T.Y, m.TranslationScale);
-    return Say(Word("Words", "Определитель 0: плоскость сжимается в прямую %1"), {LineText(line)});
+    return Say(Word("Words", "Определитель 0: плоскость сжимается в %1"), {CollapseWords(m)});
 }
 
 // In the words of FactorText, but in long double: a shear of a nearly
@@ -214,14 +219,23 @@ std::string DecompositionLine(const TMatrix& M, const Affine& m)
                 Degrees(WithoutNoise(parts.Angle, std::numbers::pi_v<Real>))});
 }
 
+std::string ProjectiveLine(const TMatrix& M)
+{
+    return Say(Word("Words", "Проективное преобразование: третий столбец (%1, %2, %3), а не (0, 0, 1)"),
+               {ProseNumber(M(0, 2)), ProseNumber(M(1, 2)), ProseNumber(M(2, 2))});
+}
+
+bool IsProjective(const TMatrix& M)
+{
+    return M(0, 2) != 0.0 || M(1, 2) != 0.0 || M(2, 2) != 1.0;
+}
+
 std::string ProjectiveText(const TMatrix& M)
 {
     const Real wx = M(0, 2);
     const Real wy = M(1, 2);
     const Real w = M(2, 2);
-    std::string text =
-        Say(Word("Words", "Проективное преобразование: третий столбец (%1, %2, %3), а не (0, 0, 1)\n"),
-            {ProseNumber(wx), ProseNumber(wy), ProseNumber(w)});
+    std::string text = ProjectiveLine(M) + "\n";
     // A point (x, y, 1) gets W' = wx·x + wy·y + w.
     if (wx != 0.0L || wy != 0.0L)
         return text + Say(Word("Words", "Горизонт (точки, у которых W становится 0): %1"),
@@ -259,7 +273,7 @@ TLinearParts DecomposeLinear(const TMatrix& M)
 
 std::string MatrixDescriptionText(const TMatrix& M)
 {
-    if (M(0, 2) != 0.0 || M(1, 2) != 0.0 || M(2, 2) != 1.0)
+    if (IsProjective(M))
         return ProjectiveText(M);
     const Affine m = ReadAffine(M);
     std::string text = PlainName(m, M == IdentityMatrix);
@@ -269,4 +283,17 @@ std::string MatrixDescriptionText(const TMatrix& M)
     text += DeterminantLine(m) + "\n";
     text += DecompositionLine(M, m);
     return text;
+}
+
+std::string MatrixKindText(const TMatrix& M)
+{
+    if (IsProjective(M))
+        return ProjectiveLine(M);
+    const Affine m = ReadAffine(M);
+    std::string name = PlainName(m, M == IdentityMatrix);
+    if (!name.empty())
+        return name;
+    if (m.Singular)
+        return Say(Word("Words", "Вырожденное преобразование: плоскость сжимается в %1"), {CollapseWords(m)});
+    return Say(Word("Words", "Аффинное преобразование общего вида, определитель %1"), {ProseNumber(m.Det)});
 }

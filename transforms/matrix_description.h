@@ -66,3 +66,11 @@ TLinearParts DecomposeLinear(const TMatrix& M);
 // Any other matrix is projective: the text says so and gives the horizon, the
 // line of the points whose W becomes 0, when there is one.
 std::string MatrixDescriptionText(const TMatrix& M);
+
+// The kind of the whole matrix in one line, for what is said after a step:
+// its plain name when it has one (as MatrixDescriptionText's first line);
+// "Вырожденное преобразование: плоскость сжимается в прямую y = 2·x" (or "в
+// точку (1, 2)") for a singular one; "Аффинное преобразование общего вида,
+// определитель 0.9" for any other affine one; the first line of the
+// projective text for a projective one.
+std::string MatrixKindText(const TMatrix& M);

@@ -533,6 +533,146 @@ Distributed under the MIT licence:
         <source>В таблице хранится только строка заголовков</source>
         <translation>The table keeps only its header row</translation>
     </message>
+    <message>
+        <source>первая</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>последняя</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>Вершина %1: %2</source>
+        <translation>Vertex %1: %2</translation>
+    </message>
+    <message>
+        <source>Множители: %1</source>
+        <translation>Factors: %1</translation>
+    </message>
+    <message>
+        <source>Нажатие не выполнится: %1</source>
+        <translation>The press will not be carried out: %1</translation>
+    </message>
+    <message>
+        <source>%1: выбран пункт «%2» (%3 из %4); стрелки выбирают другой пункт.</source>
+        <translation>%1: the item “%2” is chosen (%3 of %4); the arrows choose another item.</translation>
+    </message>
+    <message>
+        <source>Левая кнопка: %1</source>
+        <translation>Left button: %1</translation>
+    </message>
+    <message>
+        <source>Правая кнопка: %1</source>
+        <translation>Right button: %1</translation>
+    </message>
+    <message>
+        <source>Обе кнопки: %1</source>
+        <translation>Both buttons: %1</translation>
+    </message>
+    <message>
+        <source>Вершина %1 из %2, сейчас в %3: зелёное кольцо на рисунке. Её берут отражение «Относ-но вершины» и поворот «Вокруг вершины». Стрелки вверх и вниз меняют номер.</source>
+        <translation>Vertex %1 of %2, now at %3: the green ring in the picture. The reflection “In the vertex” and the rotation “About the vertex” take it. The up and down arrows change the number.</translation>
+    </message>
+    <message>
+        <source>Ребро %1 из %2, из вершины %3 в вершину %4: фиолетовое на рисунке. По нему идут перенос, масштаб и сдвиг «Вдоль ребра» и отражение «Относ-но ребра». Стрелки вверх и вниз меняют номер.</source>
+        <translation>Edge %1 of %2, from vertex %3 to vertex %4: purple in the picture. The translation, scaling and shear “Along the edge” and the reflection “In the edge” follow it. The up and down arrows change the number.</translation>
+    </message>
+    <message>
+        <source>%1: фигура не загружена, номер 0.</source>
+        <translation>%1: no figure is loaded, the number is 0.</translation>
+    </message>
+    <message>
+        <source>Угол поворота %1° (от %2° до %3°, шаг %4°). Левая кнопка поворота поворачивает на него, правая — на противоположный.</source>
+        <translation>Rotation angle %1° (from %2° to %3°, in steps of %4°). The left rotation button turns by it, the right one by its opposite.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Точка P = %3: центр поворота «Вокруг т. P»; прямая ОP из (0, 0) через P — направление переноса, масштаба и сдвига «Вдоль ОP» и ось отражения «Относ-но  ОP».</source>
+        <translation>%1: %2. Point P = %3: the centre of the rotation “About P”; the line OP from (0, 0) through P is the direction of the translation, scaling and shear “Along OP” and the mirror of the reflection “In OP”.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не число; команды, которым нужна точка P, не выполнятся.</source>
+        <translation>%1: “%2” is not a number; the commands that need the point P will not be carried out.</translation>
+    </message>
+    <message>
+        <source>Открыть (Ctrl+O): загрузить фигуру из текстового файла. Матрица станет единичной, протокол шагов начнётся заново.</source>
+        <translation>Open (Ctrl+O): load a figure from a text file. The matrix becomes the identity, the protocol of steps starts anew.</translation>
+    </message>
+    <message>
+        <source>Начальная: заменить матрицу единичной, красная фигура совпадёт с чёрной. Шаг можно отменить (Ctrl+Z).</source>
+        <translation>Identity: replace the matrix by the identity, the red figure then coincides with the black one. The step can be undone (Ctrl+Z).</translation>
+    </message>
+    <message>
+        <source>Применить матрицу: заменить матрицу девятью числами полей. Если поле — не число, матрица не меняется, а поле обводится красной рамкой.</source>
+        <translation>Apply matrix: replace the matrix by the nine numbers of the fields. If a field is not a number, the matrix does not change and the field is framed in red.</translation>
+    </message>
+    <message>
+        <source>Координаты вершин: номер, X и Y загруженной фигуры (Xст, Yст) и преобразованной (Xнов, Yнов). Стрелки переходят по ячейкам.</source>
+        <translation>Vertex coordinates: the number, X and Y of the loaded figure (X old, Y old) and of the transformed one (X new, Y new). The arrows move between the cells.</translation>
+    </message>
+    <message>
+        <source>Нечего отменять</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Нечего повторять</source>
+        <translation>Nothing to redo</translation>
+    </message>
+    <message>
+        <source>Движение включено</source>
+        <translation>Motion on</translation>
+    </message>
+    <message>
+        <source>Движение выключено</source>
+        <translation>Motion off</translation>
+    </message>
+    <message>
+        <source>Неподвижные точки показаны</source>
+        <translation>Fixed points shown</translation>
+    </message>
+    <message>
+        <source>Неподвижные точки скрыты</source>
+        <translation>Fixed points hidden</translation>
+    </message>
+    <message>
+        <source>Единичный квадрат показан</source>
+        <translation>Unit square shown</translation>
+    </message>
+    <message>
+        <source>Единичный квадрат скрыт</source>
+        <translation>Unit square hidden</translation>
+    </message>
+    <message>
+        <source>Горизонт показан</source>
+        <translation>Horizon shown</translation>
+    </message>
+    <message>
+        <source>Горизонт скрыт</source>
+        <translation>Horizon hidden</translation>
+    </message>
+    <message>
+        <source>Подписи показаны</source>
+        <translation>Labels shown</translation>
+    </message>
+    <message>
+        <source>Подписи скрыты</source>
+        <translation>Labels hidden</translation>
+    </message>
+    <message>
+        <source>Матрица скопирована</source>
+        <translation>Matrix copied</translation>
+    </message>
+    <message>
+        <source>Матрица для LaTeX скопирована</source>
+        <translation>Matrix for LaTeX copied</translation>
+    </message>
+    <message>
+        <source>Рисунок скопирован</source>
+        <translation>Picture copied</translation>
+    </message>
+    <message>
+        <source>Протокол для LaTeX скопирован</source>
+        <translation>Protocol for LaTeX copied</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -807,12 +947,6 @@ Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ
         <translation>Linear part = shear along X by %1·y · scaling ×%2 along X and ×%3 along Y · rotation by %4 (from left to right: p' = p × M)</translation>
     </message>
     <message>
-        <source>Проективное преобразование: третий столбец (%1, %2, %3), а не (0, 0, 1)
-</source>
-        <translation>Projective transformation: the third column is (%1, %2, %3), not (0, 0, 1)
-</translation>
-    </message>
-    <message>
         <source>Горизонт (точки, у которых W становится 0): %1</source>
         <translation>Horizon (the points whose W becomes 0): %1</translation>
     </message>
@@ -1079,6 +1213,174 @@ Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ
     <message>
         <source>В фигуре нет ребра %1</source>
         <translation>The figure has no edge %1</translation>
+    </message>
+    <message>
+        <source>точку %1</source>
+        <translation>the point %1</translation>
+    </message>
+    <message>
+        <source>прямую %1</source>
+        <translation>the line %1</translation>
+    </message>
+    <message>
+        <source>Определитель 0: плоскость сжимается в %1</source>
+        <translation>Determinant 0: the plane collapses to %1</translation>
+    </message>
+    <message>
+        <source>Проективное преобразование: третий столбец (%1, %2, %3), а не (0, 0, 1)</source>
+        <translation>Projective transformation: the third column is (%1, %2, %3), not (0, 0, 1)</translation>
+    </message>
+    <message>
+        <source>Вырожденное преобразование: плоскость сжимается в %1</source>
+        <translation>Degenerate transformation: the plane collapses to %1</translation>
+    </message>
+    <message>
+        <source>Аффинное преобразование общего вида, определитель %1</source>
+        <translation>General affine transformation, determinant %1</translation>
+    </message>
+    <message>
+        <source>т. P %1</source>
+        <translation>P %1</translation>
+    </message>
+    <message>
+        <source>вершины %1</source>
+        <translation>vertex %1</translation>
+    </message>
+    <message>
+        <source>ребра %1 (из %2 в вершину %3)</source>
+        <translation>edge %1 (from %2 to vertex %3)</translation>
+    </message>
+    <message>
+        <source>вдоль ОP, %1,</source>
+        <translation>along OP, %1,</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>влево</source>
+        <translation>to the left</translation>
+    </message>
+    <message>
+        <source>вверх</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>от (0, 0) в сторону P</source>
+        <translation>from (0, 0) towards P</translation>
+    </message>
+    <message>
+        <source>от P в сторону (0, 0)</source>
+        <translation>from P towards (0, 0)</translation>
+    </message>
+    <message>
+        <source>от %1 в сторону %2</source>
+        <translation>from %1 towards %2</translation>
+    </message>
+    <message>
+        <source>ось ОY</source>
+        <translation>the axis OY</translation>
+    </message>
+    <message>
+        <source>ось ОХ</source>
+        <translation>the axis OX</translation>
+    </message>
+    <message>
+        <source>прямая через (0, 0) поперёк ОP</source>
+        <translation>the line through (0, 0) across OP</translation>
+    </message>
+    <message>
+        <source>прямая через вершину %1 поперёк ребра</source>
+        <translation>the line through vertex %1 across the edge</translation>
+    </message>
+    <message>
+        <source>прямая ОP</source>
+        <translation>the line OP</translation>
+    </message>
+    <message>
+        <source>прямая ребра</source>
+        <translation>the edge's line</translation>
+    </message>
+    <message>
+        <source>отражение относительно оси ОY: знак X меняется (пункт «Относ-но ОХ»)</source>
+        <translation>reflection in the axis OY: the sign of X changes (item “In OX”)</translation>
+    </message>
+    <message>
+        <source>отражение относительно %1 %2</source>
+        <translation>reflection in %1 %2</translation>
+    </message>
+    <message>
+        <source>отражение относительно прямой ОP, %1</source>
+        <translation>reflection in the line OP, %1</translation>
+    </message>
+    <message>
+        <source>отражение относительно прямой %1</source>
+        <translation>reflection in the line of %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>поворот вокруг %1 на %2° против часовой стрелки</source>
+        <translation>rotation about %1 by %2° anticlockwise</translation>
+    </message>
+    <message>
+        <source>поворот вокруг %1 на %2° по часовой стрелке</source>
+        <translation>rotation about %1 by %2° clockwise</translation>
+    </message>
+    <message>
+        <source>поворот вокруг %1 на %2°: матрица не изменится</source>
+        <translation>rotation about %1 by %2°: the matrix will not change</translation>
+    </message>
+    <message>
+        <source>перенос %1 на %2 %3</source>
+        <translation>translation %1 by %2 %3</translation>
+    </message>
+    <message>
+        <source>масштаб ×%1 %2 (растяжение), неподвижна %3</source>
+        <translation>scaling ×%1 %2 (stretching), fixed: %3</translation>
+    </message>
+    <message>
+        <source>масштаб ×%1 %2 (сжатие), неподвижна %3</source>
+        <translation>scaling ×%1 %2 (shrinking), fixed: %3</translation>
+    </message>
+    <message>
+        <source>сдвиг %1 на %2, неподвижна %3</source>
+        <translation>shear %1 by %2, fixed: %3</translation>
+    </message>
+    <message>
+        <source>. Теперь: %1</source>
+        <translation>. Now: %1</translation>
+    </message>
+    <message>
+        <source>Отменено: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Повторено: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Шаг %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>. Матрица не изменилась</source>
+        <translation>. The matrix did not change</translation>
+    </message>
+    <message>
+        <source>Не применено: строка %1, столбец %2 — не число</source>
+        <translation>Not applied: row %1, column %2 is not a number</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/controls/announcer.h"
 #include "app/controls/error_report.h"
 
 namespace {
@@ -144,12 +145,38 @@ void SpinField::Step(std::int64_t delta)
     }
     const std::int64_t next = std::clamp<std::int64_t>(
         Value() + delta, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    const int before = Value();
     SetValue(static_cast<int>(next));
+    const int after = Value();
     // A screen reader speaks the new value after a step, and only then: a
     // value sent at every change of the text would be the minimum while the
-    // user empties the field to type another number.
-    QAccessibleValueChangeEvent changed(this, Value());
-    QAccessible::updateAccessibility(&changed);
+    // user empties the field to type another number. A value that stays is
+    // not spoken again (Orca passes over a change to the value it last said),
+    // so every step that changes the value sends it.
+    if (after != before) {
+        QAccessibleValueChangeEvent changed(this, after);
+        QAccessible::updateAccessibility(&changed);
+    }
+    // At a limit, which limit it is: after the value it reached, or with the
+    // value when the step is refused there.
+    const bool limited = minValue_ != maxValue_ && limitAnnouncer_ != nullptr;
+    if (limited && (after == maxValue_ || after == minValue_)) {
+        const QString& words = after == maxValue_ ? lastWords_ : firstWords_;
+        limitAnnouncer_->Say(after != before ? words : text() + QStringLiteral(", ") + words);
+    }
+}
+
+void SpinField::SetLimitWords(const QString& first, const QString& last)
+{
+    firstWords_ = first;
+    lastWords_ = last;
+    if (limitAnnouncer_ == nullptr)
+        limitAnnouncer_ = new Announcer(this);
+}
+
+QString SpinField::LimitSaid() const
+{
+    return limitAnnouncer_ != nullptr ? limitAnnouncer_->LastSaid() : QString();
 }
 
 void SpinField::SetArrowAccessibleNames(const QString& up, const QString& down)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+class Announcer;
 class QToolButton;
 
 // An integer field with up and down arrow buttons (the vertex, edge and angle
@@ -22,7 +23,8 @@ class QToolButton;
 // field moves a value outside them to the nearer limit. Equal limits mean no
 // limit at all. Every change of the text raises Changed() once; setting the
 // text the field already holds raises nothing. After each step, assistive
-// technology is told the new value.
+// technology is told the new value; a step that ends at a limit, or that the
+// limit refuses, says the value with the limit's words instead.
 class SpinField : public QLineEdit {
     Q_OBJECT
 public:
@@ -53,6 +55,12 @@ public:
 
     // Names of the arrow buttons for assistive technology.
     void SetArrowAccessibleNames(const QString& up, const QString& down);
+    // The words said with the value when a step ends at a limit, or is
+    // refused there: "120, последняя". Without them a step at a limit that
+    // changes nothing says nothing.
+    void SetLimitWords(const QString& first, const QString& last);
+    // What was said at a limit, last; empty before the first time.
+    QString LimitSaid() const;
 
     QToolButton* UpButton() const { return upButton_; }
     QToolButton* DownButton() const { return downButton_; }
@@ -87,4 +95,7 @@ private:
     int minValue_ = 0;
     int maxValue_ = 0;
     int increment_ = 1;
+    QString firstWords_;
+    QString lastWords_;
+    Announcer* limitAnnouncer_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/controls/string_grid.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -338,6 +339,24 @@ void StringGrid::focusInEvent(QFocusEvent* event)
         setAutoScroll(scroll);
     }
     QTableView::focusInEvent(event);
+    // A screen reader says the table as it gets the keyboard, and a cell
+    // only once the cell is reported focused: the current one, after the
+    // table's own report.
+    QMetaObject::invokeMethod(this, &StringGrid::ReportCurrentCell, Qt::QueuedConnection);
+}
+
+void StringGrid::ReportCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    if (!current.isValid() || !hasFocus() || table == nullptr || table->tableInterface() == nullptr)
+        return;
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), current.column());
+    if (cell == nullptr)
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focused);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event)

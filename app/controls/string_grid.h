@@ -93,6 +93,8 @@ private:
     class Corner;
 
     void CheckCol(int col) const;
+    // Tells assistive technology that the current cell has the focus.
+    void ReportCurrentCell();
     // Makes a cell the current one, shown as the selection.
     void MarkCurrent(const QModelIndex& index);
 
