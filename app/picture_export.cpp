@@ -3,24 +3,19 @@
 
 #include <QBuffer>
 #include <QCursor>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <exception>
-#include <stdexcept>
 
-#include <sys/stat.h>
-
-#include "app/figure_painter.h"
 #include "app/form1_texts.h"
-#include "app/picture_description.h"
-#include "app/save_dialog.h"
+#include "app/saved_file.h"
 #include "app/translated_text.h"
+#include "render/figure_painter.h"
+#include "render/picture_description.h"
 
 namespace {
 
@@ -36,10 +31,9 @@ QString PictureFileName(const QString& fileName)
     return fileName + QStringLiteral(".png");
 }
 
-[[noreturn]] void FailToSave(const QString& fileName, const QString& reason,
-                             const char* failedText = Texts::SavePictureFailed)
+[[noreturn]] void FailToSavePicture(const QString& fileName, const QString& reason)
 {
-    throw std::runtime_error(Tr(failedText).arg(fileName, reason).toStdString());
+    FailToSave(fileName, reason, Texts::SavePictureFailed);
 }
 
 // The format the name's extension asks for; any other extension is refused.
@@ -50,27 +44,7 @@ TPictureFormat FormatOf(const QString& fileName)
         return TPictureFormat::Svg;
     if (extension.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
         return TPictureFormat::Png;
-    FailToSave(fileName, Tr(Texts::PictureFormatUnknown));
-}
-
-// Refuses a name that is already taken by anything but a plain file, as seen
-// through symbolic links: QSaveFile would rename its new file over it, and a
-// device or a pipe would be replaced by a picture.
-void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return;  // nothing there yet, or what cannot be looked at: QSaveFile says why
-    const char* reason = Texts::TargetIsSpecial;
-    if (S_ISDIR(info.st_mode))
-        reason = Texts::TargetIsFolder;
-    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        reason = Texts::TargetIsDevice;
-    else if (S_ISFIFO(info.st_mode))
-        reason = Texts::TargetIsPipe;
-    else if (S_ISSOCK(info.st_mode))
-        reason = Texts::TargetIsSocket;
-    FailToSave(fileName, Tr(reason), failedText);
+    FailToSavePicture(fileName, Tr(Texts::PictureFormatUnknown));
 }
 
 // The busy cursor for as long as it lives.
@@ -96,7 +70,7 @@ QByteArray PngOf(const QImage& image, const QString& fileName)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "PNG");
     if (!writer.write(image))
-        FailToSave(fileName, writer.errorString());
+        FailToSavePicture(fileName, writer.errorString());
     return buffer.data();
 }
 
@@ -130,7 +104,7 @@ void SavePicture(const QString& chosenName, TFigurePainter& figurePainter,
                  const std::function<TPictureDescription()>& describe)
 {
     const QString fileName = PictureFileName(chosenName);
-    SaveExportFile(
+    SaveFile(
         fileName,
         [&] {
             const TPictureFormat format = FormatOf(fileName);
@@ -143,27 +117,11 @@ void SavePicture(const QString& chosenName, TFigurePainter& figurePainter,
                 else
                     image = PictureImage(figurePainter, picture);
             } catch (const std::exception& error) {
-                FailToSave(fileName, QString::fromUtf8(error.what()));
+                FailToSavePicture(fileName, QString::fromUtf8(error.what()));
             }
             if (format == TPictureFormat::Png)
                 bytes = PngOf(image, fileName);
             return bytes;
         },
         Texts::SavePictureFailed);
-}
-
-void SaveExportFile(const QString& fileName, const std::function<QByteArray()>& makeBytes,
-                    const char* failedText)
-{
-    // Refused before the bytes are made, which may take a while (a large SVG).
-    RefuseAllButPlainFiles(fileName, failedText);
-    // Made in full first, so a failure to make them writes nothing; QSaveFile
-    // then replaces the file only once all of them are written.
-    const QByteArray bytes = makeBytes();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        FailToSave(fileName, file.errorString(), failedText);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        FailToSave(fileName, file.errorString(), failedText);
-    RememberSavedFile(fileName);
 }

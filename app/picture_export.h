@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -27,19 +26,10 @@ void WriteSvgPicture(QIODevice& device, TFigurePainter& painter, const TPictureD
 // the image; any other extension is refused, and a name whose last part has
 // none gets ".png", as the save dialog gives it by default. A name taken
 // by anything but a plain file (a folder, a device, a named pipe, a socket) is
-// refused and left as it is; a symbolic link to a plain file is written
+// refused and left as it is (SaveFile, app/saved_file.h); a symbolic link to a plain file is written
 // through. Every failure, refusals included, throws std::runtime_error with a
 // message naming the file and the reason, and a refusal writes nothing.
 // The picture is described by describe only once the name is accepted, so
 // that a picture that cannot be described is a failure to save it too.
 void SavePicture(const QString& fileName, TFigurePainter& painter,
                  const std::function<TPictureDescription()>& describe);
-
-// The one way a file leaves the program (the picture, the protocol): a name
-// taken by anything but a plain file is refused as above, before makeBytes
-// is asked for them; the bytes, made in full, replace the file only once all
-// of them are written (QSaveFile), so a failure leaves what was there. Any
-// failure throws std::runtime_error with failedText, whose %1 is the file's
-// name and %2 the reason.
-void SaveExportFile(const QString& fileName, const std::function<QByteArray()>& makeBytes,
-                    const char* failedText);

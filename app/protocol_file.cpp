@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/form1_texts.h"
-#include "app/picture_export.h"
+#include "app/saved_file.h"
 #include "app/translated_text.h"
 #include "history/protocol_export.h"
 
@@ -24,7 +24,7 @@ void SaveProtocol(const QString& fileName, const THistory& history)
     if (!format)
         throw std::runtime_error(
             Tr(Texts::SaveProtocolFailed).arg(fileName, Tr(Texts::ProtocolExtensionRefused)).toStdString());
-    SaveExportFile(
+    SaveFile(
         fileName,
         [&] {
             return QByteArray::fromStdString(*format == TProtocolFormat::Latex

@@ -15,7 +15,7 @@ enum class TProtocolFormat { Latex, Markdown };
 std::optional<TProtocolFormat> ProtocolFormatOf(const QString& fileName);
 
 // Writes ProtocolLatexText or ProtocolMarkdownText as UTF-8 through
-// SaveExportFile. A name of another extension is refused before anything is
+// SaveFile. A name of another extension is refused before anything is
 // written; every failure throws std::runtime_error with the message
 // "Не удалось сохранить протокол в файл «…»: …" naming the file and the reason.
 void SaveProtocol(const QString& fileName, const THistory& history);

@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "app/failure_memory.h"
-#include "app/figure_painter.h"
-#include "app/overlay_description.h"
 #include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "history/history.h"
+#include "history/matrix_tooltip.h"
+#include "history/step_routine.h"
+#include "render/figure_painter.h"
+#include "render/overlay_description.h"
 #include "transforms/commands.h"
 #include "transforms/frames.h"
-#include "transforms/matrix_tooltip.h"
 #include "transforms/motion.h"
 
 class QAction;
@@ -187,11 +188,14 @@ public:
     void DrawFigure();
     void ShowMatrixAndTable();
 
+    // Every change of CurrentMatrix that a user asks for is made by Steps,
+    // which keeps the history and the last action; the window reads them
+    // through the two names below and shows what a step returns.
+    TStepRoutine Steps;
     // What last changed CurrentMatrix, for the matrix fields' tooltips.
-    TLastAction LastAction;
-
+    const TLastAction& LastAction = Steps.LastAction();
     // Every state of CurrentMatrix and LastAction since the figure was loaded.
-    THistory History;
+    THistory& History = Steps.History();
     // The window "Протокол", made when it is first opened.
     TProtocolWindow* ProtocolWindow = nullptr;
     // The picture moving along the road of a step or of a played protocol.
@@ -328,17 +332,15 @@ private:
     // typed text: the window's undo and redo keys go to it.
     void LeaveUndoKeysToFields();
     bool IsUndoKeyForField(QObject* watched, QEvent* event) const;
-    // After a change of CurrentMatrix: a new history (a load), or a step.
-    void StartHistory();
-    void RecordStep();
-    // Shows the state the history's cursor is on, as a press shows its result.
-    void ShowHistoryState(const THistoryChange& change);
-    void FollowHistory(const THistoryChange& change);
+    // Makes a step (Steps.Make) and shows what it did: the actions, the
+    // protocol's list and the motion follow the history, and the step is said.
+    void MakeStep(const TStep& step);
+    // After a change of the history, made or not: the undo actions enabled
+    // as it allows, the protocol's list told, the motion along the road.
+    void FollowHistory(const THistoryChange& change, const std::optional<TMotion>& road);
     void CreateMotionActions();
-    // The road of the step that left state i of the history, from state i − 1.
-    TMotion StepRoad(std::size_t i) const;
     // With the motion on, the picture moves along the road of a change.
-    void ShowMotion(const THistoryChange& change);
+    void ShowMotion(const std::optional<TMotion>& road);
     void PlayNextState();
     void EndPlayback();
     // While the picture moves: input ends the motion (and stops a playback
@@ -357,8 +359,6 @@ private:
     void ShowMatrixCell(int r, int c);
     // A matrix field's accessible description: the exact value of its cell.
     QString ExactValueDescription(int r, int c) const;
-    // Composes a command's plan and, unless it ends silently, refreshes.
-    void RunPlan(const TCommandPlan& plan);
     // The value a coordinate cell shows; false for a cell that shows none.
     bool CoordinateOf(int column, int row, double& value) const;
 

@@ -1,5 +1,5 @@
 // The five transformation commands: each reads its mode and amount from the
-// window, lets the core compose the factors of the mode's plan, and refreshes.
+// window, and makes the mode's plan a step (TStepRoutine).
 #include <QLineEdit>
 
 #include "app/controls/glyph_button.h"
@@ -8,9 +8,7 @@
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "geometry/number_text.h"
-#include "transforms/command_description.h"
 #include "transforms/commands.h"
-#include "transforms/step_announcement.h"
 
 namespace {
 
@@ -20,20 +18,6 @@ TButtonSide SideOf(QObject* sender, QObject* leftButton)
 }
 
 }  // namespace
-
-void TForm1::RunPlan(const TCommandPlan& plan)
-{
-    const TMatrix before = CurrentMatrix;
-    if (!ExecutePlan(plan)) {
-        // Nothing composed, nothing refreshed; only a screen reader hears why.
-        Say(UnchangedStepText(PressText(plan)));
-        return;
-    }
-    LastAction = TLastAction::Command(plan);
-    RecordStep();
-    UpdateAll();
-    AnnounceStep(before);
-}
 
 TPoint TForm1::PointP() const
 {
@@ -55,25 +39,25 @@ TCommandInputs TForm1::CommandInputs() const
 void TForm1::BitBtn4Click(QObject* Sender)
 {
     const double step = TranslationStep(SideOf(Sender, BitBtn4));
-    RunPlan(TranslationPlan(RadioGroup1->ItemIndex(), step, CommandInputs()));
+    MakeStep(TCommandStep{TranslationPlan(RadioGroup1->ItemIndex(), step, CommandInputs())});
 }
 
 void TForm1::BitBtn6Click(QObject* Sender)
 {
     const double factor = ScaleFactor(SideOf(Sender, BitBtn6));
-    RunPlan(ScalingPlan(RadioGroup2->ItemIndex(), factor, CommandInputs()));
+    MakeStep(TCommandStep{ScalingPlan(RadioGroup2->ItemIndex(), factor, CommandInputs())});
 }
 
 void TForm1::BitBtn8Click(QObject* Sender)
 {
     const double step = ShearStep(SideOf(Sender, BitBtn8));
-    RunPlan(ShearPlan(RadioGroup3->ItemIndex(), step, CommandInputs()));
+    MakeStep(TCommandStep{ShearPlan(RadioGroup3->ItemIndex(), step, CommandInputs())});
 }
 
 void TForm1::BitBtn10Click(QObject*)
 {
     // Both reflection buttons do the same thing.
-    RunPlan(ReflectionPlan(RadioGroup4->ItemIndex(), CommandInputs()));
+    MakeStep(TCommandStep{ReflectionPlan(RadioGroup4->ItemIndex(), CommandInputs())});
 }
 
 void TForm1::BitBtn12Click(QObject* Sender)
@@ -81,5 +65,5 @@ void TForm1::BitBtn12Click(QObject* Sender)
     // BitBtn13 turns the other way.
     const double degrees =
         RotationDegrees(SE3->Value(), Sender == BitBtn13 ? TButtonSide::Right : TButtonSide::Left);
-    RunPlan(RotationPlan(RadioGroup5->ItemIndex(), degrees, CommandInputs()));
+    MakeStep(TCommandStep{RotationPlan(RadioGroup5->ItemIndex(), degrees, CommandInputs())});
 }

@@ -231,7 +231,7 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     CreateExplanations();
     // The state the window starts in, which stays the first state when the
     // start-up figure cannot be read.
-    StartHistory();
+    FollowHistory(Steps.StartHere(), std::nullopt);
     Handle([this] { FormCreate(); });
     AddMatrixFieldMenus();
     LeaveUndoKeysToFields();

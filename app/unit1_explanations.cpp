@@ -22,8 +22,8 @@
 #include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
+#include "history/matrix_tooltip.h"
 #include "transforms/matrix_description.h"
-#include "transforms/matrix_tooltip.h"
 #include "transforms/picture_words.h"
 #include "transforms/step_announcement.h"
 

@@ -1,11 +1,13 @@
-// Undo, redo and the protocol of steps: the window's part is to record each
-// change of CurrentMatrix in the history, to show the state the history
-// gives back, and to bind the keys, the menu items and the protocol window.
+// Undo, redo and the protocol of steps: the window's part is to ask the step
+// routine for each change, to show what it did, and to bind the keys, the
+// menu items and the protocol window.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <variant>
 
 #include "app/form1_texts.h"
 #include "app/protocol_file.h"
@@ -15,6 +17,8 @@
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "history/protocol_export.h"
+#include "transforms/command_description.h"
+#include "transforms/step_announcement.h"
 
 void TForm1::CreateHistoryActions()
 {
@@ -64,31 +68,23 @@ bool TForm1::IsUndoKeyForField(QObject* watched, QEvent* event) const
     return false;
 }
 
-void TForm1::StartHistory()
+void TForm1::MakeStep(const TStep& step)
 {
-    FollowHistory(History.Start({CurrentMatrix, LastAction}));
-}
-
-void TForm1::RecordStep()
-{
-    FollowHistory(History.Record({CurrentMatrix, LastAction}));
-}
-
-void TForm1::ShowHistoryState(const THistoryChange& change)
-{
-    if (change.Kind == THistoryChange::TKind::None)
+    const TStepResult result = Steps.Make(step);
+    if (!result.Made) {
+        // Nothing composed, nothing refreshed; only a screen reader hears why.
+        if (const auto* press = std::get_if<TCommandStep>(&step))
+            Say(UnchangedStepText(PressText(press->Plan)));
         return;
-    // The stored matrix itself, never one recomputed from the step: the
-    // window shows exactly what it showed right after that step.
-    const THistoryState& state = History.CurrentState();
-    CurrentMatrix = state.Matrix;
-    LastAction = state.Action;
-    FollowHistory(change);
-    UpdateAll();
-    AnnounceHistoryMove(change);
+    }
+    FollowHistory(result.Change, result.Road);
+    if (result.Change.Kind == THistoryChange::TKind::Moved)
+        AnnounceHistoryMove(result.Change);
+    else
+        AnnounceStep(result.Before);
 }
 
-void TForm1::FollowHistory(const THistoryChange& change)
+void TForm1::FollowHistory(const THistoryChange& change, const std::optional<TMotion>& road)
 {
     // A playback shows the states up to the current one; a new current state
     // ends it.
@@ -99,22 +95,22 @@ void TForm1::FollowHistory(const THistoryChange& change)
     NothingToRedoAction->setEnabled(!History.CanRedo());
     if (ProtocolWindow != nullptr)
         ProtocolWindow->Follow(change);
-    ShowMotion(change);
+    ShowMotion(road);
 }
 
 void TForm1::UndoClick()
 {
-    ShowHistoryState(History.Undo());
+    MakeStep(TUndoStep{});
 }
 
 void TForm1::RedoClick()
 {
-    ShowHistoryState(History.Redo());
+    MakeStep(TRedoStep{});
 }
 
 void TForm1::ChooseState(std::size_t state)
 {
-    ShowHistoryState(History.MoveTo(state));
+    MakeStep(TMoveToStep{state});
 }
 
 void TForm1::ProtocolClick()

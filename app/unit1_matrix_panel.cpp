@@ -12,7 +12,6 @@
 #include "geometry/format_number.h"
 #include "geometry/model.h"
 #include "geometry/number_text.h"
-#include "transforms/factors.h"
 #include "transforms/step_announcement.h"
 
 namespace {
@@ -107,30 +106,14 @@ void TForm1::BitBtn3Click(QObject*)
         return;
     }
     // All or nothing, like the commands: if the figure cannot be transformed by
-    // the typed matrix, the previous matrix comes back. ApplyMatrix writes the
-    // transformed figure only when every vertex succeeded, and the fields,
-    // rewritten after it, keep what was typed.
-    const TMatrix previous = CurrentMatrix;
-    ApplyFactors(TypedMatrixReplacement(typed));
-    try {
-        UpdateAll();
-    } catch (...) {
-        CurrentMatrix = previous;
-        throw;
-    }
-    LastAction = TLastAction::MatrixTyped(typed);
-    RecordStep();
-    AnnounceStep(previous);
+    // the typed matrix, the previous matrix comes back, and the fields, which
+    // the refresh would rewrite, keep what was typed.
+    MakeStep(TTypedMatrixStep{typed});
 }
 
 void TForm1::BitBtn2Click(QObject*)
 {
-    const TMatrix before = CurrentMatrix;
-    ApplyFactors(IdentityReplacement());
-    LastAction = TLastAction::IdentityReset();
-    RecordStep();
-    UpdateAll();
-    AnnounceStep(before);
+    MakeStep(TIdentityStep{});
 }
 
 void TForm1::ShowMatrixCell(int r, int c)

@@ -13,13 +13,13 @@
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
-#include "app/picture_description.h"
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
+#include "render/picture_description.h"
 
 namespace {
 
@@ -74,29 +74,10 @@ void TForm1::CreateMotionActions()
     StopProtocolAction->setEnabled(false);
 }
 
-TMotion TForm1::StepRoad(std::size_t i) const
-{
-    const THistoryState& state = History.State(i);
-    return StepMotion(History.State(i - 1).Matrix, state.Action.Factors(), state.Matrix);
-}
-
-void TForm1::ShowMotion(const THistoryChange& change)
+void TForm1::ShowMotion(const std::optional<TMotion>& road)
 {
     if (!MotionAction->isChecked())
         return;
-    std::optional<TMotion> road;
-    if (change.Kind == THistoryChange::TKind::Recorded && change.To > 0) {
-        road = StepRoad(change.To);
-    } else if (change.Kind == THistoryChange::TKind::Moved) {
-        // An undo plays the undone step backwards, a redo forwards; a row
-        // chosen further away goes by the change between the two states.
-        if (change.To + 1 == change.From)
-            road = StepRoad(change.From).Backwards();
-        else if (change.To == change.From + 1)
-            road = StepRoad(change.To);
-        else
-            road = ChangeMotion(History.State(change.From).Matrix, History.State(change.To).Matrix);
-    }
     if (road && road->Moves()) {
         PictureMotion->Play(*road);
         WatchInput();
@@ -141,7 +122,7 @@ void TForm1::PlayNextState()
     AnnounceStateReached(state);
     // With the motion off, or for a step with no road, the state is shown
     // for as long as a step would move.
-    TMotion road = StepRoad(state);
+    TMotion road = StepRoad(History, state);
     if (!MotionAction->isChecked() || !road.Moves())
         road = TMotion(History.State(state - 1).Matrix, History.State(state).Matrix);
     PictureMotion->Play(road);

@@ -8,10 +8,10 @@
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
-#include "app/picture_description.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
+#include "render/picture_description.h"
 
 void TForm1::CreateOverlayActions()
 {

@@ -5,10 +5,10 @@
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/paint_box.h"
-#include "app/picture_description.h"
 #include "app/picture_motion.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
+#include "render/picture_description.h"
 
 void TForm1::PaintBox1Paint(QPainter& painter, bool fullRefresh)
 {

@@ -9,7 +9,6 @@
 #include "app/form1_texts.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
-#include "geometry/figure_loader.h"
 #include "geometry/model.h"
 #include "transforms/step_announcement.h"
 
@@ -79,11 +78,9 @@ void FitNumberField(SpinField* field, std::int32_t count)
 
 void TForm1::LoadFigureAndFitFields(const std::string& fileName)
 {
-    LoadFigure(fileName);
+    const TStepResult loaded = Steps.Make(TLoadStep{fileName});
     ++figureLoads_;
-    LastAction = TLastAction::FigureLoaded(fileName);
-    // Undo never goes back across a load.
-    StartHistory();
+    FollowHistory(loaded.Change, loaded.Road);
     // The vertex and edge numbers always name parts of the figure shown.
     FitNumberField(SE1, VertexCount);
     FitNumberField(SE2, EdgeCount);

@@ -34,8 +34,6 @@
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/core_hooks.h"
-#include "app/figure_painter.h"
-#include "app/overlay_painter.h"
 #include "app/paint_box.h"
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
@@ -44,6 +42,8 @@
 #include "geometry/format_number.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
+#include "render/figure_painter.h"
+#include "render/overlay_painter.h"
 
 namespace {
 
@@ -225,9 +225,9 @@ void BM_UndoProtocolOpen(benchmark::State& state)
     const THistoryState second = Form->History.State(2);
     while (Form->History.Size() <= THistory::DefaultStepLimit)
         Form->History.Record(Form->History.Size() % 2 == 0 ? second : first);
-    CurrentMatrix = Form->History.CurrentState().Matrix;
-    Form->LastAction = Form->History.CurrentState().Action;
-    UpdateAll();
+    // The window shows the newest of them, as a move onto it does.
+    Form->ChooseState(Form->History.Size() - 2);
+    Form->ChooseState(Form->History.Size() - 1);
     Form->ProtocolClick();
     QCoreApplication::processEvents();
     UndoAndRedo(state, Form->ProtocolWindow->List()->viewport());

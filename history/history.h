@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "geometry/matrix.h"
-#include "transforms/matrix_tooltip.h"
+#include "history/last_action.h"
 
 // The history of CurrentMatrix since the figure was loaded: every state the
 // user's steps left, and a cursor on the one shown. Undo and redo move the

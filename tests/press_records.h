@@ -17,8 +17,8 @@
 #include "figure_builder.h"
 #include "geometry/matrix.h"
 #include "geometry/model.h"
+#include "history/matrix_tooltip.h"
 #include "transforms/commands.h"
-#include "transforms/matrix_tooltip.h"
 #include "transforms_support.h"
 
 namespace press_records {

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "button_press.h"
+#include "figure_folder.h"
 #include "geometry/model.h"
 #include "history/history.h"
-#include "transforms/matrix_tooltip.h"
+#include "history/matrix_tooltip.h"
+#include "history/step_routine.h"
 #include "transforms_support.h"
 
 namespace {
@@ -226,12 +228,13 @@ TEST(History, TheDroppedCountGoesWithTheStatesItNumbers)
 
 // One random session as the window runs it: presses of the ten buttons in
 // every mode, typed matrices, "Начальная", undo, redo, chosen states and
-// loads, each recorded exactly as the window records it.
+// loads of figure files, each made by the step routine, as the window's
+// handlers make them.
 class RandomSession {
 public:
-    RandomSession(std::uint32_t seed, std::size_t limit) : random_(seed), history_(Loaded(), limit) {}
+    RandomSession(std::uint32_t seed, std::size_t limit) : random_(seed), steps_(limit) {}
 
-    const THistory& History() const { return history_; }
+    const THistory& History() const { return steps_.History(); }
 
     void Load()
     {
@@ -244,11 +247,10 @@ public:
         edges.reserve(static_cast<std::size_t>(n));
         for (int i = 1; i < n; ++i)
             edges.push_back({i, i + 1});
-        ReplaceFigure(FigureOf(PointsOf(points), edges));
-        CurrentMatrix = IdentityMatrix;
-        UpdateAll();
-        last_ = TLastAction::FigureLoaded("Random.txt");
-        history_.Start({CurrentMatrix, last_});
+        const TStepResult loaded = steps_.Make(TLoadStep{folder_.Write("Random.txt", points, edges)});
+        ASSERT_TRUE(loaded.Made);
+        ASSERT_EQ(loaded.Change.Kind, TKind::Started);
+        ASSERT_EQ(VertexCount, n);
     }
 
     // One thing the user does.
@@ -260,20 +262,20 @@ public:
         else if (what < 68)
             Type();
         else if (what < 72)
-            Record(IdentityReplacement(), TLastAction::IdentityReset());
+            steps_.Make(TIdentityStep{});
         else if (what < 84)
-            Show(history_.Undo());
+            steps_.Make(TUndoStep{});
         else if (what < 92)
-            Show(history_.Redo());
+            steps_.Make(TRedoStep{});
         else if (what < 97)
-            Show(
-                history_.MoveTo(static_cast<std::size_t>(Between(0, static_cast<int>(history_.Size()) - 1))));
+            steps_.Make(
+                TMoveToStep{static_cast<std::size_t>(Between(0, static_cast<int>(History().Size()) - 1))});
         else
-            Load();
+            ASSERT_NO_FATAL_FAILURE(Load());
         // The matrix is the history's current state, bit for bit. (The last
         // action may be newer: a press that changed nothing is named in the
         // tooltip, but is no step.)
-        ASSERT_TRUE(SameBits(CurrentMatrix, history_.CurrentState().Matrix));
+        ASSERT_TRUE(SameBits(CurrentMatrix, History().CurrentState().Matrix));
     }
 
 private:
@@ -299,19 +301,14 @@ private:
         const Press press{command, Between(0, command == Command::Rotate ? 2 : 3),
                           Between(0, 1) == 0 ? TButtonSide::Left : TButtonSide::Right, 5 * Between(-19, 24)};
         const TMatrix before = CurrentMatrix;
-        const std::size_t states = history_.Size();
+        const std::size_t states = History().Size();
         try {
-            const TCommandPlan plan = PlanOf(press, Inputs());
-            if (!ExecutePlan(plan))
-                return;
-            last_ = TLastAction::Command(plan);
-            history_.Record({CurrentMatrix, last_});
-            UpdateAll();
+            steps_.Make(TCommandStep{PlanOf(press, Inputs())});
         } catch (const std::exception&) {
             // A press that fails (an edge the figure does not have) adds no
             // step and changes nothing.
             ASSERT_TRUE(SameBits(CurrentMatrix, before));
-            ASSERT_EQ(history_.Size(), states);
+            ASSERT_EQ(History().Size(), states);
         }
     }
 
@@ -322,29 +319,12 @@ private:
         const int r = Between(0, 2);
         const int c = Between(0, Between(0, 3) == 0 ? 2 : 1);
         typed(r, c) = std::round(Real(-3, 3) * 100) / 100;
-        Record(TypedMatrixReplacement(typed), TLastAction::MatrixTyped(typed));
-    }
-
-    void Record(const TFactorList& replacement, const TLastAction& action)
-    {
-        ApplyFactors(replacement);
-        last_ = action;
-        history_.Record({CurrentMatrix, last_});
-        UpdateAll();
-    }
-
-    void Show(const THistoryChange& change)
-    {
-        if (change.Kind == TKind::None)
-            return;
-        CurrentMatrix = history_.CurrentState().Matrix;
-        last_ = history_.CurrentState().Action;
-        UpdateAll();
+        steps_.Make(TTypedMatrixStep{typed});
     }
 
     std::mt19937 random_;
-    THistory history_;
-    TLastAction last_ = Loaded().Action;
+    FigureFolder folder_;
+    TStepRoutine steps_;
 };
 
 // Replays the kept steps from the oldest state kept: each step's factors
@@ -382,7 +362,7 @@ TEST_F(HistoryReplay, RandomSessionsReplayBitForBit)
         const std::size_t limit = seed % 3 == 0 ? 25 : THistory::DefaultStepLimit;
         SCOPED_TRACE("seed " + std::to_string(seed) + ", limit " + std::to_string(limit));
         RandomSession session(seed, limit);
-        session.Load();
+        ASSERT_NO_FATAL_FAILURE(session.Load());
         const int actions = 20 + 10 * static_cast<int>(seed);
         for (int i = 0; i < actions; ++i) {
             ASSERT_NO_FATAL_FAILURE(session.Act());

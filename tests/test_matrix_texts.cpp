@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "geometry/format_number.h"
+#include "history/matrix_tooltip.h"
 #include "transforms/command_description.h"
 #include "transforms/commands.h"
 #include "transforms/matrix_description.h"
-#include "transforms/matrix_tooltip.h"
 #include "transforms/prose_number.h"
 #include "transforms_support.h"
 

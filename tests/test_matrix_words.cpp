@@ -4,6 +4,7 @@
 // large and tiny the factors that made it.
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -50,108 +52,169 @@ std::vector<std::string> Lines(const std::string& text)
 
 using MatrixWordsTest = TransformsTest;
 
-TEST_F(MatrixWordsTest, NamesDeterminantsAndFactorsAgreeWithTheMatrix)
+// 47 presses of scaling along X by 1.25 and 47 along Y by 0.8, composed as a
+// press composes them.
+TMatrix Pressed47Times()
 {
     const TCommandInputs none = Inputs({});
     TMatrix pressed = IdentityMatrix;
+    const auto press = [&](const TCommandPlan& plan) {
+        for (const TFactor& f : plan.Factors)
+            MultMatrix(pressed, FactorMatrix(f), pressed);
+    };
+    for (int i = 0; i < 47; ++i)
+        press(ScalingPlan(0, ScaleFactor(TButtonSide::Right), none));
+    for (int i = 0; i < 47; ++i)
+        press(ScalingPlan(1, ScaleFactor(TButtonSide::Left), none));
+    return pressed;
+}
+
+TEST_F(MatrixWordsTest, FortySevenPressesAreComposedAsTheWindowComposesThem)
+{
     SetFigure({{0, 0}, {1, 0}}, {{1, 2}});
     for (int i = 0; i < 47; ++i)
-        ExecutePlan(ScalingPlan(0, ScaleFactor(TButtonSide::Right), none));
+        ExecutePlan(ScalingPlan(0, ScaleFactor(TButtonSide::Right), Inputs({})));
     for (int i = 0; i < 47; ++i)
-        ExecutePlan(ScalingPlan(1, ScaleFactor(TButtonSide::Left), none));
-    pressed = CurrentMatrix;
+        ExecutePlan(ScalingPlan(1, ScaleFactor(TButtonSide::Left), Inputs({})));
+    EXPECT_TRUE(SameBits(CurrentMatrix, Pressed47Times()));
+    // Its determinant is the product of its diagonal: no shear hides in it.
+    const TMatrix pressed = Pressed47Times();
     ASSERT_EQ(LinearDeterminant(pressed), static_cast<long double>(pressed(0, 0)) * pressed(1, 1));
-
-    struct Case {
-        const char* name;
-        TMatrix matrix;
-        const char* text;
-    };
-    const std::string one = "Определитель 1: площади умножаются на 1, ориентация сохраняется\n";
-    const std::string parts = "Линейная часть = сдвиг вдоль X на ";
-    const std::string order = " (слева направо: p' = p × M)";
-    const std::string origin = "Перенос: (0, 0)\n";
-    const Case cases[] = {
-        {"47 × 1.25 along X and 47 × 0.8 along Y", pressed,
-         "Масштаб ×35873.2 вдоль X и ×2.78759E−5 вдоль Y относительно (0, 0)\n"},
-        {"a shear of 40000 typed into M21", Rows(1, 0, 0, 40000, 1, 0, 0, 0, 1),
-         "Сдвиг вдоль X: x' = x + 40000·y\n"},
-        {"diag(1E5, 1E−5)", Rows(1e5, 0, 0, 0, 1e-5, 0, 0, 0, 1),
-         "Масштаб ×100000 вдоль X и ×1E−5 вдоль Y относительно (0, 0)\n"},
-        {"diag(1E300, 1E−300)", Rows(1e300, 0, 0, 0, 1e-300, 0, 0, 0, 1),
-         "Масштаб ×1E300 вдоль X и ×1E−300 вдоль Y относительно (0, 0)\n"},
-        {"diag(1 + 1E−8, 1)", Rows(1 + 1e-8, 0, 0, 0, 1, 0, 0, 0, 1),
-         "Масштаб ×1.00000001 вдоль X, неподвижна прямая x = 0\n"},
-        {"(1 + 1E−7)·I with a translation", Rows(1 + 1e-7, 0, 0, 0, 1 + 1e-7, 0, -10, 0, 1),
-         "Масштаб ×1.0000001 относительно (1E8, 0)\n"},
-        {"diag(1E9, 2): Y is not kept", Rows(1e9, 0, 0, 0, 2, 0, 0, 0, 1),
-         "Масштаб ×1E9 вдоль X и ×2 вдоль Y относительно (0, 0)\n"},
-        {"diag(1E9, 1): Y is kept", Rows(1e9, 0, 0, 0, 1, 0, 0, 0, 1),
-         "Масштаб ×1E9 вдоль X, неподвижна прямая x = 0\n"},
-        {"diag(1E5, 1.00001)", Rows(1e5, 0, 0, 0, 1.00001, 0, 0, 0, 1),
-         "Масштаб ×100000 вдоль X и ×1.00001 вдоль Y относительно (0, 0)\n"},
-        {"diag(−1 − 1E−8, 1) is no mirror", Rows(-1 - 1e-8, 0, 0, 0, 1, 0, 0, 0, 1),
-         "Масштаб ×−1.00000001 вдоль X, неподвижна прямая x = 0\n"},
-        {"(−1, −0, 0, 1)", Rows(-1, -0.0, 0, 0, 1, 0, 0, 0, 1), "Отражение относительно оси Y\n"},
-        {"a shear of 1E9 beside scales 2 and 0.5 is no shear", Rows(2, 0, 0, 1e9, 0.5, 0, 0, 0, 1), ""},
-        {"a shear of 1E9 beside a scale 1.00001 is no shear", Rows(1, 0, 0, 1e9, 1.00001, 0, 0, 0, 1), ""},
-        {"1E−320 typed into M11: the subnormal's own digits", Rows(1e-320, 0, 0, 0, 1, 0, 0, 0, 1),
-         "Масштаб ×1E−320 вдоль X, неподвижна прямая x = 0\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string text = MatrixDescriptionText(c.matrix);
-        EXPECT_EQ(text.substr(0, text.find("Перенос: ")), c.text) << text;
-    }
-
-    // The lines after the name, whole: the translation, the determinant and
-    // the decomposition.
-    struct Full {
-        const char* name;
-        TMatrix matrix;
-        std::string text;
-    };
-    const Full full[] = {
-        {"47 × 1.25 along X and 47 × 0.8 along Y", pressed,
-         origin + one + parts + "0·y · масштаб ×35873.2 вдоль X и ×2.78759E−5 вдоль Y · поворот на 0°" +
-             order},
-        {"a shear of 40000 typed into M21", Rows(1, 0, 0, 40000, 1, 0, 0, 0, 1),
-         origin + one + parts + "40000·y · масштаб ×1 вдоль X и ×1 вдоль Y · поворот на 0°" + order},
-        {"diag(1E5, 1E−5)", Rows(1e5, 0, 0, 0, 1e-5, 0, 0, 0, 1),
-         origin + one + parts + "0·y · масштаб ×100000 вдоль X и ×1E−5 вдоль Y · поворот на 0°" + order},
-        {"diag(1E−5, 1E5): a small first row", Rows(1e-5, 0, 0, 0, 1e5, 0, 0, 0, 1),
-         origin + one + parts + "0·y · масштаб ×1E−5 вдоль X и ×100000 вдоль Y · поворот на 0°" + order},
-        {"diag(1E300, 1E−300)", Rows(1e300, 0, 0, 0, 1e-300, 0, 0, 0, 1),
-         origin + one + parts + "0·y · масштаб ×1E300 вдоль X и ×1E−300 вдоль Y · поворот на 0°" + order},
-        {"a shear small beside its first row, large beside its second",
-         Rows(1e5, 0, 0, 1e-5, 1e-5, 0, 0, 0, 1),
-         origin + "Определитель 1: площади умножаются на 1, ориентация сохраняется\n" + parts +
-             "1E−10·y · масштаб ×100000 вдоль X и ×1E−5 вдоль Y · поворот на 0°" + order},
-        {"(0, 0, 0, −0)", Rows(0, 0, 0, 0, -0.0, 0, 0, 0, 1),
-         origin + "Определитель 0: плоскость сжимается в точку (0, 0)\n" + parts +
-             "0·y · масштаб ×0 вдоль X и ×0 вдоль Y · поворот на 0°" + order},
-        {"(0, 0, −0, −0)", Rows(0, 0, -0.0, -0.0, 0, 0, 0, 0, 1),
-         origin + "Определитель 0: плоскость сжимается в точку (0, 0)\n" + parts +
-             "0·y · масштаб ×0 вдоль X и ×0 вдоль Y · поворот на 0°" + order},
-        {"(0, −0, 0, −1): a half turn of a zero first row", Rows(0, -0.0, 0, 0, -1, 0, 0, 0, 1),
-         origin + "Определитель 0: плоскость сжимается в прямую x = 0\n" + parts +
-             "0·y · масштаб ×0 вдоль X и ×1 вдоль Y · поворот на 180°" + order},
-        {"(−1, −0, 0, 1): a mirror read as a half turn", Rows(-1, -0.0, 0, 0, 1, 0, 0, 0, 1),
-         origin + "Определитель −1: площади умножаются на 1, ориентация меняется на зеркальную\n" + parts +
-             "0·y · масштаб ×1 вдоль X и ×−1 вдоль Y · поворот на 180°" + order},
-        {"typed cells of a singular matrix", Rows(0.1, 0.2, 0, 0.3, 0.6, 0, 0, 0, 1),
-         origin + "Определитель 0: плоскость сжимается в прямую y = 2·x\n" + parts +
-             "3·y · масштаб ×0.223607 вдоль X и ×0 вдоль Y · поворот на 63.4349°" + order},
-        {"1E−320 typed into M11: the determinant is that cell", Rows(1e-320, 0, 0, 0, 1, 0, 0, 0, 1),
-         origin + "Определитель 1E−320: площади умножаются на 1E−320, ориентация сохраняется\n" + parts +
-             "0·y · масштаб ×1E−320 вдоль X и ×1 вдоль Y · поворот на 0°" + order},
-    };
-    for (const Full& c : full) {
-        SCOPED_TRACE(c.name);
-        const std::string text = MatrixDescriptionText(c.matrix);
-        EXPECT_EQ(text.substr(text.find("Перенос: ")), c.text);
-    }
 }
+
+// A matrix that once made the words contradict themselves, and what they
+// must say of it.
+struct WordsCase {
+    const char* name;
+    TMatrix matrix;
+    std::string text;
+};
+
+// The case's name as a test's: letters and digits, "−" as "minus", anything
+// else one "_".
+std::string CaseName(const ::testing::TestParamInfo<WordsCase>& info)
+{
+    const std::string name = info.param.name;
+    std::string id;
+    for (std::size_t i = 0; i < name.size();) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (name.compare(i, Minus.size(), Minus) == 0) {
+            id += "minus";
+            i += Minus.size();
+        } else if (std::isalnum(c) != 0) {
+            id += name[i++];
+        } else {
+            if (!id.empty() && id.back() != '_')
+                id += '_';
+            ++i;
+        }
+    }
+    while (!id.empty() && id.back() == '_')
+        id.pop_back();
+    return id;
+}
+
+void PrintTo(const WordsCase& c, std::ostream* out)
+{
+    *out << c.name << ": " << ::testing::PrintToString(c.matrix);
+}
+
+// The name line, or nothing when the matrix has no name.
+class MatrixWordsName : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(MatrixWordsName, SaysWhatTheMatrixIs)
+{
+    const std::string text = MatrixDescriptionText(GetParam().matrix);
+    EXPECT_EQ(text.substr(0, text.find("Перенос: ")), GetParam().text) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MatricesThatContradictedThemselves, MatrixWordsName, ::testing::ValuesIn([] {
+        return std::vector<WordsCase>{
+            {"47 × 1.25 along X and 47 × 0.8 along Y", Pressed47Times(),
+             "Масштаб ×35873.2 вдоль X и ×2.78759E−5 вдоль Y относительно (0, 0)\n"},
+            {"a shear of 40000 typed into M21", Rows(1, 0, 0, 40000, 1, 0, 0, 0, 1),
+             "Сдвиг вдоль X: x' = x + 40000·y\n"},
+            {"diag(1E5, 1E−5)", Rows(1e5, 0, 0, 0, 1e-5, 0, 0, 0, 1),
+             "Масштаб ×100000 вдоль X и ×1E−5 вдоль Y относительно (0, 0)\n"},
+            {"diag(1E300, 1E−300)", Rows(1e300, 0, 0, 0, 1e-300, 0, 0, 0, 1),
+             "Масштаб ×1E300 вдоль X и ×1E−300 вдоль Y относительно (0, 0)\n"},
+            {"diag(1 + 1E−8, 1)", Rows(1 + 1e-8, 0, 0, 0, 1, 0, 0, 0, 1),
+             "Масштаб ×1.00000001 вдоль X, неподвижна прямая x = 0\n"},
+            {"(1 + 1E−7)·I with a translation", Rows(1 + 1e-7, 0, 0, 0, 1 + 1e-7, 0, -10, 0, 1),
+             "Масштаб ×1.0000001 относительно (1E8, 0)\n"},
+            {"diag(1E9, 2): Y is not kept", Rows(1e9, 0, 0, 0, 2, 0, 0, 0, 1),
+             "Масштаб ×1E9 вдоль X и ×2 вдоль Y относительно (0, 0)\n"},
+            {"diag(1E9, 1): Y is kept", Rows(1e9, 0, 0, 0, 1, 0, 0, 0, 1),
+             "Масштаб ×1E9 вдоль X, неподвижна прямая x = 0\n"},
+            {"diag(1E5, 1.00001)", Rows(1e5, 0, 0, 0, 1.00001, 0, 0, 0, 1),
+             "Масштаб ×100000 вдоль X и ×1.00001 вдоль Y относительно (0, 0)\n"},
+            {"diag(−1 − 1E−8, 1) is no mirror", Rows(-1 - 1e-8, 0, 0, 0, 1, 0, 0, 0, 1),
+             "Масштаб ×−1.00000001 вдоль X, неподвижна прямая x = 0\n"},
+            {"(−1, −0, 0, 1)", Rows(-1, -0.0, 0, 0, 1, 0, 0, 0, 1), "Отражение относительно оси Y\n"},
+            {"a shear of 1E9 beside scales 2 and 0.5 is no shear", Rows(2, 0, 0, 1e9, 0.5, 0, 0, 0, 1), ""},
+            {"a shear of 1E9 beside a scale 1.00001 is no shear", Rows(1, 0, 0, 1e9, 1.00001, 0, 0, 0, 1),
+             ""},
+            {"1E−320 typed into M11: the subnormal's own digits", Rows(1e-320, 0, 0, 0, 1, 0, 0, 0, 1),
+             "Масштаб ×1E−320 вдоль X, неподвижна прямая x = 0\n"},
+        };
+    }()),
+    CaseName);
+
+// The lines after the name, whole: the translation, the determinant and the
+// decomposition.
+class MatrixWordsLines : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(MatrixWordsLines, SayTheTranslationDeterminantAndFactors)
+{
+    const std::string text = MatrixDescriptionText(GetParam().matrix);
+    EXPECT_EQ(text.substr(text.find("Перенос: ")), GetParam().text);
+}
+
+const std::string One = "Определитель 1: площади умножаются на 1, ориентация сохраняется\n";
+const std::string Parts = "Линейная часть = сдвиг вдоль X на ";
+const std::string Order = " (слева направо: p' = p × M)";
+const std::string Origin = "Перенос: (0, 0)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    MatricesThatContradictedThemselves, MatrixWordsLines, ::testing::ValuesIn([] {
+        return std::vector<WordsCase>{
+            {"47 × 1.25 along X and 47 × 0.8 along Y", Pressed47Times(),
+             Origin + One + Parts + "0·y · масштаб ×35873.2 вдоль X и ×2.78759E−5 вдоль Y · поворот на 0°" +
+                 Order},
+            {"a shear of 40000 typed into M21", Rows(1, 0, 0, 40000, 1, 0, 0, 0, 1),
+             Origin + One + Parts + "40000·y · масштаб ×1 вдоль X и ×1 вдоль Y · поворот на 0°" + Order},
+            {"diag(1E5, 1E−5)", Rows(1e5, 0, 0, 0, 1e-5, 0, 0, 0, 1),
+             Origin + One + Parts + "0·y · масштаб ×100000 вдоль X и ×1E−5 вдоль Y · поворот на 0°" + Order},
+            {"diag(1E−5, 1E5): a small first row", Rows(1e-5, 0, 0, 0, 1e5, 0, 0, 0, 1),
+             Origin + One + Parts + "0·y · масштаб ×1E−5 вдоль X и ×100000 вдоль Y · поворот на 0°" + Order},
+            {"diag(1E300, 1E−300)", Rows(1e300, 0, 0, 0, 1e-300, 0, 0, 0, 1),
+             Origin + One + Parts + "0·y · масштаб ×1E300 вдоль X и ×1E−300 вдоль Y · поворот на 0°" + Order},
+            {"a shear small beside its first row, large beside its second",
+             Rows(1e5, 0, 0, 1e-5, 1e-5, 0, 0, 0, 1),
+             Origin + "Определитель 1: площади умножаются на 1, ориентация сохраняется\n" + Parts +
+                 "1E−10·y · масштаб ×100000 вдоль X и ×1E−5 вдоль Y · поворот на 0°" + Order},
+            {"(0, 0, 0, −0)", Rows(0, 0, 0, 0, -0.0, 0, 0, 0, 1),
+             Origin + "Определитель 0: плоскость сжимается в точку (0, 0)\n" + Parts +
+                 "0·y · масштаб ×0 вдоль X и ×0 вдоль Y · поворот на 0°" + Order},
+            {"(0, 0, −0, −0)", Rows(0, 0, -0.0, -0.0, 0, 0, 0, 0, 1),
+             Origin + "Определитель 0: плоскость сжимается в точку (0, 0)\n" + Parts +
+                 "0·y · масштаб ×0 вдоль X и ×0 вдоль Y · поворот на 0°" + Order},
+            {"(0, −0, 0, −1): a half turn of a zero first row", Rows(0, -0.0, 0, 0, -1, 0, 0, 0, 1),
+             Origin + "Определитель 0: плоскость сжимается в прямую x = 0\n" + Parts +
+                 "0·y · масштаб ×0 вдоль X и ×1 вдоль Y · поворот на 180°" + Order},
+            {"(−1, −0, 0, 1): a mirror read as a half turn", Rows(-1, -0.0, 0, 0, 1, 0, 0, 0, 1),
+             Origin + "Определитель −1: площади умножаются на 1, ориентация меняется на зеркальную\n" +
+                 Parts + "0·y · масштаб ×1 вдоль X и ×−1 вдоль Y · поворот на 180°" + Order},
+            {"typed cells of a singular matrix", Rows(0.1, 0.2, 0, 0.3, 0.6, 0, 0, 0, 1),
+             Origin + "Определитель 0: плоскость сжимается в прямую y = 2·x\n" + Parts +
+                 "3·y · масштаб ×0.223607 вдоль X и ×0 вдоль Y · поворот на 63.4349°" + Order},
+            {"1E−320 typed into M11: the determinant is that cell", Rows(1e-320, 0, 0, 0, 1, 0, 0, 0, 1),
+             Origin + "Определитель 1E−320: площади умножаются на 1E−320, ориентация сохраняется\n" + Parts +
+                 "0·y · масштаб ×1E−320 вдоль X и ×1 вдоль Y · поворот на 0°" + Order},
+        };
+    }()),
+    CaseName);
 
 // ---------------------------------------------------------------------------
 // Reading the words back.

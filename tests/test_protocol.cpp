@@ -5,11 +5,11 @@
 
 #include "geometry/matrix_text.h"
 #include "history/history.h"
+#include "history/matrix_tooltip.h"
 #include "history/protocol.h"
 #include "history/protocol_export.h"
 #include "transforms/command_description.h"
 #include "transforms/commands.h"
-#include "transforms/matrix_tooltip.h"
 #include "transforms_support.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "history/matrix_tooltip.h"
 #include "transforms/command_description.h"
 #include "transforms/commands.h"
 #include "transforms/matrix_description.h"
-#include "transforms/matrix_tooltip.h"
 #include "transforms/step_announcement.h"
 #include "transforms_support.h"
 

@@ -16,14 +16,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/figure_painter.h"
-#include "app/picture_description.h"
 #include "app/picture_export.h"
 #include "app/qt_task_runner.h"
 #include "figure_builder.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
+#include "render/figure_painter.h"
+#include "render/picture_description.h"
 #include "thread_per_task.h"
 #include "view/view_fit.h"
 

@@ -27,9 +27,9 @@
 #include "app/protocol_row_delegate.h"
 #include "app/protocol_window.h"
 #include "form1_fixture.h"
+#include "history/matrix_tooltip.h"
 #include "history/protocol.h"
 #include "history/protocol_export.h"
-#include "transforms/matrix_tooltip.h"
 #include "when_shown.h"
 
 namespace {

@@ -16,13 +16,13 @@
 
 #include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
-#include "app/figure_painter.h"
 #include "app/paint_box.h"
-#include "app/picture_description.h"
 #include "app/qt_task_runner.h"
 #include "form1_fixture.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
+#include "render/figure_painter.h"
+#include "render/picture_description.h"
 
 namespace {
 

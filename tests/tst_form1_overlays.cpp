@@ -18,11 +18,11 @@
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
-#include "app/overlay_look.h"
 #include "app/paint_box.h"
-#include "app/picture_description.h"
 #include "app/picture_export.h"
 #include "form1_fixture.h"
+#include "render/overlay_look.h"
+#include "render/picture_description.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <set>
 #include <vector>
 
-#include "app/overlay_description.h"
-#include "app/overlay_look.h"
 #include "figure_builder.h"
 #include "geometry/model.h"
+#include "render/overlay_description.h"
+#include "render/overlay_look.h"
 #include "transforms/elementary_matrices.h"
 #include "view/overlay_layout.h"
 #include "view/view_fit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/matrix.h"
-#include "transforms/point.h"
+#include "geometry/point.h"
 
 // Every elementary matrix a step is made of. Each starts from IdentityMatrix
 // and overwrites only the cells named; a point is a row vector, p' = p × M.

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "geometry/matrix.h"
-#include "transforms/point.h"
+#include "geometry/point.h"
 
 // A step of CurrentMatrix as a list of factors: the one description of what a
 // step multiplies in. Each factor is a kind of transformation with its own

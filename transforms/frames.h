@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "transforms/point.h"
+#include "geometry/point.h"
 
 // The readers of a command's reference: the direction of the line OP, the
 // current vertex and the current edge, each read afresh at every press. A

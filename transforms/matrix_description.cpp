@@ -36,7 +36,7 @@ std::string LineReflectionName(const Affine& m)
     const Real twoPhi = std::atan2(m.B + m.C, m.A - m.D);
     if (!LinearIs(m, std::cos(twoPhi), std::sin(twoPhi), std::sin(twoPhi), -std::cos(twoPhi)))
         return {};
-    const Vector normal{-std::sin(twoPhi / 2), std::cos(twoPhi / 2)};
+    const TPlanePoint normal{-std::sin(twoPhi / 2), std::cos(twoPhi / 2)};
     const Real tau = Dot(m.T, normal);
     if (!TranslationIs(m, {tau * normal.X, tau * normal.Y}))
         return {};
@@ -58,8 +58,8 @@ std::string ScaleName(const Affine& m)
     const Real mean = (m.A + m.D) / 2;
     const Real radius = std::hypot((m.A - m.D) / 2, s);
     const Real psi = std::atan2(s, (m.A - m.D) / 2) / 2;
-    const Vector first{std::cos(psi), std::sin(psi)};
-    const Vector second{-first.Y, first.X};
+    const TPlanePoint first{std::cos(psi), std::sin(psi)};
+    const TPlanePoint second{-first.Y, first.X};
     // The larger eigenvalue is mean ± radius, where nothing cancels; the other
     // is the determinant over it, so that a small scale beside a large one is
     // not lost in the rounding of the large one. Each is kept (equal to 1)
@@ -78,8 +78,8 @@ std::string ScaleName(const Affine& m)
         return {};  // within rounding of the identity, yet not near enough to be named it
     if (firstKept || secondKept) {
         // One direction is kept: the scale along the other, about a fixed line.
-        const Vector along = firstKept ? second : first;
-        const Vector kept = firstKept ? first : second;
+        const TPlanePoint along = firstKept ? second : first;
+        const TPlanePoint kept = firstKept ? first : second;
         const Real k = firstKept ? k2 : k1;
         if (!Near(Dot(m.T, kept), 0.0L, scale))
             return {};  // and a move along the fixed line
@@ -121,8 +121,8 @@ std::string ShearName(const Affine& m)
     if (!Near(n00 + n11, 0.0L, std::fabs(m.A) + std::fabs(m.D) + 2.0L) || !Near(m.Det, 1.0L, m.DetTerms))
         return {};
     const bool firstRow = std::hypot(n00, n01) >= std::hypot(n10, n11);
-    const Vector u = Oriented(Unit(firstRow ? Vector{n00, n01} : Vector{n10, n11}));
-    const Vector n{u.Y, -u.X};
+    const TPlanePoint u = Oriented(Unit(firstRow ? TPlanePoint{n00, n01} : TPlanePoint{n10, n11}));
+    const TPlanePoint n{u.Y, -u.X};
     const Real k = n.X * (n00 * u.X + n01 * u.Y) + n.Y * (n10 * u.X + n11 * u.Y);
     if (WithoutNoise(k, 1.0L) == 0.0L ||
         !LinearIs(m, 1.0L + k * n.X * u.X, k * n.X * u.Y, k * n.Y * u.X, 1.0L + k * n.Y * u.Y))
@@ -181,7 +181,7 @@ std::string CollapseWords(const Affine& m)
         return Say(Word("Words", "точку %1"), {Point(m.T, m.TranslationScale)});
     // Every image is T plus a multiple of the longer row of L.
     const bool firstRow = std::hypot(m.A, m.B) >= std::hypot(m.C, m.D);
-    const Vector w = firstRow ? Vector{m.A, m.B} : Vector{m.C, m.D};
+    const TPlanePoint w = firstRow ? TPlanePoint{m.A, m.B} : TPlanePoint{m.C, m.D};
     return Say(Word("Words", "прямую %1"),
                {LineText(MakeLine(-w.Y, w.X, w.Y * m.T.X - w.X * m.T.Y, m.TranslationScale))});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/matrix_algebra.h"
 #include "geometry/words.h"
 #include "transforms/matrix_reading.h"
 #include "transforms/prose_number.h"
@@ -11,11 +12,6 @@ namespace {
 
 using namespace MatrixReading;
 
-TPlanePoint Plane(Vector v)
-{
-    return {v.X, v.Y};
-}
-
 bool IsAffine(const TMatrix& M)
 {
     return M(0, 2) == 0.0 && M(1, 2) == 0.0 && M(2, 2) == 1.0;
@@ -23,77 +19,23 @@ bool IsAffine(const TMatrix& M)
 
 // The line through p along u (of any length but 0), its offset noise against
 // scale as in the words.
-TPlaneLine LineAlong(Vector p, Vector u, Real scale)
+TPlaneLine LineAlong(TPlanePoint p, TPlanePoint u, Real scale)
 {
-    const Vector d = Unit(u);
-    const Vector n{-d.Y, d.X};
+    const TPlanePoint d = Unit(u);
+    const TPlanePoint n{-d.Y, d.X};
     const Real offset = Dot(n, p);
-    return {Plane(n), offset, LineText(MakeLine(n.X, n.Y, -offset, scale))};
+    return {n, offset, LineText(MakeLine(n.X, n.Y, -offset, scale))};
 }
 
-// What L does to directions. Its eigenvalues are mean ± √disc, with
-// mean = (A + D)/2, h = (A − D)/2 and disc = h² + B·C; disc is 0 (one
-// repeated eigenvalue) within the rounding of its own two terms, as the
-// determinant is within the rounding of its own.
-struct Eigen {
-    enum class Kind { Scalar, Complex, Repeated, Distinct } Kind = Kind::Complex;
-    // The eigenvalue larger in size first; for Scalar and Repeated only the first.
-    Real First = 0.0L;
-    Real Second = 0.0L;
-    Vector FirstDirection;
-    Vector SecondDirection;
-    bool FirstKept = false;  // equal to 1 within the rounding of what it is computed from
-    bool SecondKept = false;
-};
+// What L does to directions, by the words' rounding rules.
+using Eigen = TEigenDirections;
 
 Eigen EigenOf(const Affine& m)
 {
-    Eigen e;
-    const Real mean = (m.A + m.D) / 2;
-    const Real h = (m.A - m.D) / 2;
-    if (LinearIs(m, mean, 0.0L, 0.0L, mean)) {
-        e.Kind = Eigen::Kind::Scalar;
-        e.First = mean;
-        e.FirstKept = Near(mean, 1.0L, std::fabs(mean));
-        return e;
-    }
-    const Real disc = h * h + m.B * m.C;
-    if (std::fabs(disc) <= NoiseShare * (h * h + std::fabs(m.B * m.C))) {
-        // L − mean·I has rank 1 and squares to 0: its rows lie along the one
-        // direction it sends to 0.
-        e.Kind = Eigen::Kind::Repeated;
-        e.First = mean;
-        const bool firstRow = std::hypot(h, m.B) >= std::hypot(m.C, h);
-        e.FirstDirection = Unit(firstRow ? Vector{h, m.B} : Vector{m.C, -h});
-        // The words' test of a shear: trace 2 and determinant 1, each within
-        // the rounding of its own terms.
-        e.FirstKept =
-            Near(m.A + m.D, 2.0L, std::fabs(m.A) + std::fabs(m.D) + 2.0L) && Near(m.Det, 1.0L, m.DetTerms);
-        return e;
-    }
-    if (disc < 0) {
-        e.Kind = Eigen::Kind::Complex;
-        return e;
-    }
-    // As the words' scales: the larger eigenvalue is mean ± r, where nothing
-    // cancels; the other is the determinant over it. Each direction solves
-    // v × (L − λ·I) = 0 by the one of its two equations in which nothing
-    // cancels either.
-    e.Kind = Eigen::Kind::Distinct;
-    const Real r = std::sqrt(disc);
-    const bool plus = mean >= 0;
-    e.First = plus ? mean + r : mean - r;
-    e.Second = m.Det / e.First;
-    const Vector alongPlus = h >= 0 ? Vector{-(h + r), -m.B} : Vector{m.C, r - h};
-    const Vector alongMinus = h >= 0 ? Vector{m.C, -(h + r)} : Vector{r - h, -m.B};
-    e.FirstDirection = Unit(plus ? alongPlus : alongMinus);
-    e.SecondDirection = Unit(plus ? alongMinus : alongPlus);
-    e.FirstKept = Near(e.First, 1.0L, std::fabs(e.First));
-    e.SecondKept = Near(e.Second, 1.0L, m.DetTerms / std::fabs(e.First));
-    return e;
+    return EigenDirections({m.A, m.B, m.C, m.D, m.Det, m.DetTerms, m.LinearScale}, NoiseShare);
 }
 
-std::string EveryLineAlong(Vector u)
+std::string EveryLineAlong(TPlanePoint u)
 {
     return Say(Word("Words", "Каждая прямая %1 переходит в себя"), {DirectionWords(Oriented(Unit(u)))});
 }
@@ -124,7 +66,7 @@ void Collapse(const Affine& m, TMatrixInvariants& result)
     result.Kind = TInvariantsKind::Collapse;
     const Real scale = m.TranslationScale;
     if (m.LinearScale == 0.0L) {
-        result.Point = Plane(m.T);
+        result.Point = m.T;
         result.Words = {
             {Say(Word("Words", "Определитель 0: плоскость сжимается в точку %1"), {Point(m.T, scale)}),
              TWordsMark::Point}};
@@ -132,7 +74,7 @@ void Collapse(const Affine& m, TMatrixInvariants& result)
     }
     // Every image is T plus a multiple of the longer row of L.
     const bool firstRow = std::hypot(m.A, m.B) >= std::hypot(m.C, m.D);
-    const Vector w = firstRow ? Vector{m.A, m.B} : Vector{m.C, m.D};
+    const TPlanePoint w = firstRow ? TPlanePoint{m.A, m.B} : TPlanePoint{m.C, m.D};
     const TPlaneLine line = LineAlong(m.T, w, scale);
     result.Lines = {{line, TLineRole::Image}};
     result.Words = {{Say(Word("Words", "Определитель 0: плоскость сжимается в прямую %1"), {line.Text}),
@@ -143,28 +85,28 @@ void Collapse(const Affine& m, TMatrixInvariants& result)
 void OneFixedPoint(const Affine& m, const Eigen& e, TMatrixInvariants& result)
 {
     const Real scale = m.TranslationScale;
-    const Vector c = FixedPoint(m);
+    const TPlanePoint c = FixedPoint(m);
     result.Kind = TInvariantsKind::OneFixedPoint;
-    result.Point = Plane(c);
+    result.Point = c;
     result.PointWords = Say(Word("Words", "Неподвижная точка %1"), {Point(c, scale)});
     switch (e.Kind) {
-    case Eigen::Kind::Scalar:
+    case Eigen::TKind::Scalar:
         result.EveryLineThroughPoint = true;
         result.Words = {{Say(Word("Words", "Каждая прямая через неё переходит в себя"))}};
         return;
-    case Eigen::Kind::Complex:
+    case Eigen::TKind::Complex:
         result.ComplexEigenvalues = true;
         result.Words = {{Say(
             Word("Words", "Инвариантных прямых нет: собственные значения линейной части не вещественные"))}};
         return;
-    case Eigen::Kind::Repeated: {
+    case Eigen::TKind::Repeated: {
         const TPlaneLine line = LineAlong(c, e.FirstDirection, scale);
         result.Lines = {{line, TLineRole::Invariant}};
         result.Words = {
             {Say(Word("Words", "Инвариантная прямая через неё: %1"), {line.Text}), TWordsMark::Lines}};
         return;
     }
-    case Eigen::Kind::Distinct: {
+    case Eigen::TKind::Distinct: {
         const TPlaneLine first = LineAlong(c, e.FirstDirection, scale);
         const TPlaneLine second = LineAlong(c, e.SecondDirection, scale);
         result.Lines = {{first, TLineRole::Invariant}, {second, TLineRole::Invariant}};
@@ -179,12 +121,12 @@ void OneFixedPoint(const Affine& m, const Eigen& e, TMatrixInvariants& result)
 // Eigenvalue 1 along k and λ ≠ 1 along v: with T = α·k + β·v, the points
 // β/(1 − λ)·v + t·k move by α·k, so they stay in place when α is 0 (a mirror,
 // a scale about a line) and glide along their line otherwise.
-void KeptDirection(const Affine& m, Vector k, Real lambda, Vector v, TMatrixInvariants& result)
+void KeptDirection(const Affine& m, TPlanePoint k, Real lambda, TPlanePoint v, TMatrixInvariants& result)
 {
     const Real scale = m.TranslationScale;
     const Real det = k.X * v.Y - k.Y * v.X;
     const Real beta = (k.X * m.T.Y - k.Y * m.T.X) / det;
-    const Vector p{beta / (1.0L - lambda) * v.X, beta / (1.0L - lambda) * v.Y};
+    const TPlanePoint p{beta / (1.0L - lambda) * v.X, beta / (1.0L - lambda) * v.Y};
     const TPlaneLine line = LineAlong(p, k, scale);
     if (TranslationIs(m, {beta * v.X, beta * v.Y})) {
         result.Kind = TInvariantsKind::LineOfFixedPoints;
@@ -203,10 +145,10 @@ void KeptDirection(const Affine& m, Vector k, Real lambda, Vector v, TMatrixInva
 // rows of N and n across it. The points with κ·(n·p)·u = −T stay in place:
 // a line along u when T lies along u, none otherwise, and then no line is
 // invariant either (every line along u moves across itself).
-void ShearLike(const Affine& m, Vector u, TMatrixInvariants& result)
+void ShearLike(const Affine& m, TPlanePoint u, TMatrixInvariants& result)
 {
     const Real scale = m.TranslationScale;
-    const Vector n{u.Y, -u.X};
+    const TPlanePoint n{u.Y, -u.X};
     const Real n00 = m.A - 1.0L;
     const Real n01 = m.B;
     const Real n10 = m.C;
@@ -227,10 +169,10 @@ void ShearLike(const Affine& m, Vector u, TMatrixInvariants& result)
 }
 
 // A direction of N = L − I where κ·n ⊗ u is the shear: its longer row.
-Vector ShearDirection(const Affine& m)
+TPlanePoint ShearDirection(const Affine& m)
 {
-    const Vector first{m.A - 1.0L, m.B};
-    const Vector second{m.C, m.D - 1.0L};
+    const TPlanePoint first{m.A - 1.0L, m.B};
+    const TPlanePoint second{m.C, m.D - 1.0L};
     return Unit(std::hypot(first.X, first.Y) >= std::hypot(second.X, second.Y) ? first : second);
 }
 
@@ -285,16 +227,16 @@ TMatrixInvariants MatrixInvariants(const TMatrix& M)
     }
     const Eigen e = EigenOf(m);
     const bool firstKept = e.FirstKept;
-    const bool secondKept = e.Kind == Eigen::Kind::Distinct && e.SecondKept;
-    if (e.Kind == Eigen::Kind::Scalar && firstKept) {
+    const bool secondKept = e.Kind == Eigen::TKind::Distinct && e.SecondKept;
+    if (e.Kind == Eigen::TKind::Scalar && firstKept) {
         // Within rounding of the identity, though not near enough to be named it.
         IdentityOrTranslation(m, result);
-    } else if ((e.Kind == Eigen::Kind::Repeated && firstKept) || (firstKept && secondKept)) {
+    } else if ((e.Kind == Eigen::TKind::Repeated && firstKept) || (firstKept && secondKept)) {
         // Both eigenvalues 1: L − I squares to 0 within rounding, a shear.
         ShearLike(m, ShearDirection(m), result);
-    } else if (e.Kind == Eigen::Kind::Distinct && firstKept) {
+    } else if (e.Kind == Eigen::TKind::Distinct && firstKept) {
         KeptDirection(m, e.FirstDirection, e.Second, e.SecondDirection, result);
-    } else if (e.Kind == Eigen::Kind::Distinct && secondKept) {
+    } else if (e.Kind == Eigen::TKind::Distinct && secondKept) {
         KeptDirection(m, e.SecondDirection, e.First, e.FirstDirection, result);
     } else {
         OneFixedPoint(m, e, result);
@@ -321,8 +263,8 @@ TUnitSquareImage UnitSquareImage(const TMatrix& M)
                                               : TAreaSign::Negative;
     const std::string det = image.Sign == TAreaSign::Zero ? "0" : ProseNumber(image.Determinant);
     image.AreaText = Say(Word("Words", "Определитель %1"), {det});
-    const Vector e1{Unsigned(M(0, 0)), Unsigned(M(0, 1))};
-    const Vector e2{Unsigned(M(1, 0)), Unsigned(M(1, 1))};
+    const TPlanePoint e1{Unsigned(M(0, 0)), Unsigned(M(0, 1))};
+    const TPlanePoint e2{Unsigned(M(1, 0)), Unsigned(M(1, 1))};
     const std::string basis = "; e₁ → " + ProsePoint(e1.X, e1.Y) + ", e₂ → " + ProsePoint(e2.X, e2.Y);
     switch (image.Sign) {
     case TAreaSign::Positive:
@@ -374,12 +316,12 @@ THorizon MatrixHorizon(const TMatrix& M)
 
 TPointP PointPOverlay(TPoint P)
 {
-    const Vector p{Unsigned(P.X), Unsigned(P.Y)};
+    const TPlanePoint p{Unsigned(P.X), Unsigned(P.Y)};
     const bool origin = p.X == 0.0L && p.Y == 0.0L;
-    const Vector along = origin ? Vector{0.0L, 1.0L} : p;
+    const TPlanePoint along = origin ? TPlanePoint{0.0L, 1.0L} : p;
     const Real scale = std::max({std::fabs(p.X), std::fabs(p.Y), 1.0L});
     TPointP result;
-    result.Point = Plane(p);
+    result.Point = p;
     result.LineOP = LineAlong({}, along, scale);
     result.Label = "P";
     result.Words =

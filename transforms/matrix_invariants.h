@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/matrix.h"
-#include "transforms/point.h"
+#include "geometry/point.h"
 
 // What a matrix leaves in place and where it takes the unit square, for what
 // the picture draws on request: the fixed point and the invariant lines, the
@@ -22,11 +22,6 @@
 // plane onto a line or a point; an eigenvalue is 1 within the rounding of
 // what it is computed from, as a kept scale of the words is. Coordinates are
 // long double: a fixed point may lie beyond the doubles.
-
-struct TPlanePoint {
-    long double X = 0.0L;
-    long double Y = 0.0L;
-};
 
 // The line Normal·p = Offset, Normal of length 1, and its school form
 // ("y = 2·x", "x = 1"). Its direction is Normal turned by +90°.

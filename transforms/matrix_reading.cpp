@@ -40,29 +40,18 @@ bool LinearIs(const Affine& m, Real a, Real b, Real c, Real d)
     return Near(m.A, a, s) && Near(m.B, b, s) && Near(m.C, c, s) && Near(m.D, d, s);
 }
 
-bool TranslationIs(const Affine& m, Vector t)
+bool TranslationIs(const Affine& m, TPlanePoint t)
 {
     return Near(m.T.X, t.X, m.TranslationScale) && Near(m.T.Y, t.Y, m.TranslationScale);
 }
 
-Real Dot(Vector u, Vector v)
-{
-    return u.X * v.X + u.Y * v.Y;
-}
-
-Vector Unit(Vector v)
-{
-    const Real length = std::hypot(v.X, v.Y);
-    return {v.X / length, v.Y / length};
-}
-
-Vector Oriented(Vector u)
+TPlanePoint Oriented(TPlanePoint u)
 {
     const bool flip = std::fabs(u.X) <= NoiseShare ? u.Y < 0 : u.X < 0;
-    return flip ? Vector{-u.X, -u.Y} : u;
+    return flip ? TPlanePoint{-u.X, -u.Y} : u;
 }
 
-std::string Point(Vector p, Real scale)
+std::string Point(TPlanePoint p, Real scale)
 {
     return ProsePoint(WithoutNoise(p.X, scale), WithoutNoise(p.Y, scale));
 }
@@ -104,17 +93,17 @@ std::string LineText(const Line& line)
     return "y = " + Term(line.Slope, "x") + Added(line.Offset);
 }
 
-std::string DirectionWords(Vector u)
+std::string DirectionWords(TPlanePoint u)
 {
     if (std::fabs(u.Y) <= NoiseShare)
         return Say(Word("Words", "вдоль X"));
     if (std::fabs(u.X) <= NoiseShare)
         return Say(Word("Words", "вдоль Y"));
-    const Vector o = Oriented(u);
+    const TPlanePoint o = Oriented(u);
     return Say(Word("Words", "вдоль %1"), {ProsePoint(o.X, o.Y)});
 }
 
-Vector FixedPoint(const Affine& m)
+TPlanePoint FixedPoint(const Affine& m)
 {
     const Real det = (1.0L - m.A) * (1.0L - m.D) - m.B * m.C;
     return {(m.T.X * (1.0L - m.D) + m.C * m.T.Y) / det, ((1.0L - m.A) * m.T.Y + m.B * m.T.X) / det};

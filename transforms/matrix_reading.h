@@ -3,6 +3,7 @@
 #include <string>
 
 #include "geometry/matrix.h"
+#include "geometry/point.h"
 #include "transforms/prose_number.h"
 
 // An affine matrix as the texts that explain it read it, and the rounding
@@ -14,16 +15,11 @@ namespace MatrixReading {
 
 using Real = long double;
 
-struct Vector {
-    Real X = 0.0L;
-    Real Y = 0.0L;
-};
-
 // The linear part L, whose rows are (A, B) and (C, D), and the translation T,
 // so that x' = A·x + C·y + Tx and y' = B·x + D·y + Ty.
 struct Affine {
     Real A, B, C, D;
-    Vector T;
+    TPlanePoint T;
     Real LinearScale;       // the largest |cell| of L
     Real TranslationScale;  // the largest of that and of |Tx|, |Ty|
     Real Det;
@@ -43,17 +39,14 @@ bool Near(Real x, Real y, Real scale);
 bool LinearIs(const Affine& m, Real a, Real b, Real c, Real d);
 
 // Each cell of T within NoiseShare of the translation's scale from t.
-bool TranslationIs(const Affine& m, Vector t);
-
-Real Dot(Vector u, Vector v);
-Vector Unit(Vector v);
+bool TranslationIs(const Affine& m, TPlanePoint t);
 
 // A direction up to its sign, turned to point to positive X (or up, when it
 // is vertical), so that the same line always reads the same.
-Vector Oriented(Vector u);
+TPlanePoint Oriented(TPlanePoint u);
 
 // "(x, y)", each coordinate 0 within NoiseShare of scale.
-std::string Point(Vector p, Real scale);
+std::string Point(TPlanePoint p, Real scale);
 
 // coefficient·variable, the coefficient 1 left out: "x", "−x", "0.5·x".
 std::string Term(Real coefficient, const std::string& variable);
@@ -74,10 +67,10 @@ Line MakeLine(Real alpha, Real beta, Real gamma, Real scale);
 std::string LineText(const Line& line);
 
 // "вдоль X", "вдоль Y", "вдоль (0.6, 0.8)".
-std::string DirectionWords(Vector u);
+std::string DirectionWords(TPlanePoint u);
 
 // The point C that the matrix keeps in place, C × L + T = C; only for a
 // linear part without the eigenvalue 1, where it is unique.
-Vector FixedPoint(const Affine& m);
+TPlanePoint FixedPoint(const Affine& m);
 
 }  // namespace MatrixReading

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 
+#include "geometry/matrix_algebra.h"
 #include "transforms/elementary_matrices.h"
 
 namespace {
@@ -14,10 +16,6 @@ using Wide = long double;
 
 constexpr double Pi = std::numbers::pi;
 constexpr Wide DoubleEpsilon = std::numeric_limits<double>::epsilon();
-
-// Units in the last place of a double that a determinant of three rows may
-// carry from cells rounded once or twice each.
-constexpr Wide DeterminantUlps = 8.0L;
 
 // A change whose third column differs from (0, 0, 1) by more than this, against
 // its largest cell, is projective: more than the rounding of an inverse leaves.
@@ -90,78 +88,16 @@ TMatrix CoreAt(const TFactorKind& core, double t)
     return FactorMatrix(core);
 }
 
-struct TWideMatrix {
-    Wide Cell[3][3];
-};
-
-TWideMatrix Widened(const TMatrix& m)
-{
-    TWideMatrix w{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            w.Cell[i][j] = m(i, j);
-    return w;
-}
-
-// The determinant of the whole matrix, and whether it is 0 as far as the
-// cells' rounding can tell (the test of DeterminantWithinRounding, for three
-// rows).
-Wide Determinant(const TWideMatrix& w, bool& withinRounding)
-{
-    const auto& m = w.Cell;
-    const Wide terms[6] = {m[0][0] * m[1][1] * m[2][2], m[0][1] * m[1][2] * m[2][0],
-                           m[0][2] * m[1][0] * m[2][1], m[0][2] * m[1][1] * m[2][0],
-                           m[0][0] * m[1][2] * m[2][1], m[0][1] * m[1][0] * m[2][2]};
-    const Wide det = terms[0] + terms[1] + terms[2] - terms[3] - terms[4] - terms[5];
-    Wide size = 0.0L;
-    for (Wide term : terms)
-        size += std::fabs(term);
-    withinRounding = !(std::fabs(det) > DeterminantUlps * DoubleEpsilon * size);
-    return det;
-}
-
-// m⁻¹ from the cofactors, for a determinant that is not 0.
-TWideMatrix Inverse(const TWideMatrix& w, Wide det)
-{
-    const auto& m = w.Cell;
-    TWideMatrix inv{};
-    inv.Cell[0][0] = (m[1][1] * m[2][2] - m[1][2] * m[2][1]) / det;
-    inv.Cell[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det;
-    inv.Cell[0][2] = (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / det;
-    inv.Cell[1][0] = (m[1][2] * m[2][0] - m[1][0] * m[2][2]) / det;
-    inv.Cell[1][1] = (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / det;
-    inv.Cell[1][2] = (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / det;
-    inv.Cell[2][0] = (m[1][0] * m[2][1] - m[1][1] * m[2][0]) / det;
-    inv.Cell[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det;
-    inv.Cell[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det;
-    return inv;
-}
-
-TWideMatrix Product(const TWideMatrix& a, const TWideMatrix& b)
-{
-    TWideMatrix c{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k)
-                c.Cell[i][j] += a.Cell[i][k] * b.Cell[k][j];
-    return c;
-}
-
 // A symmetric positive stretch as its two factors and the direction of the
-// first; false when it is not positive.
+// first; false when it is not positive, or its factors are no doubles.
 bool SplitStretch(Wide p, Wide q, Wide r, Wide det, double (&factors)[2], TPoint& axis)
 {
-    const Wide mean = (p + r) / 2;
-    const Wide half = std::hypot((p - r) / 2, q);
-    const Wide first = mean + half;
-    if (!(first > 0) || !(det > 0))
+    const std::optional<TStretchAxes> axes = StretchAxes(p, q, r, det);
+    if (!axes)
         return false;
-    // The second from the determinant: mean − half would lose its digits when
-    // the stretch is thin.
-    factors[0] = static_cast<double>(first);
-    factors[1] = static_cast<double>(det / first);
-    const Wide angle = std::atan2(2 * q, p - r) / 2;
-    axis = TPoint{static_cast<double>(std::cos(angle)), static_cast<double>(std::sin(angle))};
+    factors[0] = static_cast<double>(axes->First);
+    factors[1] = static_cast<double>(axes->Second);
+    axis = TPoint{static_cast<double>(std::cos(axes->Angle)), static_cast<double>(std::sin(axes->Angle))};
     return factors[0] > 0.0 && factors[1] > 0.0 && std::isfinite(factors[0]) && std::isfinite(factors[1]);
 }
 
@@ -258,16 +194,13 @@ TMotion ChangeMotion(const TMatrix& before, const TMatrix& after)
 
     const TWideMatrix a = Widened(before);
     const TWideMatrix b = Widened(after);
-    bool beforeSingular = false;
-    bool afterSingular = false;
-    const Wide detBefore = Determinant(a, beforeSingular);
-    Determinant(b, afterSingular);
-    if (beforeSingular || afterSingular)
+    const TDeterminant detBefore = Determinant(a);
+    if (detBefore.WithinRounding || Determinant(b).WithinRounding)
         return motion;
 
     // D = A⁻¹ × B, affine up to the rounding of the inverse, then scaled so
     // that its cell (2,2) is 1: the same points in homogeneous coordinates.
-    const TWideMatrix change = Product(Inverse(a, detBefore), b);
+    const TWideMatrix change = Product(Inverse(a, detBefore.Value), b);
     const auto& d = change.Cell;
     Wide largest = 0.0L;
     for (const auto& row : d)
@@ -288,33 +221,20 @@ TMotion ChangeMotion(const TMatrix& before, const TMatrix& after)
 
     TMotion::TChangePath path;
     path.Start = before;
-    // The linear part as stretch × turn (or × mirror): the stretch is the
-    // linear part times the inverse of the nearest turn (or mirror), which is
-    // symmetric for this angle.
-    Wide s00, s01, s10, s11;
-    if (det > 0) {
-        Wide angle = std::atan2(l01 - l10, l00 + l11);
-        const Wide c = std::cos(angle), s = std::sin(angle);
-        s00 = l00 * c + l01 * s;
-        s01 = -l00 * s + l01 * c;
-        s10 = l10 * c + l11 * s;
-        s11 = -l10 * s + l11 * c;
+    // The linear part as stretch × turn (or × mirror).
+    const TPolarSplit split = PolarSplit(l00, l01, l10, l11, det);
+    if (split.Mirrors) {
+        path.Mirrors = true;
+        path.MirrorNormal = TPoint{static_cast<double>(-std::sin(split.Angle / 2)),
+                                   static_cast<double>(std::cos(split.Angle / 2))};
+    } else {
+        Wide angle = split.Angle;
         if (angle < -Pi + HalfTurnTolerance)
             angle += 2 * std::numbers::pi_v<Wide>;
         path.Turn = static_cast<double>(angle);
-    } else {
-        // The mirror in the line at angle α: [[cos 2α, sin 2α], [sin 2α, −cos 2α]].
-        const Wide twice = std::atan2(l01 + l10, l00 - l11);
-        const Wide c = std::cos(twice), s = std::sin(twice);
-        s00 = l00 * c + l01 * s;
-        s01 = l00 * s - l01 * c;
-        s10 = l10 * c + l11 * s;
-        s11 = l10 * s - l11 * c;
-        path.Mirrors = true;
-        path.MirrorNormal =
-            TPoint{static_cast<double>(-std::sin(twice / 2)), static_cast<double>(std::cos(twice / 2))};
     }
-    if (!SplitStretch(s00, (s01 + s10) / 2, s11, std::fabs(det), path.Stretch, path.StretchAxis))
+    if (!SplitStretch(split.S00, (split.S01 + split.S10) / 2, split.S11, std::fabs(det), path.Stretch,
+                      path.StretchAxis))
         return motion;
 
     // The fixed point c of D: c × (I − L) = t, solved where I − L is well

@@ -3,8 +3,8 @@
 #include <variant>
 
 #include "geometry/matrix.h"
+#include "geometry/point.h"
 #include "transforms/factors.h"
-#include "transforms/point.h"
 
 // How the picture gets from one state of CurrentMatrix to the next, so that a
 // learner sees what a step does and not only where it ends.

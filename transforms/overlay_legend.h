@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "geometry/matrix.h"
+#include "geometry/point.h"
 #include "transforms/matrix_invariants.h"
-#include "transforms/point.h"
 
 // What the picture draws on request, beneath the axes and the figures, and
 // the legend that names it: the geometry of each item from the matrix

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/picture_description.h"
 #include "geometry/task_runner.h"
 #include "raster/line_union.h"
+#include "render/picture_description.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "app/overlay_description.h"
+#include "render/overlay_description.h"
 
 #include <QFontMetricsF>
 
@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/overlay_look.h"
 #include "geometry/task_runner.h"
+#include "render/overlay_look.h"
 #include "view/overlay_layout.h"
 
 namespace {

@@ -1,12 +1,10 @@
-#include "transforms/matrix_tooltip.h"
+#include "history/last_action.h"
 
 #include <filesystem>
 #include <utility>
 
-#include "geometry/format_number.h"
 #include "geometry/words.h"
 #include "transforms/command_description.h"
-#include "transforms/matrix_description.h"
 
 TLastAction TLastAction::Command(const TCommandPlan& plan)
 {
@@ -61,18 +59,4 @@ std::string TLastAction::Text() const
 std::string TLastAction::Words() const
 {
     return kind_ == TKind::Command ? PressText(command_) : Text();
-}
-
-std::string MatrixTooltipText(const TMatrix& M, const TLastAction& last)
-{
-    std::string text = MatrixDescriptionText(M);
-    const std::string action = last.Text();
-    if (!action.empty())
-        text += "\n" + action;
-    return text;
-}
-
-std::string MatrixFieldTooltipText(const TMatrix& M, int r, int c, const TLastAction& last)
-{
-    return ExactNumberText(M(r, c)) + "\n" + MatrixTooltipText(M, last);
 }

@@ -1,4 +1,4 @@
-#include "app/overlay_look.h"
+#include "render/overlay_look.h"
 
 #include <QGuiApplication>
 

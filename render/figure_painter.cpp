@@ -1,6 +1,6 @@
-#include "app/figure_painter.h"
+#include "render/figure_painter.h"
 
-#include "app/overlay_painter.h"
+#include "render/overlay_painter.h"
 
 #include <QLineF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/picture_description.h"
+#include "render/picture_description.h"
 
 #include <cmath>
 #include <utility>

@@ -5,21 +5,20 @@
 #include "geometry/matrix.h"
 #include "transforms/commands.h"
 
-// The texts behind the window's numbers: the tooltips of the nine matrix
-// fields. The window keeps a TLastAction, a small value, after each change of
-// CurrentMatrix, and builds the text only when a tooltip is asked for.
+// What the step that left a state of CurrentMatrix was: with the matrix it
+// is a state of the history (history.h), and it gives the protocol's words,
+// the tooltip's last line and the step as a list of factors. The step
+// routine (step_routine.h) keeps the last one, a small value; the texts are
+// built only when asked for.
 //
-// Window, after each change of CurrentMatrix:
-//   a command whose ExecutePlan returned true   LastAction = TLastAction::Command(plan)
-//   a successful load of a figure file          LastAction = TLastAction::FigureLoaded(fileName)
-//   "Начальная"                                 LastAction = TLastAction::IdentityReset()
-//   "Применить матрицу" that applied            LastAction = TLastAction::MatrixTyped(typed)
-// A command or a load that failed, and a reflection in OP with P at the
-// origin (which changes nothing and refreshes nothing), keep the one before.
-// When a tooltip is asked for:
-//   field (r, c)   MatrixFieldTooltipText(CurrentMatrix, r, c, LastAction)
-//   table cell     ExactNumberText(value)   (geometry/format_number.h)
-// and the accessible description of each is ExactNumberText of its value.
+// The step routine, after each change of CurrentMatrix that refreshed:
+//   a command                            TLastAction::Command(plan)
+//   a load of a figure file              TLastAction::FigureLoaded(fileName)
+//   "Начальная"                          TLastAction::IdentityReset()
+//   "Применить матрицу"                  TLastAction::MatrixTyped(typed)
+//   undo, redo, a chosen row             the stored state's own
+// A change that failed, and a reflection in OP with P at the origin (which
+// changes nothing and refreshes nothing), keep the one before.
 class TLastAction {
 public:
     // Nothing yet: before the first successful load, no line.
@@ -62,12 +61,3 @@ private:
     TCommandPlan command_;
     std::string fileName_;
 };
-
-// What M does (MatrixDescriptionText), then the last action's line, if any;
-// UTF-8 lines separated by "\n".
-std::string MatrixTooltipText(const TMatrix& M, const TLastAction& last);
-
-// The tooltip of the matrix field of row r and column c, both from 0 (it
-// shows cell (r, c)): the exact text of the cell (ExactNumberText), then
-// MatrixTooltipText.
-std::string MatrixFieldTooltipText(const TMatrix& M, int r, int c, const TLastAction& last);

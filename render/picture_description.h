@@ -11,9 +11,9 @@
 #include <span>
 #include <vector>
 
-#include "app/overlay_description.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
+#include "render/overlay_description.h"
 #include "view/view_fit.h"
 
 // Everything the figure view shows, and nothing else: what the painter draws

@@ -1,12 +1,12 @@
-#include "app/overlay_painter.h"
+#include "render/overlay_painter.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
 
-#include "app/overlay_description.h"
-#include "app/overlay_look.h"
+#include "render/overlay_description.h"
+#include "render/overlay_look.h"
 
 namespace {
 
