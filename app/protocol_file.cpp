@@ -18,7 +18,7 @@ std::optional<TProtocolFormat> ProtocolFormatOf(const QString& fileName)
     return std::nullopt;
 }
 
-void SaveProtocol(const QString& fileName, const THistory& history)
+void SaveProtocol(const QString& fileName, const THistory& history, TNotation notation)
 {
     const std::optional<TProtocolFormat> format = ProtocolFormatOf(fileName);
     if (!format)
@@ -28,8 +28,8 @@ void SaveProtocol(const QString& fileName, const THistory& history)
         fileName,
         [&] {
             return QByteArray::fromStdString(*format == TProtocolFormat::Latex
-                                                 ? ProtocolLatexText(history)
-                                                 : ProtocolMarkdownText(history));
+                                                 ? ProtocolLatexText(history, notation)
+                                                 : ProtocolMarkdownText(history, notation));
         },
         Texts::SaveProtocolFailed);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "history/history.h"
+#include "history/notation.h"
 
 // The protocol saved as a file for a worksheet, in the format its name's
 // extension asks for.
@@ -18,4 +19,5 @@ std::optional<TProtocolFormat> ProtocolFormatOf(const QString& fileName);
 // SaveFile. A name of another extension is refused before anything is
 // written; every failure throws std::runtime_error with the message
 // "Не удалось сохранить протокол в файл «…»: …" naming the file and the reason.
-void SaveProtocol(const QString& fileName, const THistory& history);
+// The notation is the protocol window's choice.
+void SaveProtocol(const QString& fileName, const THistory& history, TNotation notation = TNotation::Rows);

@@ -26,7 +26,7 @@ int TProtocolModel::rowCount(const QModelIndex& parent) const
 
 TProtocolRow TProtocolModel::Row(int i) const
 {
-    return ProtocolRow(history_, static_cast<std::size_t>(i));
+    return ProtocolRow(history_, static_cast<std::size_t>(i), notation_);
 }
 
 QVariant TProtocolModel::data(const QModelIndex& index, int role) const
@@ -57,6 +57,15 @@ Qt::ItemFlags TProtocolModel::flags(const QModelIndex& index) const
     if (!ProtocolStateOfRow(history_, static_cast<std::size_t>(index.row())))
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void TProtocolModel::SetNotation(TNotation notation)
+{
+    if (notation == notation_)
+        return;
+    notation_ = notation;
+    if (rows_ > 0)
+        emit dataChanged(index(0), index(rows_ - 1));
 }
 
 void TProtocolModel::ChangedRow(int row)

@@ -34,10 +34,16 @@ public:
     // Every row's words change with the window's language.
     void WordsChanged();
 
+    // How the rows write their factors and matrices; rows at first. A change
+    // rewrites every row, which stays where it is.
+    TNotation Notation() const { return notation_; }
+    void SetNotation(TNotation notation);
+
 private:
     void ChangedRow(int row);
 
     const THistory& history_;
     int rows_ = 0;
     int currentRow_ = 0;
+    TNotation notation_ = TNotation::Rows;
 };

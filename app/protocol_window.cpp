@@ -92,6 +92,8 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     });
     addAction(close);
 
+    CreateNotationChoice();
+
     list_->installEventFilter(this);
     connect(list_, &QListView::clicked, this, &TProtocolWindow::Choose);
     // Enter (and a double click).

@@ -6,10 +6,13 @@
 #include <optional>
 
 #include "history/history.h"
+#include "history/notation.h"
 
 class QAction;
 class QListView;
+class QLabel;
 class QPushButton;
+class QRadioButton;
 class TProtocolModel;
 
 // The window "Протокол": the list of the history's states beside the main
@@ -34,6 +37,14 @@ public:
     QPushButton* StopButton() const { return stopButton_; }
     QPushButton* CopyLatexButton() const { return copyLatexButton_; }
     QPushButton* SaveButton() const { return saveButton_; }
+
+    // "Запись: p × M (строки)" (chosen at first) and "Запись: M · p
+    // (столбцы)": how the rows and the exports write the product; in columns
+    // a line under them says how to read it.
+    QRadioButton* RowsButton() const { return rowsButton_; }
+    QRadioButton* ColumnsButton() const { return columnsButton_; }
+    QLabel* ReadingLine() const { return readingLine_; }
+    TNotation Notation() const;
 
     // The state of the row the list's cursor is on (moved by the arrow keys
     // without choosing it); none on the gap.
@@ -65,6 +76,8 @@ private:
     void SpeakCurrentRow();
     void MoveCursorTo(const QModelIndex& row);
     void ShowCurrent();
+    // The two notations' buttons and the reading line, above the list.
+    void CreateNotationChoice();
 
     TProtocolModel* model_ = nullptr;
     QListView* list_ = nullptr;
@@ -73,5 +86,8 @@ private:
     QPushButton* stopButton_ = nullptr;
     QPushButton* copyLatexButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QRadioButton* rowsButton_ = nullptr;
+    QRadioButton* columnsButton_ = nullptr;
+    QLabel* readingLine_ = nullptr;
     bool placed_ = false;
 };

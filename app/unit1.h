@@ -16,6 +16,7 @@
 #include "geometry/model.h"
 #include "history/history.h"
 #include "history/matrix_tooltip.h"
+#include "history/notation.h"
 #include "history/step_routine.h"
 #include "render/figure_painter.h"
 #include "render/overlay_description.h"
@@ -46,6 +47,7 @@ class TextWindow;
 class TPaintBox;
 class TPictureMotion;
 class TProtocolWindow;
+class TPointPairsWindow;
 
 // One shortcut or menu item as "Справка" lists it: the action gives its
 // caption and shortcut, Place says where it is found.
@@ -150,6 +152,10 @@ public:
     QAction* MotionAction = nullptr;
     QAction* PlayProtocolAction = nullptr;
     QAction* StopProtocolAction = nullptr;
+    // "Матрица по точкам…" (Ctrl+Shift+P) and its window, made when first
+    // opened; while it is shown, a click on the picture picks a point.
+    QAction* PointPairsAction = nullptr;
+    TPointPairsWindow* PointPairsWindow = nullptr;
 
     // Shift+F1 shows the focused control's tooltip in a window of its own,
     // "Пояснение", whose text a screen reader reads; Shift+F10 opens the
@@ -249,6 +255,8 @@ public:
     // Asks for the file in a save dialog, then calls SaveProtocolTo.
     void SaveProtocolClick();
     void SaveProtocolTo(const QString& fileName);
+    // The protocol window's notation, rows until it is opened; the exports follow it.
+    TNotation ProtocolNotation() const;
     // Moves to a state of the history, as that many undos or redos would.
     void ChooseState(std::size_t state);
     // Plays the steps from the state chosen in the protocol window (the
@@ -257,6 +265,17 @@ public:
     void PlayProtocolClick();
     void StopProtocolClick();
     bool PlayingProtocol() const { return playback_.has_value(); }
+    // "Матрица по точкам": opens the window; fills the points from the
+    // figure's first vertices; solves the pairs and makes the solution the
+    // matrix, one step as "Применить матрицу" is; a click at a pixel of the
+    // picture picks a vertex within 6 pixels, else the world point there.
+    void PointPairsClick();
+    void PairVerticesClick();
+    void ApplyPointPairsClick();
+    void PickPicturePoint(QPointF pixel);
+    // A matrix field's tooltip: MatrixFieldTooltipText, then the matrix in
+    // column notation in one line.
+    QString MatrixFieldTooltip(int r, int c) const;
 
     // Shift+F1 and Shift+F10 on the control with the focus.
     void ExplainClick();
@@ -359,6 +378,9 @@ private:
     void ShowMatrixCell(int r, int c);
     // A matrix field's accessible description: the exact value of its cell.
     QString ExactValueDescription(int r, int c) const;
+    void CreatePointPairsAction();
+    // After a change of the history (a load among them): "Вершины 1–n" as the figure allows.
+    void FollowFigureInPointPairs();
     // The value a coordinate cell shows; false for a cell that shows none.
     bool CoordinateOf(int column, int row, double& value) const;
 

@@ -67,6 +67,7 @@ void TForm1::CreateDesktopActions()
     CreateHistoryActions();
     CreateMotionActions();
     CreateOverlayActions();
+    CreatePointPairsAction();
     SayWhatActionsDo();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -92,7 +93,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
 {
     return {
         {UndoAction, RedoAction},
-        {ProtocolAction},
+        {ProtocolAction, PointPairsAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
         {SavePictureAction, CopyPictureAction},

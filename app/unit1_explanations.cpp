@@ -74,7 +74,7 @@ QString TForm1::ExplanationOf(const QWidget* control) const
         return {};
     for (int i = 0; i < 9; ++i)
         if (control == MatrixEdits[i])
-            return QString::fromStdString(MatrixFieldTooltipText(CurrentMatrix, i / 3, i % 3, LastAction));
+            return MatrixFieldTooltip(i / 3, i % 3);
     if (control == SG) {
         // The cell's tooltip is its exact value alone; here the cell is named.
         const QString exact = CoordinateHint(SG->Col(), SG->Row());

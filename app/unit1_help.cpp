@@ -9,6 +9,7 @@
 #include "app/controls/text_window.h"
 #include "app/help_texts.h"
 #include "app/licence_text.h"
+#include "app/point_pairs_texts.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
 #include "app/version.h"
@@ -39,6 +40,7 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {UndoAction, Texts::PlacePictureMenu},
         {RedoAction, Texts::PlacePictureMenu},
         {ProtocolAction, Texts::PlacePictureMenu},
+        {PointPairsAction, Texts::PlacePictureMenu},
         {MotionAction, Texts::PlacePictureMenu},
         {PlayProtocolAction, Texts::PlaceProtocolWindow},
         {StopProtocolAction, Texts::PlaceProtocolWindow},
@@ -80,6 +82,7 @@ QString TForm1::HelpText() const
         Tr(Texts::HelpIntro),
         Tr(Texts::HelpCommands),
         Tr(Texts::HelpMatrix),
+        Tr(PairsTexts::HelpPointPairs),
         Tr(Texts::HelpFigureFile),
         QStringList{Tr(Texts::HelpKeysTitle), Tr(Texts::HelpKeys), items.join(u'\n'),
                     Tr(Texts::HelpFieldMenu)}

@@ -95,6 +95,7 @@ void TForm1::FollowHistory(const THistoryChange& change, const std::optional<TMo
     NothingToRedoAction->setEnabled(!History.CanRedo());
     if (ProtocolWindow != nullptr)
         ProtocolWindow->Follow(change);
+    FollowFigureInPointPairs();
     ShowMotion(road);
 }
 
@@ -128,7 +129,8 @@ void TForm1::ProtocolClick()
 
 void TForm1::CopyProtocolLatexClick()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(ProtocolLatexText(History)));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(ProtocolLatexText(History, ProtocolNotation())));
     Say(Texts::ProtocolLatexCopied);
 }
 
@@ -146,5 +148,5 @@ void TForm1::SaveProtocolClick()
 
 void TForm1::SaveProtocolTo(const QString& fileName)
 {
-    SaveProtocol(fileName, History);
+    SaveProtocol(fileName, History, ProtocolNotation());
 }

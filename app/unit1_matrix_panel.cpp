@@ -141,8 +141,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             if (watched != MatrixEdits[i])
                 continue;
             const auto* help = static_cast<QHelpEvent*>(event);
-            const std::string text = MatrixFieldTooltipText(CurrentMatrix, i / 3, i % 3, LastAction);
-            QToolTip::showText(help->globalPos(), QString::fromStdString(text), MatrixEdits[i]);
+            QToolTip::showText(help->globalPos(), MatrixFieldTooltip(i / 3, i % 3), MatrixEdits[i]);
             return true;
         }
     }

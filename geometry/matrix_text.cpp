@@ -2,10 +2,7 @@
 
 #include "geometry/format_number.h"
 
-namespace {
-
-// LaTeX has no "E": "1E-320" is written 1 \cdot 10^{-320}.
-std::string LatexNumber(double v)
+std::string NumberAsLatexText(double v)
 {
     std::string text = ExactNumberText(v);
     const std::size_t e = text.find('E');
@@ -13,6 +10,8 @@ std::string LatexNumber(double v)
         return text;
     return text.substr(0, e) + " \\cdot 10^{" + text.substr(e + 1) + "}";
 }
+
+namespace {
 
 std::string Rows(const TMatrix& m, std::string (*cellText)(double), const char* cellSeparator,
                  const char* rowEnd, const char* lastRowEnd)
@@ -38,5 +37,5 @@ std::string MatrixAsTabSeparatedText(const TMatrix& m)
 
 std::string MatrixAsLatexText(const TMatrix& m)
 {
-    return "\\begin{pmatrix}\n" + Rows(m, LatexNumber, " & ", " \\\\\n", "\n") + "\\end{pmatrix}\n";
+    return "\\begin{pmatrix}\n" + Rows(m, NumberAsLatexText, " & ", " \\\\\n", "\n") + "\\end{pmatrix}\n";
 }

@@ -15,3 +15,6 @@ std::string MatrixAsTabSeparatedText(const TMatrix& m);
 // ten is written in LaTeX's own terms: "1E-320" as "1 \cdot 10^{-320}",
 // "6.123233995736766E-17" as "6.123233995736766 \cdot 10^{-17}".
 std::string MatrixAsLatexText(const TMatrix& m);
+
+// One exact number in LaTeX's terms, as the pmatrix writes its cells.
+std::string NumberAsLatexText(double v);

@@ -38,6 +38,15 @@ TLastAction TLastAction::MatrixTyped(const TMatrix& typed)
     return action;
 }
 
+TLastAction TLastAction::MatrixFromPoints(const TMatrix& solved, std::string pairs)
+{
+    TLastAction action;
+    action.kind_ = TKind::MatrixFromPoints;
+    action.command_.Factors = TypedMatrixReplacement(solved);
+    action.fileName_ = std::move(pairs);
+    return action;
+}
+
 std::string TLastAction::Text() const
 {
     switch (kind_) {
@@ -52,6 +61,8 @@ std::string TLastAction::Text() const
         return Say(Word("Words", "Единичная матрица"));
     case TKind::MatrixTyped:
         return Say(Word("Words", "Матрица введена вручную"));
+    case TKind::MatrixFromPoints:
+        return Say(Word("Words", "Матрица по точкам: %1"), {fileName_});
     }
     return {};
 }

@@ -16,6 +16,7 @@
 //   a load of a figure file              TLastAction::FigureLoaded(fileName)
 //   "Начальная"                          TLastAction::IdentityReset()
 //   "Применить матрицу"                  TLastAction::MatrixTyped(typed)
+//   "Применить" of "Матрица по точкам"   TLastAction::MatrixFromPoints(solved, pairs)
 //   undo, redo, a chosen row             the stored state's own
 // A change that failed, and a reflection in OP with P at the origin (which
 // changes nothing and refreshes nothing), keep the one before.
@@ -31,15 +32,19 @@ public:
     static TLastAction IdentityReset();
     // typed: the nine numbers that replaced CurrentMatrix.
     static TLastAction MatrixTyped(const TMatrix& typed);
+    // solved: the matrix the point pairs gave, which replaced CurrentMatrix;
+    // pairs: the pairs in words (PairsText).
+    static TLastAction MatrixFromPoints(const TMatrix& solved, std::string pairs);
 
     friend bool operator==(const TLastAction&, const TLastAction&) = default;
 
     // The line for the tooltip: "Последняя команда: …" with the press and the
     // chain of its factors (CommandText), "Загружена фигура House.txt",
-    // "Единичная матрица", "Матрица введена вручную"; empty for nothing yet.
+    // "Единичная матрица", "Матрица введена вручную", "Матрица по точкам:
+    // (0, 0) → (1, 2); …"; empty for nothing yet.
     std::string Text() const;
 
-    enum class TKind { None, Command, FigureLoaded, IdentityReset, MatrixTyped };
+    enum class TKind { None, Command, FigureLoaded, IdentityReset, MatrixTyped, MatrixFromPoints };
     TKind Kind() const { return kind_; }
 
     // The press, for a command; null for any other action.
@@ -59,5 +64,5 @@ private:
     // A command's plan; for a reset or a typed matrix only its list of factors
     // is used, holding the replacement.
     TCommandPlan command_;
-    std::string fileName_;
+    std::string fileName_;  // the file of a load; the pairs' words of a matrix from points
 };

@@ -2,7 +2,6 @@
 
 #include "geometry/format_number.h"
 #include "geometry/words.h"
-#include "transforms/command_description.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ std::optional<std::size_t> ProtocolStateOfRow(const THistory& history, std::size
     return row - 1;
 }
 
-TProtocolRow ProtocolRow(const THistory& history, std::size_t row)
+TProtocolRow ProtocolRow(const THistory& history, std::size_t row, TNotation notation)
 {
     TProtocolRow result;
     const std::optional<std::size_t> state = ProtocolStateOfRow(history, row);
@@ -75,8 +74,8 @@ TProtocolRow ProtocolRow(const THistory& history, std::size_t row)
     result.Number = history.StepNumber(*state);
     result.Current = *state == history.Cursor();
     result.Words = s.Action.Kind() == TLastAction::TKind::None ? Say(NothingLoadedWords) : s.Action.Words();
-    result.Factors = FactorChainText(s.Action.Factors());
-    result.Matrix = s.Matrix;
+    result.Factors = WrittenFactorChain(s.Action.Factors(), notation);
+    result.Matrix = WrittenMatrix(s.Matrix, notation);
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "geometry/matrix.h"
 #include "history/history.h"
+#include "history/notation.h"
 
 // The protocol of steps: the history as the rows of a list, each built only
 // when it is shown. Row 0 is the first state (the load); when old steps were
@@ -32,8 +33,9 @@ std::size_t ProtocolRowCount(const THistory& history);
 std::size_t ProtocolRowOfState(const THistory& history, std::size_t state);
 // The state a row shows; none for the gap.
 std::optional<std::size_t> ProtocolStateOfRow(const THistory& history, std::size_t row);
-// Row i, for i below ProtocolRowCount.
-TProtocolRow ProtocolRow(const THistory& history, std::size_t row);
+// Row i, for i below ProtocolRowCount, its factors and matrix as the
+// notation writes them (WrittenFactorChain, WrittenMatrix).
+TProtocolRow ProtocolRow(const THistory& history, std::size_t row, TNotation notation = TNotation::Rows);
 
 // A matrix in one line, row by row, its rows separated by " | ": cells as
 // the panel rounds them (FormatNumber), or exact (ExactNumberText).

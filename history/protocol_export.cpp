@@ -85,34 +85,35 @@ std::string SubscriptDigits(std::uint64_t n)
     return text;
 }
 
-struct TNamedMatrix {
-    std::string Name;  // FactorText
-    TMatrix Matrix;
-};
-
-// What a state's row says about the step that left it.
+// What a state's row says about the step that left it, as the notation writes it.
 struct TStep {
+    TNotation Notation = TNotation::Rows;
     TProtocolRow Row;
-    std::vector<TNamedMatrix> Factors;  // empty for the first state and a replacement
-    bool Marked = false;                // the current state, with undone steps after it
+    std::vector<TWrittenFactor> Factors;  // written order; empty for the first state and a replacement
+    bool Marked = false;                  // the current state, with undone steps after it
 };
 
 // Every row of the protocol, in order.
 template <typename Write>
-void ForEachRow(const THistory& history, Write write)
+void ForEachRow(const THistory& history, TNotation notation, Write write)
 {
     for (std::size_t i = 0; i < ProtocolRowCount(history); ++i) {
         TStep step;
-        step.Row = ProtocolRow(history, i);
+        step.Notation = notation;
+        step.Row = ProtocolRow(history, i, notation);
         if (!step.Row.Gap) {
-            const TFactorList& factors = history.State(step.Row.State).Action.Factors();
-            if (step.Row.State > 0 && !factors.IsReplacement())
-                for (const TFactor& f : factors)
-                    step.Factors.push_back({FactorText(f), FactorMatrix(f)});
+            if (step.Row.State > 0)
+                step.Factors = WrittenStep(history, step.Row.State, notation).Factors;
             step.Marked = step.Row.Current && history.CanRedo();
         }
         write(step);
     }
+}
+
+// The number of the i-th written factor: in column notation the newest stands first.
+std::size_t FactorNumber(const TStep& step, std::size_t i)
+{
+    return step.Notation == TNotation::Rows ? i + 1 : step.Factors.size() - i;
 }
 
 constexpr TWord CurrentMark = Word("Words", " (текущее состояние; следующие шаги отменены)");
@@ -132,20 +133,30 @@ void WriteLatexStep(std::string& text, const TStep& step)
         text += "\\\\\n" + Say(Word("Words", "Множители: %1"), {LatexWords(row.Factors)});
     text += "\n\\begin{align*}\nM_{" + number + "} &=";
     if (!step.Factors.empty()) {
-        text += " M_{" + std::to_string(row.Number - 1) + "}";
+        const std::string before = "M_{" + std::to_string(row.Number - 1) + "}";
+        const bool rows = step.Notation == TNotation::Rows;
+        if (rows)
+            text += " " + before;
         for (std::size_t i = 0; i < step.Factors.size(); ++i) {
             if (i > 0 && i % FactorsPerLine == 0)
                 text += " \\\\\n&\\quad";
-            text += " \\times\n" + MatrixAsLatexText(step.Factors[i].Matrix);
+            if (rows)
+                text += " \\times\n" + MatrixAsLatexText(step.Factors[i].Matrix);
+            else
+                text += (i > 0 ? " \\cdot\n" : "\n") + MatrixAsLatexText(step.Factors[i].Matrix);
         }
+        if (!rows)
+            text += " \\cdot " + before;
         text += "\\\\\n&=";
     }
     text += "\n" + MatrixAsLatexText(row.Matrix) + "\\end{align*}\n\n";
 }
 
-void WriteMarkdownMatrix(std::string& text, const TMatrix& m)
+void WriteMarkdownMatrix(std::string& text, const TMatrix& m, TNotation notation)
 {
-    text += "| X' | Y' | W' |\n|---:|---:|---:|\n";
+    // A row of the window's matrix gives X', Y', W'; a column of the textbook's multiplies X, Y, W.
+    text += notation == TNotation::Rows ? "| X' | Y' | W' |\n|---:|---:|---:|\n"
+                                        : "| X | Y | W |\n|---:|---:|---:|\n";
     for (int r = 0; r < 3; ++r) {
         text += "|";
         for (int c = 0; c < 3; ++c)
@@ -171,35 +182,50 @@ void WriteMarkdownStep(std::string& text, const TStep& step)
     if (!row.Factors.empty())
         text += Say(Word("Words", "Множители: %1"), {MarkdownWords(row.Factors)}) + "\n\n";
     if (!step.Factors.empty()) {
-        text += m + " = M" + SubscriptDigits(row.Number - 1);
+        const std::string before = "M" + SubscriptDigits(row.Number - 1);
+        const bool rows = step.Notation == TNotation::Rows;
+        text += m + " = " + (rows ? before : "");
         for (std::size_t i = 0; i < step.Factors.size(); ++i)
-            text += " × F" + SubscriptDigits(i + 1);
-        text += "\n\n";
+            text += std::string(rows    ? " × "
+                                : i > 0 ? " · "
+                                        : "") +
+                    "F" + SubscriptDigits(FactorNumber(step, i));
+        text += (rows ? "" : " · " + before) + "\n\n";
         for (std::size_t i = 0; i < step.Factors.size(); ++i) {
-            text += "F" + SubscriptDigits(i + 1) + " — " + MarkdownWords(step.Factors[i].Name) + ":\n\n";
-            WriteMarkdownMatrix(text, step.Factors[i].Matrix);
+            text += "F" + SubscriptDigits(FactorNumber(step, i)) + " — " +
+                    MarkdownWords(step.Factors[i].Name) + ":\n\n";
+            WriteMarkdownMatrix(text, step.Factors[i].Matrix, step.Notation);
         }
     }
     text += m + ":\n\n";
-    WriteMarkdownMatrix(text, row.Matrix);
+    WriteMarkdownMatrix(text, row.Matrix, step.Notation);
 }
 
 }  // namespace
 
-std::string ProtocolLatexText(const THistory& history)
+std::string ProtocolLatexText(const THistory& history, TNotation notation)
 {
     std::string text =
-        Say(Word("Words", "% Протокол шагов. Точки — строки: p' = p × M; каждый шаг умножает "
-                          "матрицу справа:\n% M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.\n\n"));
-    ForEachRow(history, [&text](const TStep& step) { WriteLatexStep(text, step); });
+        notation == TNotation::Rows
+            ? Say(Word("Words", "% Протокол шагов. Точки — строки: p' = p × M; каждый шаг умножает "
+                                "матрицу справа:\n% M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.\n\n"))
+            : Say(Word("Words",
+                       "% Протокол шагов. Точки — столбцы: p' = M · p, читается справа налево; каждая "
+                       "матрица —\n% транспонированная матрица окна, каждый шаг умножает матрицу "
+                       "слева:\n% M_k = F_n · … · F_1 · M_{k-1}. Нужен пакет amsmath.\n\n"));
+    ForEachRow(history, notation, [&text](const TStep& step) { WriteLatexStep(text, step); });
     return text;
 }
 
-std::string ProtocolMarkdownText(const THistory& history)
+std::string ProtocolMarkdownText(const THistory& history, TNotation notation)
 {
     std::string text =
-        Say(Word("Words", "# Протокол шагов\n\nТочки — строки: p' = p × M; каждый шаг умножает "
-                          "матрицу справа: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.\n\n"));
-    ForEachRow(history, [&text](const TStep& step) { WriteMarkdownStep(text, step); });
+        notation == TNotation::Rows
+            ? Say(Word("Words", "# Протокол шагов\n\nТочки — строки: p' = p × M; каждый шаг умножает "
+                                "матрицу справа: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.\n\n"))
+            : Say(Word("Words", "# Протокол шагов\n\nТочки — столбцы: p' = M · p, читается справа налево; "
+                                "каждая матрица — транспонированная матрица окна, каждый шаг умножает "
+                                "матрицу слева: Mₖ = Fₙ · … · F₁ · Mₖ₋₁.\n\n"));
+    ForEachRow(history, notation, [&text](const TStep& step) { WriteMarkdownStep(text, step); });
     return text;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "history/history.h"
+#include "history/notation.h"
 
 // The protocol for a worksheet: every row of the protocol in order, each step
 // with the matrices of its factors and the product it left, with the exact
@@ -10,13 +11,17 @@
 // M_k = M_{k−1} × F_1 × … × F_n. A replacement (the identity, a typed matrix)
 // is its own product. The gap, if any, is said where it is; the current state
 // is marked when undone steps follow it.
+//
+// In column notation (history/notation.h) every matrix is the transpose and
+// each product is written the other way round, M_k = F_n · … · F_1 · M_{k−1};
+// the text says at its top which notation it uses.
 
 // A LaTeX fragment for a document with amsmath: each step a line of text and
 // a display of pmatrix (MatrixAsLatexText). The words are escaped for LaTeX;
 // the signs −, ×, ·, ° and → are written in math mode, the Cyrillic as it is
 // (UTF-8, for a document that sets up Russian).
-std::string ProtocolLatexText(const THistory& history);
+std::string ProtocolLatexText(const THistory& history, TNotation notation = TNotation::Rows);
 
 // Markdown: each step a heading and its matrices as tables with the columns
 // X', Y', W'.
-std::string ProtocolMarkdownText(const THistory& history);
+std::string ProtocolMarkdownText(const THistory& history, TNotation notation = TNotation::Rows);

@@ -19,6 +19,9 @@ TStepResult TStepRoutine::Make(const TStep& step)
                 return Command(s.Plan);
             else if constexpr (std::is_same_v<T, TTypedMatrixStep>)
                 return Replace(TypedMatrixReplacement(s.Matrix), TLastAction::MatrixTyped(s.Matrix));
+            else if constexpr (std::is_same_v<T, TPointPairsStep>)
+                return Replace(TypedMatrixReplacement(s.Matrix),
+                               TLastAction::MatrixFromPoints(s.Matrix, s.Pairs));
             else if constexpr (std::is_same_v<T, TIdentityStep>)
                 return Replace(IdentityReplacement(), TLastAction::IdentityReset());
             else if constexpr (std::is_same_v<T, TLoadStep>)

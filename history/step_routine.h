@@ -19,6 +19,10 @@ struct TCommandStep {
 struct TTypedMatrixStep {
     TMatrix Matrix;  // "Применить матрицу": the nine numbers as read
 };
+struct TPointPairsStep {
+    TMatrix Matrix;     // "Применить" of "Матрица по точкам": the solution itself
+    std::string Pairs;  // the pairs in words (PairsText)
+};
 struct TIdentityStep {};  // "Начальная"
 struct TLoadStep {
     std::string FileName;  // a figure file, as given to LoadFigure
@@ -28,8 +32,8 @@ struct TRedoStep {};
 struct TMoveToStep {
     std::size_t State = 0;  // a state of the history: a row chosen in "Протокол"
 };
-using TStep =
-    std::variant<TCommandStep, TTypedMatrixStep, TIdentityStep, TLoadStep, TUndoStep, TRedoStep, TMoveToStep>;
+using TStep = std::variant<TCommandStep, TTypedMatrixStep, TPointPairsStep, TIdentityStep, TLoadStep,
+                           TUndoStep, TRedoStep, TMoveToStep>;
 
 // What a step did, for the window to show.
 struct TStepResult {

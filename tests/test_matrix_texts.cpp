@@ -605,6 +605,10 @@ TEST_F(MatrixTextsTest, EveryActionCarriesItsStep)
          "Единичная матрица", "единичная матрица"},
         {"a typed matrix", TLastAction::MatrixTyped(typed), TLastAction::TKind::MatrixTyped,
          TypedMatrixReplacement(typed), "Матрица введена вручную", "введённая матрица"},
+        {"a matrix from point pairs",
+         TLastAction::MatrixFromPoints(typed, "(0, 0) → (1, 2); (1, 0) → (3, 2)"),
+         TLastAction::TKind::MatrixFromPoints, TypedMatrixReplacement(typed),
+         "Матрица по точкам: (0, 0) → (1, 2); (1, 0) → (3, 2)", "введённая матрица"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -128,6 +128,7 @@ TEST_F(StepRoutineTest, EveryStepRefreshesTheNewStateBeforeTheHistoryTakesIt)
     const Case cases[] = {
         {"a press", TCommandStep{Turn()}, TKind::Recorded, 2},
         {"a typed matrix", TTypedMatrixStep{Numbered(5)}, TKind::Recorded, 2},
+        {"a matrix from point pairs", TPointPairsStep{Numbered(6), "(0, 0) → (6, 0)"}, TKind::Recorded, 2},
         {"\"Начальная\"", TIdentityStep{}, TKind::Recorded, 2},
         {"undo", TUndoStep{}, TKind::Moved, 0},
         {"redo", TRedoStep{}, TKind::Moved, 2},
@@ -180,6 +181,12 @@ TEST_F(StepRoutineTest, TheResultSaysWhichStepInTheProtocolsWords)
     const TStepResult typed = steps_.Make(TTypedMatrixStep{Numbered(3)});
     EXPECT_EQ(typed.Action, TLastAction::MatrixTyped(Numbered(3)));
     EXPECT_EQ(typed.Action.Words(), "Матрица введена вручную");
+    // The pairs' step replaces the matrix as a typed one does, in its own words.
+    const TStepResult pairs = steps_.Make(TPointPairsStep{Numbered(7), "(0, 0) → (7, 0)"});
+    EXPECT_EQ(pairs.Action, TLastAction::MatrixFromPoints(Numbered(7), "(0, 0) → (7, 0)"));
+    EXPECT_EQ(pairs.Action.Words(), "Матрица по точкам: (0, 0) → (7, 0)");
+    EXPECT_EQ(pairs.Action.Factors(), TypedMatrixReplacement(Numbered(7)));
+    EXPECT_TRUE(SameBits(CurrentMatrix, Numbered(7)));
     // The press keeps the inputs it read: P for a turn about P.
     const TStepResult pressed = steps_.Make(TCommandStep{turn});
     ASSERT_NE(pressed.Action.Plan(), nullptr);

@@ -33,6 +33,8 @@
 #include "expected_texts.h"
 #include "form1_fixture.h"
 #include "geometry/model.h"
+#include "history/notation.h"
+#include "history/protocol.h"
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -673,7 +675,11 @@ private slots:
             QToolTip::hideText();
             return text;
         };
-        const auto lastLine = [&](QWidget* field) { return tooltip(field).split(u'\n').last(); };
+        // The last action is the last line but one: the matrix in column notation ends the tooltip.
+        const auto lastLine = [&](QWidget* field) {
+            const QStringList lines = tooltip(field).split(u'\n');
+            return lines[lines.size() - 2];
+        };
         QCOMPARE(lastLine(f.MatrixEdits[0]), QStringLiteral("Загружена фигура Square.txt"));
 
         // A typed scale: the fields and cells show rounded numbers, the
@@ -686,7 +692,8 @@ private slots:
         const QStringList lines = tooltip(f.MatrixEdits[0]).split(u'\n');
         QCOMPARE(lines.first(), QStringLiteral("1.25"));
         QVERIFY2(lines.join(u'|').contains(QStringLiteral("Масштаб")), qPrintable(lines.join(u'|')));
-        QCOMPARE(lines.last(), QStringLiteral("Матрица введена вручную"));
+        QCOMPARE(lines[lines.size() - 2], QStringLiteral("Матрица введена вручную"));
+        QCOMPARE(lines.last(), QStringLiteral("Столбцами, M · p: 1.25 0 0 | 0 1 0 | 0 0 1"));
         const QModelIndex cell = f.SG->model()->index(1, 2);  // vertex 2, " Xнов"
         QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("1.30"));
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(), QStringLiteral("1.25"));
@@ -705,8 +712,13 @@ private slots:
                  QStringLiteral("точное значение 0.9659258262890683"));
         const QString turned = tooltip(f.MatrixEdits[1]);
         QVERIFY2(turned.contains(QStringLiteral("Поворот на 15° вокруг (0, 0)")), qPrintable(turned));
-        QVERIFY2(turned.split(u'\n').last().startsWith(QStringLiteral("Последняя команда: поворот")),
+        QVERIFY2(lastLine(f.MatrixEdits[1]).startsWith(QStringLiteral("Последняя команда: поворот")),
                  qPrintable(turned));
+        // The turn is no symmetric matrix: the column line is its transpose, (0,1) read from (1,0).
+        QCOMPARE(turned.split(u'\n').last(),
+                 QStringLiteral("Столбцами, M · p: ") +
+                     QString::fromStdString(ExactMatrixLine(Transposed(CurrentMatrix))));
+        QVERIFY(CurrentMatrix(0, 1) != CurrentMatrix(1, 0));
         f.RadioGroup5->Button(1)->setChecked(true);
         f.Edit1->setText(QStringLiteral("abc"));
         QTest::mouseClick(f.BitBtn12, Qt::LeftButton);

@@ -321,6 +321,7 @@ private slots:
                                  << QStringList{"Отменить",
                                                 "Повторить",
                                                 "Протокол…",
+                                                "Матрица по точкам…",
                                                 "Показывать движение",
                                                 "Неподвижные точки и инвариантные прямые",
                                                 "Единичный квадрат и базис",
@@ -331,19 +332,13 @@ private slots:
                                                 "Язык",
                                                 "Справка",
                                                 "О программе"}
-                                 << QStringList{"Ctrl+Z",
-                                                "Ctrl+Shift+Z",
-                                                "Ctrl+H",
-                                                "Ctrl+M",
-                                                "Ctrl+Shift+F",
-                                                "Ctrl+Shift+B",
-                                                "Ctrl+Shift+G",
-                                                "Ctrl+Shift+N",
-                                                "Ctrl+S",
-                                                "Ctrl+Shift+I",
-                                                "",
-                                                "F1",
-                                                ""};
+                                 << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z",
+                                                "Ctrl+H",       "Ctrl+Shift+P",
+                                                "Ctrl+M",       "Ctrl+Shift+F",
+                                                "Ctrl+Shift+B", "Ctrl+Shift+G",
+                                                "Ctrl+Shift+N", "Ctrl+S",
+                                                "Ctrl+Shift+I", "",
+                                                "F1",           ""};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}
             << QStringList{"Ctrl+Shift+C", "Ctrl+Shift+L"};

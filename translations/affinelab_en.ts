@@ -673,6 +673,126 @@ Distributed under the MIT licence:
         <source>Протокол для LaTeX скопирован</source>
         <translation>Protocol for LaTeX copied</translation>
     </message>
+    <message>
+        <source>Матрица по точкам…</source>
+        <translation>Matrix from points…</translation>
+    </message>
+    <message>
+        <source>Матрица по точкам</source>
+        <translation>Matrix from points</translation>
+    </message>
+    <message>
+        <source>3 пары: аффинное</source>
+        <translation>3 pairs: affine</translation>
+    </message>
+    <message>
+        <source>4 пары: проективное</source>
+        <translation>4 pairs: projective</translation>
+    </message>
+    <message>
+        <source>Вершины 1–3</source>
+        <translation>Vertices 1–3</translation>
+    </message>
+    <message>
+        <source>Вершины 1–4</source>
+        <translation>Vertices 1–4</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Копировать систему</source>
+        <translation>Copy system</translation>
+    </message>
+    <message>
+        <source>Пары точек</source>
+        <translation>Point pairs</translation>
+    </message>
+    <message>
+        <source>Пары точек: в строке точка (x, y) и куда она должна перейти (x′, y′). Ячейка правится двойным щелчком или F2, Enter её принимает; числа пишутся с точкой. Пока окно открыто, щелчок по рисунку рядом с вершиной чёрной фигуры (не дальше 6 пикселей) ставит её точные координаты в первую пустую точку x, y, щелчок в другом месте — точку рисунка, округлённую до сотых, в первый пустой образ x′, y′.</source>
+        <translation>Point pairs: each row holds a point (x, y) and where it must go (x′, y′). Edit a cell with a double click or F2, Enter accepts it; numbers are written with a point. While the window is open, a click on the picture near a vertex of the black figure (within 6 pixels) puts its exact coordinates into the first empty point x, y; a click elsewhere puts the picture's point, rounded to hundredths, into the first empty image x′, y′.</translation>
+    </message>
+    <message>
+        <source>Вид отображения</source>
+        <translation>Kind of mapping</translation>
+    </message>
+    <message>
+        <source>Три пары точек задают аффинное отображение: третий столбец матрицы (0, 0, 1).</source>
+        <translation>Three point pairs give an affine mapping: the matrix's third column is (0, 0, 1).</translation>
+    </message>
+    <message>
+        <source>Четыре пары точек задают проективное отображение, M33 = 1, где это возможно.</source>
+        <translation>Four point pairs give a projective mapping, with M33 = 1 where possible.</translation>
+    </message>
+    <message>
+        <source>Точки x, y — вершины 1–%1 чёрной фигуры, точно; нужна фигура из %1 вершин.</source>
+        <translation>The points x, y are vertices 1–%1 of the black figure, exactly; a figure of %1 vertices is needed.</translation>
+    </message>
+    <message>
+        <source>Решает [x y 1] × M = w·[x′ y′ 1] для каждой пары и делает решение матрицей, одним шагом, как «Применить матрицу».</source>
+        <translation>Solves [x y 1] × M = w·[x′ y′ 1] for each pair and makes the solution the matrix, in one step, as “Apply matrix” does.</translation>
+    </message>
+    <message>
+        <source>Копирует решаемые уравнения (6 для трёх пар, 8 для четырёх) с подставленными числами, как блок LaTeX aligned.</source>
+        <translation>Copies the equations solved (6 for three pairs, 8 for four) with the numbers put in, as a LaTeX aligned block.</translation>
+    </message>
+    <message>
+        <source>Система для LaTeX скопирована</source>
+        <translation>System for LaTeX copied</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Что не так с парами точек, или что матрица вырождена.</source>
+        <translation>What is wrong with the point pairs, or that the matrix is degenerate.</translation>
+    </message>
+    <message>
+        <source>Пара %1, %2: не число</source>
+        <translation>Pair %1, %2: not a number</translation>
+    </message>
+    <message>
+        <source>Пара %1, %2: %3</source>
+        <translation>Pair %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Запись: p × M (строки)</source>
+        <translation>Notation: p × M (rows)</translation>
+    </message>
+    <message>
+        <source>Запись: M · p (столбцы)</source>
+        <translation>Notation: M · p (columns)</translation>
+    </message>
+    <message>
+        <source>Запись произведения</source>
+        <translation>Notation of the product</translation>
+    </message>
+    <message>
+        <source>Точки — строки, как в окне: p&apos; = p × M, читается слева направо, перенос в нижней строке.</source>
+        <translation>Points are rows, as in the window: p' = p × M, read from left to right, the translation in the bottom row.</translation>
+    </message>
+    <message>
+        <source>Точки — столбцы, как в учебниках: p&apos; = M · p, каждая матрица транспонирована, новый множитель слева.</source>
+        <translation>Points are columns, as in textbooks: p' = M · p, every matrix transposed, the new factor on the left.</translation>
+    </message>
+    <message>
+        <source>Mₖ = Fₙ · … · F₁ · Mₖ₋₁: читается справа налево</source>
+        <translation>Mₖ = Fₙ · … · F₁ · Mₖ₋₁: read from right to left</translation>
+    </message>
+    <message>
+        <source>Столбцами, M · p: %1</source>
+        <translation>In columns, M · p: %1</translation>
+    </message>
+    <message>
+        <source>МАТРИЦА ПО ТОЧКАМ И ЗАПИСЬ СТОЛБЦАМИ
+«Матрица по точкам…» (Ctrl+Shift+P, меню рисунка) открывает окно с таблицей пар: точка x, y и куда она должна перейти, x′, y′. Три пары задают аффинное отображение, четыре — проективное. Ячейка правится двойным щелчком или F2, Enter её принимает. Пока окно открыто, щелчок по рисунку рядом с вершиной чёрной фигуры ставит её точные координаты в первую пустую точку, щелчок в другом месте — точку рисунка, округлённую до сотых, в первый пустой образ; «Вершины 1–3» («Вершины 1–4») берёт точки из фигуры. «Применить» решает [x y 1] × M = w·[x′ y′ 1] и делает решение матрицей, одним шагом, как «Применить матрицу»; если точки лежат на одной прямой, под таблицей сказано, какие, и ничего не меняется. «Копировать систему» копирует решённые уравнения для LaTeX. Escape закрывает окно.
+В учебниках точки — столбцы: p&apos; = M · p, и матрица там — транспонированная матрица окна, а произведение читается справа налево. Подсказка поля матрицы кончается этой матрицей в записи столбцами; в окне «Протокол» выбор «Запись: M · p (столбцы)» пишет так все шаги, и экспорт протокола следует выбору.</source>
+        <translation>MATRIX FROM POINTS AND COLUMN NOTATION
+“Matrix from points…” (Ctrl+Shift+P, the picture's menu) opens a window with a table of pairs: a point x, y and where it must go, x′, y′. Three pairs give an affine mapping, four a projective one. Edit a cell with a double click or F2, Enter accepts it. While the window is open, a click on the picture near a vertex of the black figure puts its exact coordinates into the first empty point, a click elsewhere puts the picture's point, rounded to hundredths, into the first empty image; “Vertices 1–3” (“Vertices 1–4”) takes the points from the figure. “Apply” solves [x y 1] × M = w·[x′ y′ 1] and makes the solution the matrix, in one step, as “Apply matrix” does; if the points lie on one line, the text below the table says which, and nothing changes. “Copy system” copies the equations solved for LaTeX. Escape closes the window.
+In textbooks points are columns: p' = M · p, the matrix there is the transpose of the window's, and the product is read from right to left. A matrix field's tooltip ends with that matrix in column notation; in the window “Protocol” the choice “Notation: M · p (columns)” writes every step so, and the protocol's export follows the choice.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -1381,6 +1501,34 @@ Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ
     <message>
         <source>Не применено: строка %1, столбец %2 — не число</source>
         <translation>Not applied: row %1, column %2 is not a number</translation>
+    </message>
+    <message>
+        <source>Матрица по точкам: %1</source>
+        <translation>Matrix from points: %1</translation>
+    </message>
+    <message>
+        <source>% Протокол шагов. Точки — столбцы: p&apos; = M · p, читается справа налево; каждая матрица —
+% транспонированная матрица окна, каждый шаг умножает матрицу слева:
+% M_k = F_n · … · F_1 · M_{k-1}. Нужен пакет amsmath.
+
+</source>
+        <translation>% Protocol of steps. Points are columns: p' = M · p, read from right to left; every matrix is
+% the transpose of the window's, each step multiplies the matrix on the left:
+% M_k = F_n · … · F_1 · M_{k-1}. Needs the package amsmath.
+
+</translation>
+    </message>
+    <message>
+        <source># Протокол шагов
+
+Точки — столбцы: p&apos; = M · p, читается справа налево; каждая матрица — транспонированная матрица окна, каждый шаг умножает матрицу слева: Mₖ = Fₙ · … · F₁ · Mₖ₋₁.
+
+</source>
+        <translation># Protocol of steps
+
+Points are columns: p' = M · p, read from right to left; every matrix is the transpose of the window's, each step multiplies the matrix on the left: Mₖ = Fₙ · … · F₁ · Mₖ₋₁.
+
+</translation>
     </message>
 </context>
 </TS>
