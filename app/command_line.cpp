@@ -244,6 +244,7 @@ std::string HelpText(std::span<const TOwnOption> options)
                        "Opens the window with the figure of FILE, or with House.txt of the current\n"
                        "folder when no FILE is given. A figure file is plain text: the vertex count,\n"
                        "X and Y of each vertex, the edge count, the two vertex numbers of each edge.\n"
+                       "A FILE whose name ends in .affinelab is a lesson: a whole session saved before.\n"
                        "\n"
                        "Options:\n";
     for (const TOwnOption& option : options) {
@@ -258,7 +259,7 @@ std::string HelpText(std::span<const TOwnOption> options)
     text += OptionLine("--", "take the next argument as FILE even if it begins with '-'");
     return text + "\n"
                   "Qt's own options, such as -platform NAME, are passed on to Qt.\n"
-                  "See affinelab(1) for the figure format.\n";
+                  "See affinelab(1) for the figure and lesson formats.\n";
 }
 
 std::string VersionText()

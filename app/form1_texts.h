@@ -35,7 +35,10 @@ inline constexpr char Label4Caption[] = QT_TRANSLATE_NOOP("Texts", "Y=");
 inline constexpr char Label3Caption[] = QT_TRANSLATE_NOOP("Texts", "Вершина");
 inline constexpr char Label5Caption[] = QT_TRANSLATE_NOOP("Texts", "Ребро");
 inline constexpr char Label6Caption[] = QT_TRANSLATE_NOOP("Texts", "Угол пов.");
-inline constexpr char OpenDialogFilter[] = QT_TRANSLATE_NOOP("Texts", "Текстовые файлы|*.txt|Все файлы|*.*");
+// Figure files and lessons, both chosen at first; a lesson is told by its
+// extension.
+inline constexpr char OpenDialogFilter[] = QT_TRANSLATE_NOOP(
+    "Texts", "Фигуры и уроки|*.txt;*.affinelab|Текстовые файлы|*.txt|Уроки|*.affinelab|Все файлы|*.*");
 inline constexpr char HeaderNumber[] = QT_TRANSLATE_NOOP("Texts", " №");
 inline constexpr char HeaderXSource[] = QT_TRANSLATE_NOOP("Texts", " Xст");
 inline constexpr char HeaderYSource[] = QT_TRANSLATE_NOOP("Texts", " Yст");
@@ -123,10 +126,41 @@ inline constexpr char SaveProtocolFailed[] =
 inline constexpr char ProtocolExtensionRefused[] =
     QT_TRANSLATE_NOOP("Texts", "имя файла должно кончаться на .tex или .md");
 
+// A session saved as a lesson.
+inline constexpr char SaveLessonCaption[] = QT_TRANSLATE_NOOP("Texts", "Сохранить урок…");
+inline constexpr char SaveLessonTitle[] = QT_TRANSLATE_NOOP("Texts", "Сохранить урок");
+inline constexpr char LessonFilter[] = QT_TRANSLATE_NOOP("Texts", "Урок (*.affinelab)");
+inline constexpr char SaveLessonFailed[] =
+    QT_TRANSLATE_NOOP("Texts", "Не удалось сохранить урок в файл «%1»: %2");  // file, reason
+inline constexpr char LessonExtensionRefused[] =
+    QT_TRANSLATE_NOOP("Texts", "имя файла урока должно кончаться на .affinelab");
+
 // The motion of a step, and the protocol played back.
 inline constexpr char MotionCaption[] = QT_TRANSLATE_NOOP("Texts", "Показывать движение");
 inline constexpr char PlayProtocolCaption[] = QT_TRANSLATE_NOOP("Texts", "Воспроизвести");
 inline constexpr char StopProtocolCaption[] = QT_TRANSLATE_NOOP("Texts", "Стоп");
+
+// The motion saved as an animation: the last step or the whole protocol, by
+// the file type chosen; the format by the name's extension.
+inline constexpr char SaveAnimationCaption[] = QT_TRANSLATE_NOOP("Texts", "Сохранить анимацию…");
+inline constexpr char SaveAnimationTitle[] = QT_TRANSLATE_NOOP("Texts", "Сохранить анимацию");
+inline constexpr char GifLastStepFilter[] = QT_TRANSLATE_NOOP("Texts", "Анимация GIF, последний шаг (*.gif)");
+inline constexpr char GifProtocolFilter[] = QT_TRANSLATE_NOOP("Texts", "Анимация GIF, весь протокол (*.gif)");
+inline constexpr char WebpLastStepFilter[] =
+    QT_TRANSLATE_NOOP("Texts", "Анимация WebP, последний шаг (*.webp)");
+inline constexpr char WebpProtocolFilter[] =
+    QT_TRANSLATE_NOOP("Texts", "Анимация WebP, весь протокол (*.webp)");
+inline constexpr char SaveAnimationFailed[] =
+    QT_TRANSLATE_NOOP("Texts", "Не удалось сохранить анимацию в файл «%1»: %2");  // file, reason
+inline constexpr char AnimationFormatUnknown[] =
+    QT_TRANSLATE_NOOP("Texts", "анимация сохраняется только в формате GIF (.gif) или WebP (.webp).");
+inline constexpr char AnimationTooLong[] = QT_TRANSLATE_NOOP(
+    "Texts",
+    "в протоколе больше 300 состояний (%1), а анимация всего протокола держит не больше 300");  // states
+inline constexpr char AnimationOutOfMemory[] = QT_TRANSLATE_NOOP("Texts", "не хватает памяти");
+inline constexpr char AnimationProgress[] =
+    QT_TRANSLATE_NOOP("Texts", "Кадр %1 из %2");  // frames written, frames in all
+inline constexpr char AnimationCancel[] = QT_TRANSLATE_NOOP("Texts", "Отмена");
 
 // What the picture draws on request, each item checkable in its menu (the О
 // of "ОP" is Cyrillic, its P Latin).

@@ -8,7 +8,7 @@ TPictureMotion::TPictureMotion(QObject* parent) : QObject(parent), animation_(ne
     animation_->setStartValue(0.0);
     animation_->setEndValue(1.0);
     animation_->setDuration(DurationMs);
-    animation_->setEasingCurve(QEasingCurve::InOutSine);
+    animation_->setEasingCurve(Easing);
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         if (!Running())
             return;

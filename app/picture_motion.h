@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEasingCurve>
 #include <QObject>
 
 #include <optional>
@@ -20,6 +21,7 @@ class TPictureMotion : public QObject {
     Q_OBJECT
 public:
     static constexpr int DurationMs = 500;
+    static constexpr QEasingCurve::Type Easing = QEasingCurve::InOutSine;
 
     explicit TPictureMotion(QObject* parent = nullptr);
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/form1_texts.h"
+#include "app/protocol_list.h"
 #include "app/protocol_model.h"
 #include "app/protocol_row_delegate.h"
 #include "app/translated_text.h"
@@ -46,11 +47,9 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     setAttribute(Qt::WA_QuitOnClose, false);
 
     model_ = new TProtocolModel(history, this);
-    list_ = new QListView(this);
+    list_ = new TProtocolList(this);
     list_->setModel(model_);
     list_->setItemDelegate(new TProtocolRowDelegate(list_));
-    // Every row has the same height, so only the visible rows are laid out.
-    list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     Retranslated(this, [this] {
         setWindowTitle(Tr(Texts::ProtocolTitle));
@@ -208,14 +207,21 @@ void TProtocolWindow::MoveCursorTo(const QModelIndex& row)
     // while the keyboard is elsewhere, which takes Orca away from the
     // control that has it ("Стоп" during a playback, the main window after a
     // step) to read the row. Without the keyboard, the row is marked
-    // without that report, and the list repainted.
+    // without that report, and the rows it leaves and comes to repainted.
     if (list_->hasFocus()) {
         list_->setCurrentIndex(row);
     } else {
         QItemSelectionModel* selection = list_->selectionModel();
-        const QSignalBlocker quiet(selection);
-        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
-        list_->viewport()->update();
+        const QModelIndexList left = selection->selectedIndexes();
+        const QModelIndex before = selection->currentIndex();
+        {
+            const QSignalBlocker quiet(selection);
+            selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        }
+        for (const QModelIndex& index : left)
+            list_->update(index);
+        list_->update(before);
+        list_->update(row);
     }
     list_->scrollTo(row);
 }

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -75,6 +77,11 @@ void RememberSavedFile(const QString& fileName)
 
 QString AskSaveFileName(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats)
 {
+    return AskSaveFile(parent, title, formats).FileName;
+}
+
+TSaveChoice AskSaveFile(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats)
+{
     TSaveFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectory(SaveStartFolder());
@@ -92,5 +99,6 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QList<TSave
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().front();
+    return {dialog.selectedFiles().front(),
+            std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))};
 }

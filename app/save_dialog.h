@@ -20,6 +20,14 @@ struct TSaveFormat {
 // given back at once, for the writer to refuse.
 QString AskSaveFileName(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats);
 
+// The name chosen and the format whose filter was chosen with it (its index
+// in formats); an empty name when the dialog was cancelled.
+struct TSaveChoice {
+    QString FileName;
+    qsizetype Format = 0;
+};
+TSaveChoice AskSaveFile(QWidget* parent, const QString& title, const QList<TSaveFormat>& formats);
+
 // Where files go: the folder last saved to in this run, else the user's
 // Pictures folder, else the home folder, else the temporary one; the first of
 // them that is a folder the user can write, never the current folder (from the

@@ -17,11 +17,8 @@ void FailToSave(const QString& fileName, const QString& reason, const char* fail
     throw std::runtime_error(Tr(failedText).arg(fileName, reason).toStdString());
 }
 
-namespace {
-
-// Refuses a name that is already taken by anything but a plain file, as seen
-// through symbolic links: QSaveFile would rename its new file over it, and a
-// device or a pipe would be replaced by the saved file.
+// QSaveFile would rename its new file over a name taken by anything but a
+// plain file, and a device or a pipe would be replaced by the saved file.
 void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
 {
     struct stat info {};
@@ -38,8 +35,6 @@ void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
         reason = Texts::TargetIsSocket;
     FailToSave(fileName, Tr(reason), failedText);
 }
-
-}  // namespace
 
 void SaveFile(const QString& fileName, const std::function<QByteArray()>& makeBytes, const char* failedText)
 {

@@ -46,6 +46,7 @@ class StringGrid;
 class TextWindow;
 class TPaintBox;
 class TPictureMotion;
+struct TFrameLook;
 class TProtocolWindow;
 class TPointPairsWindow;
 
@@ -144,6 +145,8 @@ public:
     QAction* ProtocolAction = nullptr;
     QAction* CopyProtocolLatexAction = nullptr;
     QAction* SaveProtocolAction = nullptr;
+    // "Сохранить урок…": the session as a lesson file.
+    QAction* SaveLessonAction = nullptr;
     // "Показывать движение" (Ctrl+M), off at start: each step then shows the
     // red figure moving from the state before to the state after. The
     // protocol window's "Воспроизвести" plays the steps up to the current
@@ -152,6 +155,9 @@ public:
     QAction* MotionAction = nullptr;
     QAction* PlayProtocolAction = nullptr;
     QAction* StopProtocolAction = nullptr;
+    // "Сохранить анимацию…" (Ctrl+Shift+M): the last step, or the whole
+    // protocol up to the current state, as an animation for slides.
+    QAction* SaveAnimationAction = nullptr;
     // "Матрица по точкам…" (Ctrl+Shift+P) and its window, made when first
     // opened; while it is shown, a click on the picture picks a point.
     QAction* PointPairsAction = nullptr;
@@ -210,11 +216,11 @@ public:
     // Point P from the texts of Edit1 and then Edit2.
     TPoint PointP() const;
 
-    // The overlay items checked now, and what they draw on a picture of this
-    // scene with CurrentMatrix and P as the commands would read it (a P that
-    // does not convert is left out, and no message is shown).
+    // The overlay items checked now, and P as the commands would read it
+    // while "Подписи" is on (a P that does not convert is left out, and no
+    // message is shown).
     TOverlayItems OverlayItems() const;
-    TOverlayDescription Overlays(const TOverlayScene& scene, const TMatrix& matrix) const;
+    std::optional<TPoint> OverlayPoint() const;
     // The model's picture on a surface of this size, as the window shows it:
     // DescribePicture with the current vertex and edge, and the overlays of
     // the items checked. Its fit's errors propagate.
@@ -228,6 +234,14 @@ public:
 
     // Loads a figure and fits the vertex and edge fields to it.
     void LoadFigureAndFitFields(const std::string& fileName);
+    // A lesson by its extension (IsLessonFile), any other file as a figure
+    // file: "Открыть", a dropped file and the command line's file.
+    void OpenFile(const std::string& fileName);
+    // The lesson's figure and whole history at once, its current state shown;
+    // a lesson refused changes nothing.
+    void OpenLessonFile(const std::string& fileName);
+    void SaveLessonClick();
+    void SaveLessonTo(const QString& fileName);
 
     // The actions' handlers. SavePictureClick asks for the file in a save
     // dialog, then calls SavePictureTo.
@@ -299,6 +313,14 @@ public:
     // there.
     QString PictureDescription() const;
 
+    // Asks for the file and what to save in the save dialog, then calls
+    // SaveAnimationTo. The last step is the state before the current one, the
+    // step's motion and the current state (the current state alone before
+    // any step); the whole protocol plays from the first state.
+    enum class TAnimationSpan { LastStep, WholeProtocol };
+    void SaveAnimationClick();
+    void SaveAnimationTo(const QString& fileName, TAnimationSpan span);
+
     // The picture exactly as the surface shows it, and saved as PNG or SVG.
     QImage Picture();
     void SavePictureTo(const QString& fileName);
@@ -329,6 +351,8 @@ private:
     void CreateHelpActions();
     void CreateLanguageActions();
     void CreateHistoryActions();
+    void CreateLessonActions();
+    void FitNumberFields();
     void CreateOverlayActions();
     void CreateExplanations();
     // The matrix panel's accessible description: the matrix in words, made
@@ -358,6 +382,9 @@ private:
     // as it allows, the protocol's list told, the motion along the road.
     void FollowHistory(const THistoryChange& change, const std::optional<TMotion>& road);
     void CreateMotionActions();
+    void CreateAnimationActions();
+    // What the animation's frames show besides the history, as the picture shows it now.
+    TFrameLook AnimationLook() const;
     // With the motion on, the picture moves along the road of a change.
     void ShowMotion(const std::optional<TMotion>& road);
     void PlayNextState();

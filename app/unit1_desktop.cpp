@@ -65,7 +65,9 @@ void TForm1::CreateDesktopActions()
     // "Открыть" by the keyboard, as in every desktop program.
     OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
     CreateHistoryActions();
+    CreateLessonActions();
     CreateMotionActions();
+    CreateAnimationActions();
     CreateOverlayActions();
     CreatePointPairsAction();
     SayWhatActionsDo();
@@ -93,10 +95,10 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
 {
     return {
         {UndoAction, RedoAction},
-        {ProtocolAction, PointPairsAction},
+        {ProtocolAction, PointPairsAction, SaveLessonAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
-        {SavePictureAction, CopyPictureAction},
+        {SavePictureAction, CopyPictureAction, SaveAnimationAction},
         {LanguageAction, HelpAction, AboutAction},
     };
 }
@@ -173,5 +175,5 @@ void TForm1::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     // As if the file had been chosen in the open dialog.
-    Handle([&] { LoadFigureAndFitFields(fileName.toStdString()); });
+    Handle([&] { OpenFile(fileName.toStdString()); });
 }

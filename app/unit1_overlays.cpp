@@ -8,6 +8,7 @@
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
+#include "app/picture_overlays.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
@@ -43,20 +44,16 @@ TOverlayItems TForm1::OverlayItems() const
             LabelsAction->isChecked()};
 }
 
-TOverlayDescription TForm1::Overlays(const TOverlayScene& scene, const TMatrix& matrix) const
+std::optional<TPoint> TForm1::OverlayPoint() const
 {
-    const TOverlayItems items = OverlayItems();
-    if (!items.Any())
-        return {};
-    std::optional<TPoint> P;
-    if (items.Labels) {
-        try {
-            P = PointP();
-        } catch (...) {
-            // Not drawn, and the legend says so; the commands report it when pressed.
-        }
+    if (!LabelsAction->isChecked())
+        return std::nullopt;
+    try {
+        return PointP();
+    } catch (...) {
+        // Not drawn, and the legend says so; the commands report it when pressed.
+        return std::nullopt;
     }
-    return DescribeOverlays(scene, OverlayGeometry(matrix, items, P));
 }
 
 TPictureDescription TForm1::Describe(QSize size) const
@@ -66,21 +63,5 @@ TPictureDescription TForm1::Describe(QSize size) const
 
 TPictureDescription TForm1::WithOverlays(TPictureDescription picture, const TMatrix& matrix) const
 {
-    if (!OverlayItems().Any())
-        return picture;
-    TOverlayScene scene;
-    scene.Size = picture.Size;
-    scene.Fit = picture.Fit;
-    scene.Loaded = picture.Loaded.Vertices;
-    scene.Transformed = picture.Transformed.Vertices;
-    scene.Edges = picture.Transformed.Edges;
-    scene.AxisRow = picture.AxisRow;
-    scene.AxisColumn = picture.AxisColumn;
-    if (picture.CurrentEdge)
-        scene.CurrentEdge = picture.CurrentEdge->Index;
-    if (picture.CurrentVertex)
-        scene.CurrentVertex =
-            QPoint(static_cast<int>(picture.CurrentVertex->X), static_cast<int>(picture.CurrentVertex->Y));
-    picture.Overlays = Overlays(scene, matrix);
-    return picture;
+    return ::WithOverlays(std::move(picture), matrix, OverlayItems(), OverlayPoint());
 }

@@ -56,7 +56,7 @@ void TForm1::FormCreate()
 
     // The start-up figure. If it cannot be read, the error ends start-up here
     // and the vertex and edge fields keep their designed 0.
-    LoadFigureAndFitFields(startFigure_);
+    OpenFile(startFigure_);
 
     // The angle field already shows 15, so this raises no change.
     SE3->SetValue(15);
@@ -81,18 +81,23 @@ void TForm1::LoadFigureAndFitFields(const std::string& fileName)
     const TStepResult loaded = Steps.Make(TLoadStep{fileName});
     ++figureLoads_;
     FollowHistory(loaded.Change, loaded.Road);
-    // The vertex and edge numbers always name parts of the figure shown.
-    FitNumberField(SE1, VertexCount);
-    FitNumberField(SE2, EdgeCount);
+    FitNumberFields();
     // Said once the window is up; at start-up a screen reader reads the window.
     if (isVisible())
         Say(StepAnnouncementText(TStepSense::Done, LastAction.Words(), CurrentMatrix));
 }
 
+void TForm1::FitNumberFields()
+{
+    // The vertex and edge numbers always name parts of the figure shown.
+    FitNumberField(SE1, VertexCount);
+    FitNumberField(SE2, EdgeCount);
+}
+
 void TForm1::BitBtn1Click(QObject*)
 {
     if (OpenDialog1->Execute())
-        LoadFigureAndFitFields(OpenDialog1->FileName().toStdString());
+        OpenFile(OpenDialog1->FileName().toStdString());
 }
 
 TModelState TForm1::ModelState() const

@@ -152,12 +152,17 @@ void MakeTwoSteps()
 // the work done, beside the real time.
 
 // Ctrl+Z and Ctrl+Y in turn, as the window runs them (the stored matrix
-// restored and UpdateAll), each painted at once as a press is.
+// restored and UpdateAll), each painted at once as a press is; and another
+// window's widget, when given, painted where the change marked it, as its
+// window's next paint would.
 void UndoAndRedo(benchmark::State& state, QWidget* alsoPainted = nullptr)
 {
     if (!Form->UndoAction->isEnabled())
         state.SkipWithError("nothing to undo");
     PaintCounter pictures(Form->PaintBox1);
+    std::unique_ptr<PaintCounter> others;
+    if (alsoPainted != nullptr)
+        others = std::make_unique<PaintCounter>(alsoPainted);
     bool undo = true;
     for (auto _ : state) {
         if (undo)
@@ -166,12 +171,16 @@ void UndoAndRedo(benchmark::State& state, QWidget* alsoPainted = nullptr)
             Form->RedoClick();
         undo = !undo;
         Form->PaintBox1->repaint();
+        // The event loop's turn: the other window paints the parts the
+        // change marked, and nothing else.
         if (alsoPainted != nullptr)
-            alsoPainted->repaint();
+            QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
     if (pictures.Count() < static_cast<long long>(state.iterations()))
         state.SkipWithError("the picture was not painted at every undo");
+    if (others && others->Count() < static_cast<long long>(state.iterations()))
+        state.SkipWithError("the other widget was not painted at every undo");
 }
 
 // The arrows of "Перенос фигуры" pressed right and left in turn, as the
@@ -213,14 +222,17 @@ void BM_Undo(benchmark::State& state)
 BENCHMARK(BM_Undo)->Apply(FigureSizes)->MeasureProcessCPUTime();
 
 // The same with the protocol window open on 10,000 steps, its list painted
-// after each undo or redo too.
+// after each undo or redo too: the two rows whose current mark moved.
 void BM_UndoProtocolOpen(benchmark::State& state)
 {
     LoadCircle(static_cast<std::int32_t>(state.range(0)));
     MakeTwoSteps();
     // The two steps again and again, recorded straight into the history
     // (10,000 presses on this figure would take half a minute), before the
-    // protocol window is made from it.
+    // protocol window is made from it: a window left by an earlier run
+    // would not know of them.
+    delete Form->ProtocolWindow;
+    Form->ProtocolWindow = nullptr;
     const THistoryState first = Form->History.State(1);
     const THistoryState second = Form->History.State(2);
     while (Form->History.Size() <= THistory::DefaultStepLimit)
@@ -229,6 +241,8 @@ void BM_UndoProtocolOpen(benchmark::State& state)
     Form->ChooseState(Form->History.Size() - 2);
     Form->ChooseState(Form->History.Size() - 1);
     Form->ProtocolClick();
+    if (!QTest::qWaitForWindowExposed(Form->ProtocolWindow))
+        state.SkipWithError("the protocol window was not shown");
     QCoreApplication::processEvents();
     UndoAndRedo(state, Form->ProtocolWindow->List()->viewport());
     Form->ProtocolWindow->close();

@@ -34,8 +34,10 @@ void Compose(const TMatrix& X)
 namespace {
 
 // The results of ApplyMatrix before they are committed; kept between calls so
-// that a press allocates nothing once the figure is loaded.
-std::vector<TVertex> ApplyResults;
+// that a press allocates nothing once the figure is loaded. One table a
+// thread: an export paints its frames on a thread of its own while the
+// window paints its picture.
+thread_local std::vector<TVertex> ApplyResults;
 
 // Column j of the row vector s times m, summed from 0 in the order X, Y, W.
 template <typename Arithmetic>
@@ -130,6 +132,14 @@ void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vect
     Dest.swap(results);
 }
 
+bool TransformVertices(std::span<const TVertex> source, const TMatrix& M, std::vector<TVertex>& dest)
+{
+    dest.resize(source.size());
+    const bool affine = M(0, 2) == 0.0 && M(1, 2) == 0.0 && M(2, 2) == 1.0;
+    const auto transformRange = affine ? TransformRange<true> : TransformRange<false>;
+    return transformRange(source.data(), dest.data(), 0, source.size(), M);
+}
+
 void UpdateAll()
 {
     ApplyMatrix(SourceVertices, CurrentMatrix, CurrentVertices);
@@ -143,6 +153,11 @@ void SetDisplaySteps(std::function<void()> drawFigure, std::function<void()> sho
 {
     DrawFigureStep = std::move(drawFigure);
     ShowMatrixAndTableStep = std::move(showMatrixAndTable);
+}
+
+std::pair<std::function<void()>, std::function<void()>> DisplaySteps()
+{
+    return {DrawFigureStep, ShowMatrixAndTableStep};
 }
 
 void ReplaceFigure(TFigure figure)

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "geometry/matrix.h"
@@ -83,12 +85,20 @@ void Compose(const TMatrix& X);
 // that of a scratch table, so pointers into Dest do not outlive the call.
 void ApplyMatrix(const std::vector<TVertex>& Source, const TMatrix& M, std::vector<TVertex>& Dest);
 
+// Source × M, normalised exactly as ApplyMatrix does, for a figure beside the
+// model's (a task's target): every entry of source, on the calling thread.
+// False, and dest unspecified, when a vertex does not stay finite.
+bool TransformVertices(std::span<const TVertex> source, const TMatrix& M, std::vector<TVertex>& dest);
+
 // The one way the model reaches the screen: ApplyMatrix(SourceVertices,
 // CurrentMatrix, CurrentVertices), then the view's DrawFigure, then
 // ShowMatrixAndTable. The window registers the two display steps; while none
 // is registered they do nothing, so the core runs alone.
 void UpdateAll();
 void SetDisplaySteps(std::function<void()> drawFigure, std::function<void()> showMatrixAndTable);
+// The two display steps as registered, for work on a model set aside (the
+// replay of a lesson) to put them aside too and back after.
+std::pair<std::function<void()>, std::function<void()>> DisplaySteps();
 
 // Replaces the figure by the given one: counts, SourceVertices and Edges, with
 // CurrentVertices and ScreenVertices sized to match. Does not touch

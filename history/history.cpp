@@ -12,6 +12,18 @@ THistory::THistory(THistoryState first, std::size_t stepLimit)
     states_.push_back(std::move(first));
 }
 
+THistory THistory::Restored(std::deque<THistoryState> states, std::size_t cursor, std::uint64_t dropped,
+                            std::size_t stepLimit)
+{
+    THistory history({}, stepLimit);
+    if (states.empty() || states.size() - 1 > history.stepLimit_ || cursor >= states.size())
+        throw std::invalid_argument("Not a history the limit can hold");
+    history.states_ = std::move(states);
+    history.cursor_ = cursor;
+    history.dropped_ = dropped;
+    return history;
+}
+
 THistoryChange THistory::Start(THistoryState first)
 {
     states_.clear();

@@ -67,6 +67,12 @@ public:
     // stepLimit is at least 1.
     explicit THistory(THistoryState first = {}, std::size_t stepLimit = DefaultStepLimit);
 
+    // A history given whole, as a lesson wrote it down: the states (at least
+    // one, at most stepLimit + 1), the cursor on one of them, and the steps
+    // dropped before state 1. Throws std::invalid_argument otherwise.
+    static THistory Restored(std::deque<THistoryState> states, std::size_t cursor, std::uint64_t dropped,
+                             std::size_t stepLimit = DefaultStepLimit);
+
     // A new history whose first state is the given one: a load. Nothing before
     // it can be reached again.
     THistoryChange Start(THistoryState first);

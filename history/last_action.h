@@ -50,6 +50,9 @@ public:
     // The press, for a command; null for any other action.
     const TCommandPlan* Plan() const { return kind_ == TKind::Command ? &command_ : nullptr; }
 
+    // The name a load was given, as it was passed; empty for any other action.
+    const std::string& FileName() const { return fileName_; }
+
     // The step as a list of factors: the press's list, IdentityReplacement()
     // or TypedMatrixReplacement(typed); empty for a load and for nothing yet.
     const TFactorList& Factors() const { return command_.Factors; }

@@ -2,7 +2,9 @@
 # Checks an installed tree: exactly the expected files (so no test or benchmark
 # program slips in), an executable program, and a desktop entry whose Exec,
 # TryExec, Path and Icon lead to the installed program, figures and icon, and
-# whose Exec passes the file a launcher opens with it; a manual page that
+# whose Exec passes the file a launcher opens with it and whose MimeType names
+# the lesson's type, which the installed MIME package declares by its glob; a
+# manual page that
 # names the installed figures and that man formats without a warning.
 # Usage: check_install_tree.sh PREFIX EXPECTED_LIST APP_ID BINDIR FIGURESDIR APPLICATIONSDIR ICONSDIR MAN1DIR
 set -euo pipefail
@@ -29,6 +31,15 @@ if [[ -f "$desktop" ]]; then
   [[ -f "$(key Path)/House.txt" ]] || fail "no House.txt in the folder that Path names"
   [[ "$(key Icon)" == "$app_id" ]] || fail "Icon is '$(key Icon)', not $app_id"
   [[ -f "$prefix/$iconsdir/scalable/apps/$(key Icon).svg" ]] || fail "no scalable icon for Icon=$(key Icon)"
+  [[ ";$(key MimeType)" == *";application/x-affinelab-lesson;"* ]] ||
+    fail "MimeType is '$(key MimeType)', without application/x-affinelab-lesson"
+  mime="$prefix/${applicationsdir%/applications}/mime/packages/$app_id.xml"
+  if [[ -f "$mime" ]]; then
+    grep -q '<mime-type type="application/x-affinelab-lesson">' "$mime" || fail "$mime declares no lesson type"
+    grep -q '<glob pattern="\*\.affinelab"/>' "$mime" || fail "$mime gives the lesson no *.affinelab glob"
+  else
+    fail "no MIME package $mime"
+  fi
 else
   fail "no desktop entry $desktop"
 fi

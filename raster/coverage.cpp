@@ -57,6 +57,10 @@ void TTileDistances::Build(const TCoverage& coverage)
                        static_cast<std::size_t>(tx)] = coverage.TileFull(tx, ty) ? 1 : 0;
     FindLargestFull(tilesX, tilesY);
     ChebyshevDistances(distances_, tilesX, tilesY);
+    if (full_.Right > full_.Left)
+        convex_.Build(coverage, (full_.Left + full_.Right) / 2.0, (full_.Top + full_.Bottom) / 2.0);
+    else
+        convex_.Forget();
 }
 
 void TTileDistances::FindLargestFull(int tilesX, int tilesY)

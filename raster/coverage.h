@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "raster/convex_cover.h"
 #include "raster/footprint.h"
 #include "raster/segment.h"
 
@@ -38,12 +39,16 @@ public:
     };
     const TFullRectangle& LargestFull() const { return full_; }
 
+    // A convex part of the covered pixels, around the largest rectangle.
+    const TConvexCover& Convex() const { return convex_; }
+
 private:
     void FindLargestFull(int tilesX, int tilesY);
 
     std::vector<std::uint8_t> distances_;
     int tilesX_ = 0;
     TFullRectangle full_;
+    TConvexCover convex_;
     std::vector<int> heights_;
     std::vector<std::pair<int, int>> stack_;
 };
@@ -155,7 +160,7 @@ public:
             return x >= r.Left + RectangleMargin && x <= r.Right - RectangleMargin &&
                    y >= r.Top + RectangleMargin && y <= r.Bottom - RectangleMargin;
         };
-        if (inside(s.X1, s.Y1) && inside(s.X2, s.Y2))
+        if ((inside(s.X1, s.Y1) && inside(s.X2, s.Y2)) || distances.Convex().Holds(s))
             return true;
         const TFootprint f(s, width_, height_);
         const double step = f.A2 >= f.A1 ? 1.0 : -1.0;
@@ -184,6 +189,14 @@ public:
     }
 
     int TilesY() const { return tilesY_; }
+
+    // Pixels tx·8 … tx·8 + 7 of row y, one bit each, set when covered (and
+    // beyond the area's right edge).
+    std::uint32_t RowByte(int tx, int y) const
+    {
+        return static_cast<std::uint32_t>(
+            (Word(tx, y / Tile).load(std::memory_order_relaxed) >> ((y % Tile) * Tile)) & 0xFFU);
+    }
 
     // True when pixel (x, y) of the area is covered.
     bool Covered(int x, int y) const

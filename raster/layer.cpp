@@ -21,6 +21,11 @@ constexpr std::int32_t ClaimFromLength = 16;
 // Pixels of line length after which a batch is handed over, so that the
 // coverage keeps up with the lines drawn.
 constexpr std::int64_t MaxBatchLength = 4096;
+// The same for the lines a run strokes first: nearly all of them add pixels,
+// so the coverage is of little help meanwhile, and a larger batch takes each
+// tile once for more lines.
+constexpr std::size_t MaxFirstBatchLines = 2048;
+constexpr std::int64_t MaxFirstBatchLength = 1 << 18;
 // How far from a line the tiles are looked at for its pixels: beyond the
 // reach of every pen the layers take (half the widest pen and its square cap
 // reach √2 at a corner, and the painter rounds to 1/64 pixel).
@@ -33,8 +38,16 @@ constexpr std::size_t LastBuildAfter = 32768;
 // cost about as much as a thousand lines: by then most runs cover what they
 // ever cover; each further build after eight times as many.
 constexpr std::size_t FirstPixelBuildAfter = 4096;
+// After a run's first lines have gone first, the pixels' distances are
+// built at once and again only after this many lines.
+constexpr std::size_t PrimedPixelBuildAfter = std::size_t{1} << 18;
 
 }  // namespace
+
+std::size_t TLayerRun::Length() const
+{
+    return Order.empty() ? Run->Lines.size() : Order.size();
+}
 
 bool TLayer::Prepare(QSize size)
 {
@@ -44,8 +57,8 @@ bool TLayer::Prepare(QSize size)
             return false;
         layer_.fill(Qt::transparent);
     }
-    batch_.reserve(MaxBatchLines);
-    segments_.reserve(MaxBatchLines);
+    batch_.reserve(MaxFirstBatchLines);
+    segments_.reserve(MaxFirstBatchLines);
     const std::size_t tiles = static_cast<std::size_t>((size.width() + Tile - 1) / Tile) *
                               static_cast<std::size_t>((size.height() + Tile - 1) / Tile);
     if (tileMarks_.size() < tiles) {
@@ -55,6 +68,7 @@ bool TLayer::Prepare(QSize size)
     dirtyTiles_.reserve(tiles);
     distancesOf_ = nullptr;
     linesStroked_ = 0;
+    stroked_.clear();
     return true;
 }
 
@@ -65,18 +79,19 @@ void TLayer::Draw(const std::vector<TLayerRun>& runs, std::size_t first, std::si
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(-origin);
     std::size_t start = 0;
-    for (const TLayerRun& run : runs) {
-        const std::size_t length = run.Run->Lines.size();
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const TLayerRun& run = runs[r];
+        const std::size_t length = run.Length();
         const std::size_t from = std::max(first, start);
         const std::size_t to = std::min(last, start + length);
         if (from < to)
-            DrawRun(painter, run, from - start, to - start, origin, zone);
+            DrawRun(painter, run, static_cast<std::uint32_t>(r), from - start, to - start, origin, zone);
         start += length;
     }
 }
 
-void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin, std::size_t end,
-                     QPoint origin, const QRect& zone)
+void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::uint32_t runNumber, std::size_t begin,
+                     std::size_t end, QPoint origin, const QRect& zone)
 {
     painter.setPen(*run.Run->Pen);
     filter_.Start();
@@ -88,21 +103,31 @@ void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin,
         pixelDistances_.Forget();
         pixelBuildAfter_ = FirstPixelBuildAfter;
         linesLookedAt_ = 0;
+        if (run.Primed) {
+            // Little is left to cover: the finest distances pay at once, and
+            // later builds add little.
+            pixelDistances_.Build(*run.Coverage);
+            buildAfter_ = LastBuildAfter;
+            pixelBuildAfter_ = PrimedPixelBuildAfter;
+        }
     }
     const std::span<const TRasterPoint> points = run.Run->Points;
     const std::span<const TEdge> lines = run.Run->Lines;
+    const std::span<const std::uint32_t> order = run.Order;
+    const auto lineAt = [&](std::size_t e) -> std::size_t { return order.empty() ? e : order[e]; };
     bool havePrevious = false;
     TSegment previous;
     for (std::size_t e = begin; e < end; ++e) {
         // Lines in no order reach their points all over the table: those a
         // few lines ahead are fetched while this one is drawn.
         if (e + PrefetchAhead < end) {
-            if (const auto ahead = LineEnds(lines[e + PrefetchAhead], points)) {
+            if (const auto ahead = LineEnds(lines[lineAt(e + PrefetchAhead)], points)) {
                 __builtin_prefetch(ahead.A);
                 __builtin_prefetch(ahead.B);
             }
         }
-        const auto ends = LineEnds(lines[e], points);
+        const std::size_t number = lineAt(e);
+        const auto ends = LineEnds(lines[number], points);
         if (!ends)
             continue;
         const TRasterPoint& a = *ends.A;
@@ -128,20 +153,29 @@ void TLayer::DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin,
             // The coverage has grown since: the distances catch up with it.
             distances_.Build(*run.Coverage);
             linesSinceBuild_ = 0;
-            buildAfter_ = std::min(buildAfter_ * 2, LastBuildAfter);
+            buildAfter_ = run.Primed ? buildAfter_ * 2 : std::min(buildAfter_ * 2, LastBuildAfter);
         }
         if (length >= AskFromLength && ++linesLookedAt_ >= pixelBuildAfter_) {
             pixelDistances_.Build(*run.Coverage);
             pixelBuildAfter_ *= 8;
         }
+        // Most lines of a large figure lie well inside what is covered.
+        if (length >= AskFromLength && distances_.Convex().Holds(local))
+            continue;
         if (length >= AskFromLength &&
             (!filter_.IsNew(local) || run.Coverage->Covers(local, run.Reach, distances_, pixelDistances_) ||
              (length >= ClaimFromLength && run.Coverage->Claim(local) == TCoverage::TClaim::Taken)))
             continue;
         batch_.emplace_back(a.X, a.Y, b.X, b.Y);
         segments_.push_back(local);
+        // Lines too short to be asked about are stroked whenever they come:
+        // only those asked about are worth stroking first next time.
+        if (length >= AskFromLength)
+            stroked_.push_back({runNumber, static_cast<std::uint32_t>(number)});
         batchLength_ += std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) + 1;
-        if (batch_.size() == MaxBatchLines || batchLength_ >= MaxBatchLength)
+        const bool first = !run.Order.empty();
+        if (batch_.size() == (first ? MaxFirstBatchLines : MaxBatchLines) ||
+            batchLength_ >= (first ? MaxFirstBatchLength : MaxBatchLength))
             HandOver(painter, *run.Coverage);
     }
     HandOver(painter, *run.Coverage);
@@ -202,6 +236,12 @@ std::uint64_t TLayer::TakeTile(uchar* pixels, int tx, int ty)
                      static_cast<std::ptrdiff_t>(tx) * Tile;
         std::uint64_t rowBits = 0;
         if (columns == Tile) {
+            // Most rows of a tile a line passes hold none of its pixels:
+            // the eight pixels are read as four words first.
+            std::uint64_t words[Tile / 2];
+            std::memcpy(words, line, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) == 0)
+                continue;
             for (int column = 0; column < Tile; ++column)
                 rowBits |= static_cast<std::uint64_t>(line[column] != 0) << column;
         } else {

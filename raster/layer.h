@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "raster/coverage.h"
@@ -18,11 +19,24 @@ class QPainter;
 struct TLineRun;
 
 // A run as the layers draw it: its lines, the coverage that collects its
-// pixels, and how far from a line its pen may paint a pixel's centre.
+// pixels, and how far from a line its pen may paint a pixel's centre. With
+// an order, only the lines it names (numbers of Run's lines) are drawn, in
+// that order; Primed says that the coverage already holds most of what the
+// run paints, so the distances are worth building at once.
 struct TLayerRun {
     const TLineRun* Run = nullptr;
     TCoverage* Coverage = nullptr;
     double Reach = 0.0;
+    std::span<const std::uint32_t> Order;
+    bool Primed = false;
+
+    std::size_t Length() const;
+};
+
+// A line a layer stroked: its run (counted in the runs drawn) and its number there.
+struct TStrokedLine {
+    std::uint32_t Run = 0;
+    std::uint32_t Line = 0;
 };
 
 // One thread's share of the layered drawing: a layer as large as the area, on
@@ -39,12 +53,17 @@ public:
     void Draw(const std::vector<TLayerRun>& runs, std::size_t first, std::size_t last, QPoint origin,
               const QRect& zone);
 
-    // The lines stroked since Prepare.
+    // The lines stroked since Prepare, and which of them were long enough to
+    // be asked about first.
     std::size_t LinesStroked() const { return linesStroked_; }
+    const std::vector<TStrokedLine>& Stroked() const { return stroked_; }
+
+    // The distances are built again from the coverage at the next line.
+    void Refresh() { distancesOf_ = nullptr; }
 
 private:
-    void DrawRun(QPainter& painter, const TLayerRun& run, std::size_t begin, std::size_t end, QPoint origin,
-                 const QRect& zone);
+    void DrawRun(QPainter& painter, const TLayerRun& run, std::uint32_t runNumber, std::size_t begin,
+                 std::size_t end, QPoint origin, const QRect& zone);
     void HandOver(QPainter& painter, TCoverage& coverage);
     std::uint64_t TakeTile(uchar* pixels, int tx, int ty);
 
@@ -66,4 +85,5 @@ private:
     std::uint32_t mark_ = 0;
     std::vector<std::uint32_t> dirtyTiles_;
     std::size_t linesStroked_ = 0;
+    std::vector<TStrokedLine> stroked_;
 };

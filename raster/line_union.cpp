@@ -29,6 +29,13 @@ double PenReach(const QPen& pen)
     return pen.widthF() <= 1.0 ? ThinReach : WideReach;
 }
 
+// The fewest of the lines stroked first that are handed to a thread at once.
+constexpr std::size_t FewestFirstLinesPerTask = 512;
+
+// The most lines remembered as stroked: where more add pixels, the order
+// spares little.
+constexpr std::size_t MostLinesKept = 1 << 16;
+
 }  // namespace
 
 TLineUnion::TLineUnion(TRasterTuning tuning) : tuning_(tuning), filter_(std::make_unique<TLineFilter>()) {}
@@ -64,14 +71,30 @@ bool TLineUnion::Rasterize(std::span<const TLineRun> runs, const QRect& area)
     linesStroked_ = 0;
     while (coverage_.size() < runs.size())
         coverage_.push_back(std::make_unique<TCoverage>());
+    firstLines_.resize(runs.size());
     std::vector<TLayerRun> layerRuns;
+    std::vector<TLayerRun> firstRuns;
     std::size_t total = 0;
+    std::size_t firstTotal = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         coverage_[i]->Reset(area.width(), area.height());
-        layerRuns.push_back({&runs[i], coverage_[i].get(), PenReach(*runs[i].Pen)});
+        // The lines stroked last time that are lines of this run, in its numbering.
+        std::vector<std::uint32_t>& first = firstLines_[i];
+        first.clear();
+        const std::size_t from = runs[i].FirstNumber;
+        const std::size_t to = from + runs[i].Lines.size();
+        for (auto n = std::lower_bound(strokedBefore_.begin(), strokedBefore_.end(), from);
+             n != strokedBefore_.end() && *n < to; ++n)
+            first.push_back(static_cast<std::uint32_t>(*n - from));
+        const double reach = PenReach(*runs[i].Pen);
+        firstRuns.push_back({&runs[i], coverage_[i].get(), reach, first, false});
+        layerRuns.push_back({&runs[i], coverage_[i].get(), reach, {}, !first.empty()});
         total += runs[i].Lines.size();
+        firstTotal += first.size();
     }
-    const std::size_t tasks = std::max<std::size_t>(RangeWorkers(RangeCount(total, tuning_.LinesPerTask)), 1);
+    const std::size_t fewestFirst = std::min(tuning_.LinesPerTask, FewestFirstLinesPerTask);
+    const std::size_t tasks = std::max({RangeWorkers(RangeCount(total, tuning_.LinesPerTask)),
+                                        RangeWorkers(RangeCount(firstTotal, fewestFirst)), std::size_t{1}});
     while (layers_.size() < tasks)
         layers_.push_back(std::make_unique<TLayer>());
     bool ready = true;
@@ -80,12 +103,30 @@ bool TLineUnion::Rasterize(std::span<const TLineRun> runs, const QRect& area)
     if (!ready)
         return false;
     const QRect zone = ReversibleZone(QRect(QPoint(0, 0), area.size()));
+    if (firstTotal > 0) {
+        // Few lines, most of them long: shared out in smaller ranges.
+        RunInRanges(firstTotal, fewestFirst,
+                    [&](std::size_t worker, std::size_t, std::size_t begin, std::size_t end) {
+                        layers_[worker]->Draw(firstRuns, begin, end, area.topLeft(), zone);
+                    });
+        for (std::size_t t = 0; t < tasks; ++t)
+            layers_[t]->Refresh();
+    }
     RunInRanges(total, tuning_.LinesPerTask,
                 [&](std::size_t worker, std::size_t, std::size_t begin, std::size_t end) {
                     layers_[worker]->Draw(layerRuns, begin, end, area.topLeft(), zone);
                 });
-    for (std::size_t t = 0; t < tasks; ++t)
+    strokedBefore_.clear();
+    for (std::size_t t = 0; t < tasks; ++t) {
         linesStroked_ += layers_[t]->LinesStroked();
+        for (const TStrokedLine& line : layers_[t]->Stroked())
+            if (strokedBefore_.size() < MostLinesKept)
+                strokedBefore_.push_back(runs[line.Run].FirstNumber + line.Line);
+    }
+    // A line stroked first may be stroked again where its pen's reach is not
+    // all covered: it is kept once.
+    std::sort(strokedBefore_.begin(), strokedBefore_.end());
+    strokedBefore_.erase(std::unique(strokedBefore_.begin(), strokedBefore_.end()), strokedBefore_.end());
     return true;
 }
 

@@ -38,10 +38,14 @@ struct TRasterPoint {
 // Lines[i].A and Lines[i].B (counted from 1) of Points; a line naming a number
 // outside Points draws nothing. The pen is solid, 1 or 2 pixels wide, with
 // square caps. The run refers to its tables; they must outlive its drawing.
+// FirstNumber is the number of its first line in the table it is cut from,
+// so that a line keeps its number when the table is cut into runs
+// differently from one drawing to the next.
 struct TLineRun {
     const QPen* Pen = nullptr;
     std::span<const TRasterPoint> Points;
     std::span<const TEdge> Lines;
+    std::size_t FirstNumber = 0;
 };
 
 // The two points a line joins, or none when it names a number outside the
@@ -92,6 +96,13 @@ public:
     // the runs drawn at once over the task runner's threads (task_runner.h),
     // each into a set of pixels of its own that Fill then puts into a
     // picture. False, with nothing drawn, when there is no memory for it.
+    //
+    // The lines the last Rasterize stroked (by their numbers, FirstNumber
+    // on) are stroked first: the union is the same in any order, and the
+    // lines that added pixels at the last drawing, whatever its area or its
+    // points, mostly add them again, so that the coverage is nearly whole
+    // before the other lines are asked about it. Every other line is still
+    // asked, so the order decides the work, never the pixels.
     bool Rasterize(std::span<const TLineRun> runs, const QRect& area);
 
     // Sets the pixels that run number run of the last Rasterize paints to
@@ -109,6 +120,10 @@ private:
     std::vector<std::unique_ptr<TLayer>> layers_;
     std::vector<std::unique_ptr<TCoverage>> coverage_;
     std::size_t linesStroked_ = 0;
+    // The numbers of the lines the last Rasterize stroked, ascending, and
+    // each run's share of them in its own numbering.
+    std::vector<std::size_t> strokedBefore_;
+    std::vector<std::vector<std::uint32_t>> firstLines_;
 };
 
 // The part of the device a painter reaches, in its own coordinates, when it

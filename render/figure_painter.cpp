@@ -248,6 +248,8 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
     // surface (give or take rounding): the positions are rounded once, for
     // all the edges that meet there, and fit in 16 bits on any surface of
     // fewer than 32,000 pixels across.
+    if (loadedPixels_.size() != loadedWorld.size())
+        keptLoaded_.PointsChanged = true;
     loadedPixels_.resize(loadedWorld.size());
     transformedPixels_.resize(transformedWorld.size());
     constexpr double Far = 32000.0;
@@ -258,37 +260,46 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
     // finite is where one of the checked steps would have failed (an infinity
     // or a NaN on the way reaches the result): the range stops there, and
     // fit.PixelX and fit.PixelY raise that vertex's error below.
+    std::atomic<bool> loadedChanged{false};
     const auto placeAll = [&](std::span<const TVertex> world, std::vector<TRasterPoint>& pixels,
-                              std::atomic<std::size_t>& failure, std::size_t begin, std::size_t end) {
+                              std::atomic<std::size_t>& failure, std::atomic<bool>* changed,
+                              std::size_t begin, std::size_t end) {
         // Copies, so that nothing is read again after every position written.
         const TViewFit f = fit;
         const TVertex* from = world.data();
         TRasterPoint* to = pixels.data();
         bool anyFar = false;
+        bool anyChanged = false;
         const std::size_t stop = std::min(end, world.size());
         for (std::size_t i = begin; i < stop; ++i) {
             const double x = f.UncheckedPixelX(from[i].X);
             const double y = f.UncheckedPixelY(from[i].Y);
+            TRasterPoint placed;
             if (std::abs(x) < Far && std::abs(y) < Far) {
-                to[i] = {static_cast<std::int16_t>(RoundSmall(x)), static_cast<std::int16_t>(RoundSmall(y))};
+                placed = {static_cast<std::int16_t>(RoundSmall(x)), static_cast<std::int16_t>(RoundSmall(y))};
             } else if (std::isfinite(x) && std::isfinite(y)) {
                 anyFar = true;
-                to[i] = {};
             } else {
                 NoteLowest(failure, i);
                 break;
             }
+            anyChanged = anyChanged || !(to[i] == placed);
+            to[i] = placed;
         }
         if (anyFar)
             far.store(true, std::memory_order_relaxed);
+        if (anyChanged && changed != nullptr)
+            changed->store(true, std::memory_order_relaxed);
     };
     // Ranges of vertices on several threads; an error is the lowest vertex's,
     // raised again below in the order of the plain painter.
     RunInRanges(std::max(loadedWorld.size(), transformedWorld.size()), tuning_.VerticesPerTask,
                 [&](std::size_t, std::size_t, std::size_t begin, std::size_t end) {
-                    placeAll(loadedWorld, loadedPixels_, loadedFailure, begin, end);
-                    placeAll(transformedWorld, transformedPixels_, transformedFailure, begin, end);
+                    placeAll(loadedWorld, loadedPixels_, loadedFailure, &loadedChanged, begin, end);
+                    placeAll(transformedWorld, transformedPixels_, transformedFailure, nullptr, begin, end);
                 });
+    if (loadedChanged.load())
+        keptLoaded_.PointsChanged = true;
     if (far.load()) {
         // A surface of 32,000 pixels or more: the plain painter draws any
         // position.
@@ -306,7 +317,9 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
     // The current edge is drawn in its place in the sequence, so the edges
     // after it may cross it.
     const TLineRun before{&picture.Transformed.Pen, transformedPixels_, EdgesBefore(picture)};
-    const TLineRun after{&picture.Transformed.Pen, transformedPixels_, EdgesAfter(picture)};
+    const std::span<const TEdge> edgesAfter = EdgesAfter(picture);
+    const TLineRun after{&picture.Transformed.Pen, transformedPixels_, edgesAfter,
+                         picture.Transformed.Edges.size() - edgesAfter.size()};
     const std::size_t transformedFailed = transformedFailure.load();
     const bool transformedFails = transformedFailed < transformedWorld.size();
     if (!transformedFails) {
@@ -382,16 +395,15 @@ void TFigurePainter::DrawFigures(QPainter& painter, TPicture& target, const TPic
 
 bool TFigurePainter::TKeptRun::Same(const TLineRun& run, const QRect& area) const
 {
-    return Held && Area == area && Pen == *run.Pen && std::ranges::equal(Points, run.Points) &&
-           std::ranges::equal(Lines, run.Lines);
+    return Held && !PointsChanged && Area == area && Pen == *run.Pen && std::ranges::equal(Lines, run.Lines);
 }
 
 void TFigurePainter::TKeptRun::Keep(const TLineRun& run, const QRect& area)
 {
     Area = area;
     Pen = *run.Pen;
-    Points.assign(run.Points.begin(), run.Points.end());
     Lines.assign(run.Lines.begin(), run.Lines.end());
+    PointsChanged = false;
     Held = true;
 }
 

@@ -98,9 +98,12 @@ private:
     // only the transformed figure.
     struct TKeptRun {
         bool Held = false;
+        // Whether the painter's table of the loaded figure's pixel positions
+        // changed since the run was kept: noted as the table is filled, so
+        // that no copy of it is kept.
+        bool PointsChanged = true;
         QRect Area;
         QPen Pen;
-        std::vector<TRasterPoint> Points;
         std::vector<TEdge> Lines;
 
         bool Same(const TLineRun& run, const QRect& area) const;

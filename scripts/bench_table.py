@@ -168,6 +168,25 @@ class LoadingSpeed:
         return chars >= 0.5 and stream >= 2.0, f"{chars:.2f}× from_chars, {stream:.1f}× ifstream"
 
 
+class MemoryBound:
+    """The peak at most 1.25 × (the model's tables + Qt's own), Qt's own being
+    the peak of the window with House.txt in the same column."""
+
+    # Three tables of 1,000,000 vertices (24 bytes each) and 1,000,000 edges (8 bytes).
+    TABLES_MIB = 1_000_000 * (3 * 24 + 8) / 2**20
+
+    def __init__(self, measure, qt):
+        self.measure, self.qt = measure, qt
+        self.text = f"≤ 1.25 × (the model's tables, {self.TABLES_MIB:.0f} MiB, + Qt's own: the House window)"
+
+    def judge(self, column):
+        value = self.measure.stat(column).median
+        limit = 1.25 * (self.TABLES_MIB + self.qt.stat(column).median)
+        if value <= limit:
+            return True, f"{value:.0f} of {limit:.0f} MiB"
+        return False, f"{value / limit:.2f}× the {limit:.0f} MiB"
+
+
 class AtLeast:
     """The median at least limit."""
 
@@ -288,7 +307,7 @@ def undo_rows():
     rows = []
     cases = [(f"BM_Undo/{n}", f"BM_PressArrows/{n}", f"{n:,} vertices") for n in (100, 10_000, 100_000, 1_000_000)]
     cases.append(("BM_UndoProtocolOpen/1000000", "BM_PressArrows/1000000",
-                  "1,000,000 vertices, the protocol open on 10,000 steps (its list painted too)"))
+                  "1,000,000 vertices, the protocol open on 10,000 steps (the rows it changed painted too)"))
     for undo, press, label in cases:
         undo, press = undo + "/process_time", press + "/process_time"
         rows.append(Row(f"Undo or redo, {label}", time(undo)))
@@ -334,6 +353,32 @@ def export_rows():
     ]
 
 
+def animation_rows():
+    """"Сохранить анимацию…" from the handler to the file renamed into place.
+    The memory is the resident peak beyond what the process held before, in
+    frames of the picture's size: it stays a few frames whatever the length,
+    the protocol's near its last step's."""
+    protocol = "BM_AnimationHouseProtocol/iterations:1"
+    last = "BM_AnimationHouseLastStep/iterations:1"
+    large = "BM_AnimationLargeStep/100000/iterations:1"
+    webp = "BM_AnimationHouseProtocolWebp/iterations:1"
+    peak = counter(protocol, "peak frames", 1, "frames")
+    return [
+        Row("Animation: a 30-step House protocol to GIF (391 frames)", time(protocol), AtMost(time(protocol), 3000.0)),
+        Row("Animation: a single step to GIF, 100,000 vertices (14 frames)", time(large), AtMost(time(large), 2000.0)),
+        Row("Animation: peak memory beyond the window's, the 30-step protocol", peak,
+            AtMost(peak, 8.0, "frames", "a few frames")),
+        Row("Animation: peak memory beyond the window's, its last step alone", counter(last, "peak frames", 1, "frames")),
+        Row("Animation: peak memory beyond the window's, a step of 100,000 vertices",
+            counter(large, "peak MB", 0, "MB")),
+        Row("Animation: the GIF of the 30-step protocol", counter(protocol, "file MB", 2, "MB")),
+        Row("Animation: the same protocol to WebP, lossless", time(webp)),
+        Row("Animation: the WebP of the 30-step protocol", counter(webp, "file MB", 2, "MB")),
+        Row("Animation: peak memory beyond the window's, the protocol to WebP (the encoder's own)",
+            counter(webp, "peak MB", 0, "MB")),
+    ]
+
+
 def load_rows():
     rows = []
     for name, label in (("BM_ReadFigureFile", "ReadFigureFile"), ("BM_LoadFigure", "LoadFigure")):
@@ -349,6 +394,8 @@ def startup_rows():
     bare = "BM_StartBare/iterations:30/manual_time"
     text = "BM_StartBareText/iterations:30/manual_time"
     started = time(form)
+    peak = counter("BM_PeakMemory/1000000/iterations:3/manual_time", "VmHWM_MiB", 0, "MiB")
+    house = counter(form, "VmHWM_MiB", 0, "MiB")
     return [
         Row("Start-up to first painted frame, Form1 with House.txt, from the process start", started,
             AtMost(started, 50.0)),
@@ -359,14 +406,14 @@ def startup_rows():
             counter(text, "inside_ms", unit="ms")),
         Row("Start-up in process, Form1 ÷ the text-only window",
             Ratio(counter(form, "inside_ms"), counter(text, "inside_ms"))),
-        Row("Peak memory (VmHWM), window with 1,000,000 vertices loaded and painted",
-            counter("BM_PeakMemory/1000000/iterations:3/manual_time", "VmHWM_MiB", 0, "MiB")),
-        Row("Peak memory (VmHWM), window with House.txt", counter(form, "VmHWM_MiB", 0, "MiB")),
+        Row("Peak memory (VmHWM), window with 1,000,000 vertices loaded and painted", peak,
+            MemoryBound(peak, house)),
+        Row("Peak memory (VmHWM), window with House.txt", house),
     ]
 
 
 ROWS = [Row("Threads in use (Qt's pool), of the machine's processors", Threads("BM_Press/100"))]
-ROWS += (press_rows() + figure_rows() + overlay_rows() + handler_rows() + undo_rows() + motion_rows() + export_rows()
+ROWS += (press_rows() + figure_rows() + overlay_rows() + handler_rows() + undo_rows() + motion_rows() + animation_rows() + export_rows()
          + load_rows() + startup_rows())
 
 

@@ -13,7 +13,7 @@ build_dir=${AFFINELAB_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(figure_loader text_to_float format_number)
+[[ ${#targets[@]} -gt 0 ]] || targets=(figure_loader text_to_float format_number lesson_reader)
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
   echo "fuzz: the time per target must be a whole number of seconds, not '$seconds'" >&2
   exit 2
@@ -33,14 +33,23 @@ pids=()
 for target in "${targets[@]}"; do
   # New inputs go to the first folder, in the build; the seeds are the
   # target's own tricky cases and, for the loader, the bundled figures and the
-  # test fixtures as they are.
+  # test fixtures as they are; for the lesson reader, the bundled lesson.
   folders=("$build_dir/corpus/$target" "$root/fuzz/corpus/$target")
   if [[ $target == figure_loader ]]; then
     folders+=("$root/data" "$root/tests/data")
   fi
+  if [[ $target == lesson_reader ]]; then
+    mkdir -p "$build_dir/corpus/lesson_reader_bundled"
+    cp "$root"/data/*.affinelab "$build_dir/corpus/lesson_reader_bundled/"
+    folders+=("$build_dir/corpus/lesson_reader_bundled")
+  fi
   mkdir -p "${folders[0]}"
-  # A double is 8 bytes; figure files and typed numbers are short texts.
+  # A double is 8 bytes; figure files and typed numbers are short texts, and
+  # lessons a few states long.
   options=(-max_len=4096)
+  if [[ $target == lesson_reader ]]; then
+    options=(-max_len=16384)
+  fi
   if [[ $target == format_number ]]; then
     options=(-max_len=8)
   fi

@@ -313,6 +313,7 @@ TEST(CommandLineTexts, TheHelpWordForWord)
                           "Opens the window with the figure of FILE, or with House.txt of the current\n"
                           "folder when no FILE is given. A figure file is plain text: the vertex count,\n"
                           "X and Y of each vertex, the edge count, the two vertex numbers of each edge.\n"
+                          "A FILE whose name ends in .affinelab is a lesson: a whole session saved before.\n"
                           "\n"
                           "Options:\n"
                           "  -h, --help     print this help and exit\n"
@@ -322,7 +323,7 @@ TEST(CommandLineTexts, TheHelpWordForWord)
                           "  --             take the next argument as FILE even if it begins with '-'\n"
                           "\n"
                           "Qt's own options, such as -platform NAME, are passed on to Qt.\n"
-                          "See affinelab(1) for the figure format.\n");
+                          "See affinelab(1) for the figure and lesson formats.\n");
 }
 
 TEST(CommandLineTexts, NameTheProgramItsVersionAndTheWayToHelp)

@@ -1067,7 +1067,8 @@ TEST_F(FigureFiles, EveryBundledFigureLoads)
 {
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(AFFINELAB_SAMPLE_DATA)) {
-        if (!entry.is_regular_file())
+        // A lesson beside the figures is no figure file (tests/tst_form1_lessons.cpp opens it).
+        if (!entry.is_regular_file() || entry.path().extension() == ".affinelab")
             continue;
         const std::string name = entry.path().filename().string();
         names.insert(name);

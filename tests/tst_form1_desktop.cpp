@@ -322,6 +322,7 @@ private slots:
                                                 "Повторить",
                                                 "Протокол…",
                                                 "Матрица по точкам…",
+                                                "Сохранить урок…",
                                                 "Показывать движение",
                                                 "Неподвижные точки и инвариантные прямые",
                                                 "Единичный квадрат и базис",
@@ -329,15 +330,17 @@ private slots:
                                                 "Подписи: P, ОP, номера вершин",
                                                 "Сохранить рисунок…",
                                                 "Копировать рисунок",
+                                                "Сохранить анимацию…",
                                                 "Язык",
                                                 "Справка",
                                                 "О программе"}
                                  << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z",
                                                 "Ctrl+H",       "Ctrl+Shift+P",
-                                                "Ctrl+M",       "Ctrl+Shift+F",
-                                                "Ctrl+Shift+B", "Ctrl+Shift+G",
-                                                "Ctrl+Shift+N", "Ctrl+S",
-                                                "Ctrl+Shift+I", "",
+                                                "Ctrl+Shift+S", "Ctrl+M",
+                                                "Ctrl+Shift+F", "Ctrl+Shift+B",
+                                                "Ctrl+Shift+G", "Ctrl+Shift+N",
+                                                "Ctrl+S",       "Ctrl+Shift+I",
+                                                "Ctrl+Shift+M", "",
                                                 "F1",           ""};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}
@@ -392,7 +395,8 @@ private slots:
             dialog.reject();
         });
         QTest::keyClick(f.Edit1, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(filters, QStringList({"Текстовые файлы (*.txt)", "Все файлы (*)"}));
+        QCOMPARE(filters, QStringList({"Фигуры и уроки (*.txt *.affinelab)", "Текстовые файлы (*.txt)",
+                                       "Уроки (*.affinelab)", "Все файлы (*)"}));
         QCOMPARE(VertexCount, 5);
         QVERIFY(window_.reports.isEmpty());
     }

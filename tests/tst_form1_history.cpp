@@ -199,6 +199,7 @@ private slots:
                          {"Повторить", false},
                          {"Протокол…", true},
                          {"Матрица по точкам…", true},
+                         {"Сохранить урок…", true},
                          {"Показывать движение", true},
                          {"Неподвижные точки и инвариантные прямые", true},
                          {"Единичный квадрат и базис", true},
@@ -206,6 +207,7 @@ private slots:
                          {"Подписи: P, ОP, номера вершин", true},
                          {"Сохранить рисунок…", true},
                          {"Копировать рисунок", true},
+                         {"Сохранить анимацию…", true},
                          {"Язык", true},
                          {"Справка", true},
                          {"О программе", true}};
@@ -447,6 +449,19 @@ private slots:
         QVERIFY2(counting->Painted > 0 && counting->Painted <= visible,
                  qPrintable(QString::number(counting->Painted)));
         QVERIFY2(counting->Sized <= 4, qPrintable(QString::number(counting->Sized)));
+
+        // An undo and a redo repaint the two rows whose mark of the current
+        // state moved, and nothing else of the list.
+        for (const bool undo : {true, false, true, false}) {
+            QCoreApplication::processEvents();
+            counting->Painted = 0;
+            if (undo)
+                f.UndoClick();
+            else
+                f.RedoClick();
+            QCoreApplication::processEvents();
+            QCOMPARE(counting->Painted, 2);
+        }
 
         // Undo goes back to the load across the gap.
         f.ChooseState(0);

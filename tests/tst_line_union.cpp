@@ -265,7 +265,10 @@ private slots:
     void runsRasterizedTogetherStayApart();
     void aRepeatedLineIsStrokedOnce();
     void coveredLinesAreNotStroked();
+    void drawingAgainElsewhereKeepsNoPixels_data();
+    void drawingAgainElsewhereKeepsNoPixels();
     void distancesAnswerAsThePixelsDo();
+    void convexCoverHoldsOnlyCoveredLines();
     void rasterReachIsThatOfAPlainRasterPainter();
 };
 
@@ -400,6 +403,68 @@ void TestLineUnion::coveredLinesAreNotStroked()
     QCOMPARE(lines.LinesStroked(), std::size_t{64});
 }
 
+void TestLineUnion::drawingAgainElsewhereKeepsNoPixels_data()
+{
+    QTest::addColumn<std::size_t>("threads");
+    QTest::newRow("one thread") << std::size_t{1};
+    QTest::newRow("many threads") << std::size_t{6};
+}
+
+void TestLineUnion::drawingAgainElsewhereKeepsNoPixels()
+{
+    // The same long lines over a square turned a little, drawn again and
+    // again as a figure is when the window is resized or the figure turns:
+    // the area, the points and the cut into runs change each time, and the
+    // lines stroked at the last drawing go first. Each drawing is the one of
+    // its own lines, to the pixel.
+    QFETCH(std::size_t, threads);
+    SetTaskRunner(ThreadPerTask(threads));
+    std::mt19937 rng(2718);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::vector<std::pair<double, double>> world(1500);
+    for (auto& [x, y] : world)
+        y = unit(rng), x = unit(rng);
+    std::vector<TEdge> lines(2500);
+    for (TEdge& line : lines)
+        line = {static_cast<std::int32_t>(1 + rng() % world.size()),
+                static_cast<std::int32_t>(1 + rng() % world.size())};
+    TLineUnion union2(TRasterTuning{64});
+    const QPen pen = MakePen(Red, 2);
+    for (int round = 0; round < 12; ++round) {
+        const QSize surface(150 + 7 * round, 120 + 5 * (round % 4));
+        const double turn = 0.05 * (round % 5);
+        const double scale = 0.45 * surface.height() - round;
+        TLineSet set{surface, {}, lines};
+        for (const auto& [x, y] : world)
+            set.Points.push_back(
+                {static_cast<std::int16_t>(
+                     std::lround(surface.width() / 2.0 + scale * (x * std::cos(turn) - y * std::sin(turn)))),
+                 static_cast<std::int16_t>(std::lround(surface.height() / 2.0 +
+                                                       scale * (x * std::sin(turn) + y * std::cos(turn))))});
+        // Cut into two runs around a line that moves, as the current edge does.
+        const std::size_t cut = 100 * static_cast<std::size_t>(round);
+        const std::span<const TEdge> all(set.Lines);
+        const TLineRun runs[] = {{&pen, set.Points, all.first(cut)},
+                                 {&pen, set.Points, all.subspan(cut + 1), cut + 1}};
+        const QRect area = round % 3 == 2 ? QRect(5, 3, surface.width() - 20, surface.height() - 9)
+                                          : QRect(QPoint(0, 0), surface);
+        QVERIFY(union2.Rasterize(runs, area));
+        for (std::size_t run = 0; run < 2; ++run) {
+            TLineSet alone = set;
+            alone.Lines.assign(runs[run].Lines.begin(), runs[run].Lines.end());
+            QVERIFY2(Filled(union2, run, Red, area) == EachInTurn(alone, pen, area),
+                     qPrintable(QStringLiteral("drawing %1, run %2: %3")
+                                    .arg(round)
+                                    .arg(run)
+                                    .arg(Differences(Filled(union2, run, Red, area),
+                                                     EachInTurn(alone, pen, area)))));
+        }
+        // Most lines lie inside what the others cover: they are not stroked.
+        QVERIFY2(union2.LinesStroked() < lines.size() / 2,
+                 qPrintable(QString::number(union2.LinesStroked())));
+    }
+}
+
 // A coverage of random tiles, mostly full, some with holes, some empty.
 void AddRandomTiles(TCoverage& coverage, std::mt19937& rng, int tilesY)
 {
@@ -475,6 +540,67 @@ void TestLineUnion::distancesAnswerAsThePixelsDo()
             AddRandomTiles(coverage, rng, tilesY);
         }
     }
+}
+
+void TestLineUnion::convexCoverHoldsOnlyCoveredLines()
+{
+    // A filled disc or a turned square with holes near its rim, and in half
+    // the rounds a few inside: lines the convex part holds are covered; and
+    // without holes inside it holds most of the lines between points well
+    // inside.
+    std::mt19937 rng(4242);
+    int held = 0;
+    int inside = 0;
+    for (int round = 0; round < 30; ++round) {
+        const int width = 40 + static_cast<int>(rng() % 200);
+        const int height = 40 + static_cast<int>(rng() % 200);
+        const double cx = width / 2.0 + static_cast<double>(rng() % 9) - 4.0;
+        const double cy = height / 2.0 + static_cast<double>(rng() % 9) - 4.0;
+        const double size = 0.4 * std::min(width, height);
+        const double turn = 0.1 * (rng() % 16);
+        const bool disc = round % 2 == 0;
+        const bool holesInside = round % 4 >= 2;
+        const auto within = [&](double x, double y, double r) {
+            const double u = std::cos(turn) * (x - cx) + std::sin(turn) * (y - cy);
+            const double v = -std::sin(turn) * (x - cx) + std::cos(turn) * (y - cy);
+            return disc ? u * u + v * v <= r * r : std::max(std::abs(u), std::abs(v)) <= r;
+        };
+        TCoverage coverage;
+        coverage.Reset(width, height);
+        for (int ty = 0; ty < coverage.TilesY(); ++ty)
+            for (int tx = 0; tx < coverage.TilesX(); ++tx) {
+                std::uint64_t bits = 0;
+                for (int bit = 0; bit < 64; ++bit) {
+                    const int row = bit / Tile;
+                    const double x = tx * Tile + bit % Tile + 0.5;
+                    const double y = ty * Tile + row + 0.5;
+                    const bool deep = within(x, y, size - 4.0);
+                    const bool hole = deep ? holesInside && rng() % 4000 == 0 : rng() % 30 == 0;
+                    if (within(x, y, size) && !hole)
+                        bits |= std::uint64_t{1} << bit;
+                }
+                coverage.Add(tx, ty, bits);
+            }
+        TTileDistances tiles;
+        tiles.Build(coverage);
+        TPixelDistances pixels;
+        pixels.Build(coverage);
+        for (int i = 0; i < 600; ++i) {
+            const auto end = [&](int limit) { return static_cast<std::int32_t>(rng() % (limit + 10)) - 5; };
+            const TSegment line{end(width), end(height), end(width), end(height)};
+            const bool holds = tiles.Convex().Holds(line);
+            if (holds)
+                QVERIFY(coverage.Covers(line, 1.45));
+            for (const double reach : {1.25, 1.45})
+                QCOMPARE(coverage.Covers(line, reach, tiles, pixels), coverage.Covers(line, reach));
+            if (!holesInside && within(line.X1, line.Y1, size - 8.0) &&
+                within(line.X2, line.Y2, size - 8.0)) {
+                ++inside;
+                held += holds ? 1 : 0;
+            }
+        }
+    }
+    QVERIFY2(held > inside / 2, qPrintable(QStringLiteral("%1 of %2").arg(held).arg(inside)));
 }
 
 void TestLineUnion::rasterReachIsThatOfAPlainRasterPainter()

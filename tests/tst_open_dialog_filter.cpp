@@ -11,7 +11,7 @@
 
 namespace {
 
-// The filter of the "Открыть" button, as the window gives it.
+// A filter of two choices, as the "Открыть" button had before lessons.
 const char OpenFilter[] = "Текстовые файлы|*.txt|Все файлы|*.*";
 
 }  // namespace
@@ -35,9 +35,15 @@ void TestOpenDialogFilter::nameFilters_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("filters");
-    QTest::newRow("the open button's filter")
-        << QString::fromUtf8(OpenFilter)
-        << QStringList{QString::fromUtf8("Текстовые файлы (*.txt)"), QString::fromUtf8("Все файлы (*)")};
+    QTest::newRow("two choices") << QString::fromUtf8(OpenFilter)
+                                 << QStringList{QString::fromUtf8("Текстовые файлы (*.txt)"),
+                                                QString::fromUtf8("Все файлы (*)")};
+    QTest::newRow("the open button's filter, figures and lessons")
+        << QString::fromUtf8(
+               "Фигуры и уроки|*.txt;*.affinelab|Текстовые файлы|*.txt|Уроки|*.affinelab|Все файлы|*.*")
+        << QStringList{QString::fromUtf8("Фигуры и уроки (*.txt *.affinelab)"),
+                       QString::fromUtf8("Текстовые файлы (*.txt)"), QString::fromUtf8("Уроки (*.affinelab)"),
+                       QString::fromUtf8("Все файлы (*)")};
     QTest::newRow("several patterns") << "Figures|*.txt;*.fig" << QStringList{"Figures (*.txt *.fig)"};
     QTest::newRow("spaces around patterns") << "Figures|*.txt; *.*" << QStringList{"Figures (*.txt *)"};
     QTest::newRow("unpaired name at the end") << "Text|*.txt|All" << QStringList{"Text (*.txt)"};

@@ -112,28 +112,24 @@
         <translation>Angle</translation>
     </message>
     <message>
-        <source>Текстовые файлы|*.txt|Все файлы|*.*</source>
-        <translation>Text files|*.txt|All files|*.*</translation>
-    </message>
-    <message>
         <source> №</source>
         <translation>No</translation>
     </message>
     <message>
         <source> Xст</source>
-        <translation>X old</translation>
+        <translation>X&#x200a;old</translation>
     </message>
     <message>
         <source> Yст</source>
-        <translation>Y old</translation>
+        <translation>Y&#x200a;old</translation>
     </message>
     <message>
         <source> Xнов</source>
-        <translation>X new</translation>
+        <translation>X&#x200a;new</translation>
     </message>
     <message>
         <source> Yнов</source>
-        <translation>Y new</translation>
+        <translation>Y&#x200a;new</translation>
     </message>
     <message>
         <source>Рисунок фигуры</source>
@@ -393,7 +389,7 @@
     </message>
     <message>
         <source>Окно показывает загруженную фигуру (чёрным) и преобразованную (красным), текущее ребро (фиолетовым), текущую вершину (зелёным кольцом) и оси координат (синим). Справа — таблица вершин: « Xст», « Yст» — координаты, как загружены, « Xнов», « Yнов» — после преобразования; под ней — накопленная матрица.</source>
-        <translation>The window shows the loaded figure (in black) and the transformed one (in red), the current edge (in purple), the current vertex (a green ring) and the coordinate axes (in blue). On the right is the table of vertices: “X old”, “Y old” are the coordinates as loaded, “X new”, “Y new” after the transformation; below it is the accumulated matrix.</translation>
+        <translation>The window shows the loaded figure (in black) and the transformed one (in red), the current edge (in purple), the current vertex (a green ring) and the coordinate axes (in blue). On the right is the table of vertices: “X&#x200a;old”, “Y&#x200a;old” are the coordinates as loaded, “X&#x200a;new”, “Y&#x200a;new” after the transformation; below it is the accumulated matrix.</translation>
     </message>
     <message>
         <source>КОМАНДЫ
@@ -405,11 +401,11 @@
 • «Поворот» на угол из поля «Угол пов.», в градусах: левая стрелка — против часовой стрелки, правая — по часовой (при отрицательном угле наоборот); «Вокруг (0,0)», «Вокруг т. P» или «Вокруг вершины» — текущей.
 «Координаты точки Р»: X и Y точки P. «Вершина» и «Ребро» — номера текущей вершины и текущего ребра; «Угол пов.» — от −95 до 120 с шагом 5.</source>
         <translation>COMMANDS
-Choose in a group what to transform the figure relative to, and press the left or the right arrow below the group. Each press multiplies the accumulated matrix on the right by the command's matrices.
+Choose in a group what to transform the figure relative to, and press the left or the right arrow below the group. Each press multiplies the accumulated matrix on the right by the command&apos;s matrices.
 • “Translation” by 0.2: the left arrow −0.2, the right one +0.2. “Along OX”, “Along OY”: along the axis; “Along OP”: along the line from the origin to the point P (the right arrow towards P); “Along the edge”: along the current edge (the right arrow from its first vertex to its second).
-• “Scaling”: the factor 0.8 (left arrow) or 1.25 (right arrow). “Along OX” multiplies x (the axis OY stays in place), “Along OY” multiplies y (the axis OX stays in place), “Along OP” the component along OP (the line through the origin across OP stays in place), “Along the edge” the component along the edge (the edge's first vertex and the line through it across the edge stay in place).
-• “Shear” with the step −0.1 (left arrow) or +0.1 (right arrow) = s. “Along OX”: x' = x + s·y; “Along OY”: y' = y + s·x; “Along OP” and “Along the edge”: along the line OP or the edge's line, whose points stay in place.
-• “Reflection”: both arrows do the same. “In OX” changes the sign of x (the mirror is the axis OY); “In the vertex” is the rotation by 180° about the current vertex; “In OP” mirrors in the line OP (it does nothing when P = (0, 0)); “In the edge” mirrors in the edge's line.
+• “Scaling”: the factor 0.8 (left arrow) or 1.25 (right arrow). “Along OX” multiplies x (the axis OY stays in place), “Along OY” multiplies y (the axis OX stays in place), “Along OP” the component along OP (the line through the origin across OP stays in place), “Along the edge” the component along the edge (the edge&apos;s first vertex and the line through it across the edge stay in place).
+• “Shear” with the step −0.1 (left arrow) or +0.1 (right arrow) = s. “Along OX”: x&apos; = x + s·y; “Along OY”: y&apos; = y + s·x; “Along OP” and “Along the edge”: along the line OP or the edge&apos;s line, whose points stay in place.
+• “Reflection”: both arrows do the same. “In OX” changes the sign of x (the mirror is the axis OY); “In the vertex” is the rotation by 180° about the current vertex; “In OP” mirrors in the line OP (it does nothing when P = (0, 0)); “In the edge” mirrors in the edge&apos;s line.
 • “Rotation” by the angle of the field “Angle”, in degrees: the left arrow anticlockwise, the right one clockwise (the other way round for a negative angle); “About (0,0)”, “About P” or “About the vertex”, the current one.
 “Coordinates of P”: X and Y of the point P. “Vertex” and “Edge” are the numbers of the current vertex and the current edge; “Angle” goes from −95 to 120 in steps of 5.</translation>
     </message>
@@ -417,7 +413,7 @@ Choose in a group what to transform the figure relative to, and press the left o
         <source>МАТРИЦА
 Точки — строки: p&apos; = p × M, где p = [x y 1]; поэтому перенос стоит в нижней строке матрицы, а команда X умножает матрицу справа: M := M × X. Числа в полях и в таблице показаны с двумя знаками после точки и не более чем двумя значащими цифрами (1.25 — как 1.30, 1234.5 — как 1.2E3); точное значение — в подсказке поля или ячейки. Введите девять чисел в поля и нажмите «Применить матрицу»: она заменит накопленную. Если в поле не число, ничего не меняется, а такое поле обводится красным, пока его не исправят. «Начальная» возвращает единичную матрицу. Десятичный разделитель — всегда точка.</source>
         <translation>MATRIX
-Points are rows: p' = p × M, where p = [x y 1]; so the translation stands in the matrix's bottom row, and a command X multiplies the matrix on the right: M := M × X. The numbers in the fields and in the table are shown with two digits after the point and at most two significant digits (1.25 as 1.30, 1234.5 as 1.2E3); the exact value is in the field's or the cell's tooltip. Type nine numbers into the fields and press “Apply matrix”: it replaces the accumulated one. If a field holds no number, nothing changes, and that field is framed in red until it is corrected. “Identity” brings back the identity matrix. The decimal separator is always the point.</translation>
+Points are rows: p&apos; = p × M, where p = [x y 1]; so the translation stands in the matrix&apos;s bottom row, and a command X multiplies the matrix on the right: M := M × X. The numbers in the fields and in the table are shown with two digits after the point and at most two significant digits (1.25 as 1.30, 1234.5 as 1.2E3); the exact value is in the field&apos;s or the cell&apos;s tooltip. Type nine numbers into the fields and press “Apply matrix”: it replaces the accumulated one. If a field holds no number, nothing changes, and that field is framed in red until it is corrected. “Identity” brings back the identity matrix. The decimal separator is always the point.</translation>
     </message>
     <message>
         <source>ФАЙЛ ФИГУРЫ
@@ -459,7 +455,7 @@ The decimal separator is the point; lines end in LF or CR LF. Save the file as p
         <source>Tab и Shift+Tab — к следующему и предыдущему элементу окна, последним — к рисунку; Enter или пробел нажимают кнопку; клавиши со стрелками выбирают пункт в группе; стрелки вверх и вниз меняют число в полях «Вершина», «Ребро» и «Угол пов.»; F1 открывает эту справку, Escape закрывает её.
 Shift+F1 показывает подсказку элемента, на котором фокус (поля матрицы, текущей ячейки таблицы, рисунка, кнопки со стрелкой), в отдельном окне; Escape закрывает его. Shift+F10 или клавиша контекстного меню открывает меню этого элемента, как правая кнопка мыши. После каждого шага, отмены и повтора программа чтения с экрана произносит, что делает новая матрица.</source>
         <translation>Tab and Shift+Tab go to the next and the previous control of the window, the picture last; Enter or Space presses a button; the arrow keys choose an item in a group; the up and down arrows change the number in the fields “Vertex”, “Edge” and “Angle”; F1 opens this help, Escape closes it.
-Shift+F1 shows the tooltip of the control with the focus (a matrix field, the table's current cell, the picture, an arrow button) in a window of its own; Escape closes it. Shift+F10 or the context menu key opens that control's menu, as the right mouse button does. After every step, undo and redo a screen reader says what the new matrix does.</translation>
+Shift+F1 shows the tooltip of the control with the focus (a matrix field, the table&apos;s current cell, the picture, an arrow button) in a window of its own; Escape closes it. Shift+F10 or the context menu key opens that control&apos;s menu, as the right mouse button does. After every step, undo and redo a screen reader says what the new matrix does.</translation>
     </message>
     <message>
         <source>«%1» — %2, %3</source>
@@ -479,19 +475,19 @@ Shift+F1 shows the tooltip of the control with the focus (a matrix field, the ta
     </message>
     <message>
         <source>в меню рисунка (правая кнопка мыши на рисунке)</source>
-        <translation>in the picture's menu (right mouse button on the picture)</translation>
+        <translation>in the picture&apos;s menu (right mouse button on the picture)</translation>
     </message>
     <message>
         <source>в меню поля матрицы (правая кнопка мыши на поле)</source>
-        <translation>in a matrix field's menu (right mouse button on the field)</translation>
+        <translation>in a matrix field&apos;s menu (right mouse button on the field)</translation>
     </message>
     <message>
         <source>в любом месте окна и в меню рисунка</source>
-        <translation>anywhere in the window and in the picture's menu</translation>
+        <translation>anywhere in the window and in the picture&apos;s menu</translation>
     </message>
     <message>
         <source>кнопка в этом окне и пункт меню рисунка</source>
-        <translation>a button in this window and an item of the picture's menu</translation>
+        <translation>a button in this window and an item of the picture&apos;s menu</translation>
     </message>
     <message>
         <source>для элемента окна, на котором фокус</source>
@@ -500,12 +496,6 @@ Shift+F1 shows the tooltip of the control with the focus (a matrix field, the ta
     <message>
         <source>кнопка в окне «Протокол»</source>
         <translation>a button in the window “Protocol”</translation>
-    </message>
-    <message>
-        <source>ФАЙЛЫ
-Программа ничего не запоминает между запусками и пишет на диск только то, что вы сохраните: рисунок командой «Сохранить рисунок…» — в формате PNG или SVG, и протокол командой «Сохранить протокол…» — в формате LaTeX или Markdown, в файл, выбранный в окне сохранения. Это окно открывается в папке, куда сохранялось в последний раз за этот запуск, иначе в папке «Изображения», иначе в домашней папке, и никогда в папке, куда писать нельзя. Фигуры только читаются.</source>
-        <translation>FILES
-The program remembers nothing between runs and writes to disk only what you save: the picture with “Save picture…”, as PNG or SVG, and the protocol with “Save protocol…”, as LaTeX or Markdown, into the file chosen in the save dialog. That dialog opens in the folder saved to last in this run, otherwise in the folder “Pictures”, otherwise in the home folder, and never in a folder that cannot be written to. Figures are only read.</translation>
     </message>
     <message>
         <source>affinelab %1
@@ -711,7 +701,7 @@ Distributed under the MIT licence:
     </message>
     <message>
         <source>Пары точек: в строке точка (x, y) и куда она должна перейти (x′, y′). Ячейка правится двойным щелчком или F2, Enter её принимает; числа пишутся с точкой. Пока окно открыто, щелчок по рисунку рядом с вершиной чёрной фигуры (не дальше 6 пикселей) ставит её точные координаты в первую пустую точку x, y, щелчок в другом месте — точку рисунка, округлённую до сотых, в первый пустой образ x′, y′.</source>
-        <translation>Point pairs: each row holds a point (x, y) and where it must go (x′, y′). Edit a cell with a double click or F2, Enter accepts it; numbers are written with a point. While the window is open, a click on the picture near a vertex of the black figure (within 6 pixels) puts its exact coordinates into the first empty point x, y; a click elsewhere puts the picture's point, rounded to hundredths, into the first empty image x′, y′.</translation>
+        <translation>Point pairs: each row holds a point (x, y) and where it must go (x′, y′). Edit a cell with a double click or F2, Enter accepts it; numbers are written with a point. While the window is open, a click on the picture near a vertex of the black figure (within 6 pixels) puts its exact coordinates into the first empty point x, y; a click elsewhere puts the picture&apos;s point, rounded to hundredths, into the first empty image x′, y′.</translation>
     </message>
     <message>
         <source>Вид отображения</source>
@@ -719,7 +709,7 @@ Distributed under the MIT licence:
     </message>
     <message>
         <source>Три пары точек задают аффинное отображение: третий столбец матрицы (0, 0, 1).</source>
-        <translation>Three point pairs give an affine mapping: the matrix's third column is (0, 0, 1).</translation>
+        <translation>Three point pairs give an affine mapping: the matrix&apos;s third column is (0, 0, 1).</translation>
     </message>
     <message>
         <source>Четыре пары точек задают проективное отображение, M33 = 1, где это возможно.</source>
@@ -771,11 +761,11 @@ Distributed under the MIT licence:
     </message>
     <message>
         <source>Точки — строки, как в окне: p&apos; = p × M, читается слева направо, перенос в нижней строке.</source>
-        <translation>Points are rows, as in the window: p' = p × M, read from left to right, the translation in the bottom row.</translation>
+        <translation>Points are rows, as in the window: p&apos; = p × M, read from left to right, the translation in the bottom row.</translation>
     </message>
     <message>
         <source>Точки — столбцы, как в учебниках: p&apos; = M · p, каждая матрица транспонирована, новый множитель слева.</source>
-        <translation>Points are columns, as in textbooks: p' = M · p, every matrix transposed, the new factor on the left.</translation>
+        <translation>Points are columns, as in textbooks: p&apos; = M · p, every matrix transposed, the new factor on the left.</translation>
     </message>
     <message>
         <source>Mₖ = Fₙ · … · F₁ · Mₖ₋₁: читается справа налево</source>
@@ -790,8 +780,130 @@ Distributed under the MIT licence:
 «Матрица по точкам…» (Ctrl+Shift+P, меню рисунка) открывает окно с таблицей пар: точка x, y и куда она должна перейти, x′, y′. Три пары задают аффинное отображение, четыре — проективное. Ячейка правится двойным щелчком или F2, Enter её принимает. Пока окно открыто, щелчок по рисунку рядом с вершиной чёрной фигуры ставит её точные координаты в первую пустую точку, щелчок в другом месте — точку рисунка, округлённую до сотых, в первый пустой образ; «Вершины 1–3» («Вершины 1–4») берёт точки из фигуры. «Применить» решает [x y 1] × M = w·[x′ y′ 1] и делает решение матрицей, одним шагом, как «Применить матрицу»; если точки лежат на одной прямой, под таблицей сказано, какие, и ничего не меняется. «Копировать систему» копирует решённые уравнения для LaTeX. Escape закрывает окно.
 В учебниках точки — столбцы: p&apos; = M · p, и матрица там — транспонированная матрица окна, а произведение читается справа налево. Подсказка поля матрицы кончается этой матрицей в записи столбцами; в окне «Протокол» выбор «Запись: M · p (столбцы)» пишет так все шаги, и экспорт протокола следует выбору.</source>
         <translation>MATRIX FROM POINTS AND COLUMN NOTATION
-“Matrix from points…” (Ctrl+Shift+P, the picture's menu) opens a window with a table of pairs: a point x, y and where it must go, x′, y′. Three pairs give an affine mapping, four a projective one. Edit a cell with a double click or F2, Enter accepts it. While the window is open, a click on the picture near a vertex of the black figure puts its exact coordinates into the first empty point, a click elsewhere puts the picture's point, rounded to hundredths, into the first empty image; “Vertices 1–3” (“Vertices 1–4”) takes the points from the figure. “Apply” solves [x y 1] × M = w·[x′ y′ 1] and makes the solution the matrix, in one step, as “Apply matrix” does; if the points lie on one line, the text below the table says which, and nothing changes. “Copy system” copies the equations solved for LaTeX. Escape closes the window.
-In textbooks points are columns: p' = M · p, the matrix there is the transpose of the window's, and the product is read from right to left. A matrix field's tooltip ends with that matrix in column notation; in the window “Protocol” the choice “Notation: M · p (columns)” writes every step so, and the protocol's export follows the choice.</translation>
+“Matrix from points…” (Ctrl+Shift+P, the picture&apos;s menu) opens a window with a table of pairs: a point x, y and where it must go, x′, y′. Three pairs give an affine mapping, four a projective one. Edit a cell with a double click or F2, Enter accepts it. While the window is open, a click on the picture near a vertex of the black figure puts its exact coordinates into the first empty point, a click elsewhere puts the picture&apos;s point, rounded to hundredths, into the first empty image; “Vertices 1–3” (“Vertices 1–4”) takes the points from the figure. “Apply” solves [x y 1] × M = w·[x′ y′ 1] and makes the solution the matrix, in one step, as “Apply matrix” does; if the points lie on one line, the text below the table says which, and nothing changes. “Copy system” copies the equations solved for LaTeX. Escape closes the window.
+In textbooks points are columns: p&apos; = M · p, the matrix there is the transpose of the window&apos;s, and the product is read from right to left. A matrix field&apos;s tooltip ends with that matrix in column notation; in the window “Protocol” the choice “Notation: M · p (columns)” writes every step so, and the protocol&apos;s export follows the choice.</translation>
+    </message>
+    <message>
+        <source>Фигуры и уроки|*.txt;*.affinelab|Текстовые файлы|*.txt|Уроки|*.affinelab|Все файлы|*.*</source>
+        <translation>Figures and lessons|*.txt;*.affinelab|Text files|*.txt|Lessons|*.affinelab|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Сохранить урок…</source>
+        <translation>Save lesson…</translation>
+    </message>
+    <message>
+        <source>Сохранить урок</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>Урок (*.affinelab)</source>
+        <translation>Lesson (*.affinelab)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить урок в файл «%1»: %2</source>
+        <translation>Could not save the lesson to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>имя файла урока должно кончаться на .affinelab</source>
+        <translation>the lesson file name must end in .affinelab</translation>
+    </message>
+    <message>
+        <source>Сохранить анимацию…</source>
+        <translation>Save animation…</translation>
+    </message>
+    <message>
+        <source>Сохранить анимацию</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Анимация GIF, последний шаг (*.gif)</source>
+        <translation>GIF animation, last step (*.gif)</translation>
+    </message>
+    <message>
+        <source>Анимация GIF, весь протокол (*.gif)</source>
+        <translation>GIF animation, whole protocol (*.gif)</translation>
+    </message>
+    <message>
+        <source>Анимация WebP, последний шаг (*.webp)</source>
+        <translation>WebP animation, last step (*.webp)</translation>
+    </message>
+    <message>
+        <source>Анимация WebP, весь протокол (*.webp)</source>
+        <translation>WebP animation, whole protocol (*.webp)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить анимацию в файл «%1»: %2</source>
+        <translation>Could not save the animation to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>анимация сохраняется только в формате GIF (.gif) или WebP (.webp).</source>
+        <translation>an animation is saved only as GIF (.gif) or WebP (.webp).</translation>
+    </message>
+    <message>
+        <source>в протоколе больше 300 состояний (%1), а анимация всего протокола держит не больше 300</source>
+        <translation>the protocol has more than 300 states (%1), and an animation of the whole protocol holds at most 300</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>there is not enough memory</translation>
+    </message>
+    <message>
+        <source>Кадр %1 из %2</source>
+        <translation>Frame %1 of %2</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ФАЙЛЫ
+Программа ничего не запоминает между запусками и пишет на диск только то, что вы сохраните в файл, выбранный в окне сохранения: рисунок командой «Сохранить рисунок…» — в формате PNG или SVG, протокол командой «Сохранить протокол…» — в формате LaTeX или Markdown, и урок командой «Сохранить урок…» — весь сеанс, фигуру и все шаги, в файл .affinelab. Окно сохранения открывается в папке, куда сохранялось в последний раз за этот запуск, иначе в папке «Изображения», иначе в домашней папке, и никогда в папке, куда писать нельзя. Фигуры только читаются. Урок открывается, как фигура, кнопкой «Открыть», перетаскиванием или из командной строки: он показывает то состояние, что было сохранено, а «Отменить», «Повторить» и протокол проходят те же шаги.</source>
+        <translation>FILES
+The program remembers nothing between runs and writes to disk only what you save into the file chosen in the save dialog: the picture with “Save picture…”, as PNG or SVG, the protocol with “Save protocol…”, as LaTeX or Markdown, and the lesson with “Save lesson…”, the whole session, the figure and every step, into a .affinelab file. The save dialog opens in the folder saved to last in this run, otherwise in the folder “Pictures”, otherwise in the home folder, and never in a folder that cannot be written to. Figures are only read. A lesson is opened as a figure is, with the button “Open”, by dropping it onto the window or from the command line: it shows the state that was saved, and “Undo”, “Redo” and the protocol go through the same steps.</translation>
+    </message>
+    <message>
+        <source>библиотека libwebp не той версии, с которой собрана программа</source>
+        <translation>the libwebp library is not the version the program was built with</translation>
+    </message>
+    <message>
+        <source>кодировщик анимации libwebp не запускается</source>
+        <translation>the libwebp animation encoder does not start</translation>
+    </message>
+    <message>
+        <source>кодирование не удалось</source>
+        <translation>encoding failed</translation>
+    </message>
+    <message>
+        <source>кадр другого размера, чем первый</source>
+        <translation>a frame of another size than the first</translation>
+    </message>
+    <message>
+        <source>в анимации нет ни одного кадра</source>
+        <translation>the animation has no frames</translation>
+    </message>
+    <message>
+        <source>ошибка GIF </source>
+        <translation>GIF error </translation>
+    </message>
+    <message>
+        <source>Не удалось открыть урок «%1»: %2</source>
+        <translation>Could not open the lesson “%1”: %2</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>the file is not found</translation>
+    </message>
+    <message>
+        <source>в файле %1 байт, а урок занимает не больше %2</source>
+        <translation>the file has %1 bytes, and a lesson takes at most %2</translation>
+    </message>
+    <message>
+        <source>файл длиннее %1 байт</source>
+        <translation>the file is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>there was not enough memory</translation>
     </message>
 </context>
 <context>
@@ -841,7 +953,7 @@ In textbooks points are columns: p' = M · p, the matrix there is the transpose 
 % M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.
 
 </source>
-        <translation>% Protocol of steps. Points are rows: p' = p × M; each step multiplies the matrix on the right:
+        <translation>% Protocol of steps. Points are rows: p&apos; = p × M; each step multiplies the matrix on the right:
 % M_k = M_{k-1} × F_1 × … × F_n. Needs the package amsmath.
 
 </translation>
@@ -854,7 +966,7 @@ In textbooks points are columns: p' = M · p, the matrix there is the transpose 
 </source>
         <translation># Protocol of steps
 
-Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.
+Points are rows: p&apos; = p × M; each step multiplies the matrix on the right: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.
 
 </translation>
     </message>
@@ -1064,7 +1176,7 @@ Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ
     </message>
     <message>
         <source>Линейная часть = сдвиг вдоль X на %1·y · масштаб ×%2 вдоль X и ×%3 вдоль Y · поворот на %4 (слева направо: p&apos; = p × M)</source>
-        <translation>Linear part = shear along X by %1·y · scaling ×%2 along X and ×%3 along Y · rotation by %4 (from left to right: p' = p × M)</translation>
+        <translation>Linear part = shear along X by %1·y · scaling ×%2 along X and ×%3 along Y · rotation by %4 (from left to right: p&apos; = p × M)</translation>
     </message>
     <message>
         <source>Горизонт (точки, у которых W становится 0): %1</source>
@@ -1214,7 +1326,7 @@ Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ
     </message>
     <message>
         <source>Номера вершин красной фигуры; номер текущего ребра в скобках: [%1]</source>
-        <translation>Vertex numbers of the red figure; the current edge's number in brackets: [%1]</translation>
+        <translation>Vertex numbers of the red figure; the current edge&apos;s number in brackets: [%1]</translation>
     </message>
     <message>
         <source>Номера вершин красной фигуры</source>
@@ -1424,7 +1536,7 @@ Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ
     </message>
     <message>
         <source>прямая ребра</source>
-        <translation>the edge's line</translation>
+        <translation>the edge&apos;s line</translation>
     </message>
     <message>
         <source>отражение относительно оси ОY: знак X меняется (пункт «Относ-но ОХ»)</source>
@@ -1512,8 +1624,8 @@ Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ
 % M_k = F_n · … · F_1 · M_{k-1}. Нужен пакет amsmath.
 
 </source>
-        <translation>% Protocol of steps. Points are columns: p' = M · p, read from right to left; every matrix is
-% the transpose of the window's, each step multiplies the matrix on the left:
+        <translation>% Protocol of steps. Points are columns: p&apos; = M · p, read from right to left; every matrix is
+% the transpose of the window&apos;s, each step multiplies the matrix on the left:
 % M_k = F_n · … · F_1 · M_{k-1}. Needs the package amsmath.
 
 </translation>
@@ -1526,7 +1638,7 @@ Points are rows: p' = p × M; each step multiplies the matrix on the right: Mₖ
 </source>
         <translation># Protocol of steps
 
-Points are columns: p' = M · p, read from right to left; every matrix is the transpose of the window's, each step multiplies the matrix on the left: Mₖ = Fₙ · … · F₁ · Mₖ₋₁.
+Points are columns: p&apos; = M · p, read from right to left; every matrix is the transpose of the window&apos;s, each step multiplies the matrix on the left: Mₖ = Fₙ · … · F₁ · Mₖ₋₁.
 
 </translation>
     </message>

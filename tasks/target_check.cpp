@@ -1,0 +1,368 @@
+#include "tasks/target_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+// Cells are numbered from the corner of the target's box; beyond this many
+// along a side they grow instead, so that every number fits in 64 bits. A cell
+// of at least 2·t is all the look-up needs.
+constexpr double MostCells = 1073741824.0;  // 2^30
+
+// A cell is a little wider than 2·t, so that the side a point is nearer to is
+// told right even where its place in the cell carries rounding.
+constexpr double CellWidening = 1.0 + 1.0 / 1024.0;
+
+constexpr std::uint32_t NoOne = std::numeric_limits<std::uint32_t>::max();
+
+}  // namespace
+
+namespace {
+
+// Half the larger side of the box, which a box as wide as the doubles reach
+// does not overflow.
+double HalfExtent(std::span<const TVertex> vertices)
+{
+    if (vertices.empty())
+        return 0.0;
+    double minX = vertices.front().X;
+    double maxX = minX;
+    double minY = vertices.front().Y;
+    double maxY = minY;
+    for (const TVertex& v : vertices) {
+        minX = std::min(minX, v.X);
+        maxX = std::max(maxX, v.X);
+        minY = std::min(minY, v.Y);
+        maxY = std::max(maxY, v.Y);
+    }
+    return std::max(maxX / 2 - minX / 2, maxY / 2 - minY / 2);
+}
+
+}  // namespace
+
+double FigureExtent(std::span<const TVertex> vertices)
+{
+    return 2.0 * HalfExtent(vertices);
+}
+
+std::uint64_t TTargetFigure::Hash(const TEdgeCells& cells)
+{
+    // A multiply-and-fold over the four numbers; cells are small integers.
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+    for (std::int64_t part : {cells.First.X, cells.First.Y, cells.Second.X, cells.Second.Y}) {
+        h ^= static_cast<std::uint64_t>(part) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ULL;
+    }
+    return h ^ (h >> 31);
+}
+
+const TTargetFigure::TSlot* TTargetFigure::Find(const TEdgeCells& cells) const
+{
+    for (std::uint64_t i = Hash(cells) & slotMask_;; i = (i + 1) & slotMask_) {
+        const TSlot& slot = slots_[i];
+        if (!slot.Used)
+            return nullptr;
+        if (slot.Cells == cells)
+            return &slot;
+    }
+}
+
+TTargetFigure::TSlot& TTargetFigure::Place(const TEdgeCells& cells)
+{
+    for (std::uint64_t i = Hash(cells) & slotMask_;; i = (i + 1) & slotMask_) {
+        TSlot& slot = slots_[i];
+        if (!slot.Used) {
+            slot.Used = true;
+            slot.Cells = cells;
+            return slot;
+        }
+        if (slot.Cells == cells)
+            return slot;
+    }
+}
+
+std::vector<TTargetFigure::TSegment> TTargetFigure::Segments(TFigureTables figure)
+{
+    const std::size_t count = figure.Vertices.size();
+    std::vector<bool> onEdge(count, false);
+    std::vector<TSegment> segments;
+    segments.reserve(figure.Edges.size());
+    for (const TEdge& edge : figure.Edges) {
+        if (edge.A < 1 || edge.B < 1 || static_cast<std::size_t>(edge.A) > count ||
+            static_cast<std::size_t>(edge.B) > count)
+            throw std::out_of_range("an edge names a vertex that is not in the figure");
+        segments.push_back({figure.Vertices[edge.A - 1], figure.Vertices[edge.B - 1]});
+        onEdge[edge.A - 1] = true;
+        onEdge[edge.B - 1] = true;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (!onEdge[i])
+            segments.push_back({figure.Vertices[i], figure.Vertices[i]});
+    return segments;
+}
+
+TTargetFigure::TEdgeCells TTargetFigure::Ordered(TCell a, TCell b)
+{
+    if (b.X < a.X || (b.X == a.X && b.Y < a.Y))
+        std::swap(a, b);
+    return {a, b};
+}
+
+TTargetFigure::TTargetFigure(TFigureTables target, double tolerance)
+{
+    const double half = HalfExtent(target.Vertices);
+    closeness_ = half > 0.0 ? 2.0 * (tolerance * half) : tolerance;
+    cellSize_ = std::max(2.0 * closeness_, 2.0 * (half / MostCells)) * CellWidening;
+    double minX = 0.0;
+    double minY = 0.0;
+    if (!target.Vertices.empty()) {
+        minX = target.Vertices.front().X;
+        minY = target.Vertices.front().Y;
+        for (const TVertex& v : target.Vertices) {
+            minX = std::min(minX, v.X);
+            minY = std::min(minY, v.Y);
+        }
+    }
+    originX_ = minX - closeness_;
+    originY_ = minY - closeness_;
+    reach_ = 2.0 * (half / cellSize_) + 2.0 * (closeness_ / cellSize_) + 1.0;
+
+    std::vector<TSegment> segments = Segments(target);
+    std::vector<std::pair<TEdgeCells, std::uint32_t>> keyed;
+    keyed.reserve(segments.size());
+    for (std::uint32_t i = 0; i < segments.size(); ++i) {
+        TCell from;
+        TCell to;
+        CellOf(segments[i].From, from);
+        CellOf(segments[i].To, to);
+        keyed.emplace_back(Ordered(from, to), i);
+    }
+    std::uint64_t capacity = 2;
+    while (capacity < 2 * keyed.size())
+        capacity *= 2;
+    slots_.assign(capacity, TSlot{});
+    slotMask_ = capacity - 1;
+    for (const auto& [cells, index] : keyed)
+        ++Place(cells).Range.End;
+    // Ranges laid end to end, then each segment put in its place.
+    std::uint32_t next = 0;
+    for (TSlot& slot : slots_)
+        if (slot.Used) {
+            slot.Range.Begin = next;
+            next += slot.Range.End;
+            slot.Range.End = slot.Range.Begin;
+        }
+    segments_.resize(segments.size());
+    for (const auto& [cells, index] : keyed)
+        segments_[Place(cells).Range.End++] = segments[index];
+    inOrder_ = std::move(segments);
+}
+
+double TTargetFigure::InCells(double coordinate, double origin) const
+{
+    // Across a box as wide as the doubles reach the difference overflows; the
+    // quotients do not.
+    const double difference = coordinate - origin;
+    if (std::isinf(difference))
+        return coordinate / cellSize_ - origin / cellSize_;
+    return difference / cellSize_;
+}
+
+bool TTargetFigure::CellOf(const TVertex& point, TCell& cell) const
+{
+    const double x = InCells(point.X, originX_);
+    const double y = InCells(point.Y, originY_);
+    if (!(x >= -1.0 && x <= reach_ && y >= -1.0 && y <= reach_))
+        return false;
+    cell = {static_cast<std::int64_t>(std::floor(x)), static_cast<std::int64_t>(std::floor(y))};
+    return true;
+}
+
+bool TTargetFigure::Close(const TSegment& a, const TSegment& b) const
+{
+    const auto near = [t = closeness_](const TVertex& p, const TVertex& q) {
+        return std::fabs(p.X - q.X) <= t && std::fabs(p.Y - q.Y) <= t;
+    };
+    return (near(a.From, b.From) && near(a.To, b.To)) || (near(a.From, b.To) && near(a.To, b.From));
+}
+
+void TTargetFigure::Candidates(const TSegment& segment, std::vector<std::uint32_t>& out) const
+{
+    out.clear();
+    TCell from;
+    TCell to;
+    if (!CellOf(segment.From, from) || !CellOf(segment.To, to))
+        return;
+    // A point within t of another lies in its cell or in the neighbour on the
+    // side of the cell it is nearer to, since a cell is at least 2·t wide.
+    const auto neighbours = [this](const TVertex& p, TCell c) {
+        const double fx = InCells(p.X, originX_) - static_cast<double>(c.X);
+        const double fy = InCells(p.Y, originY_) - static_cast<double>(c.Y);
+        const std::int64_t sx = fx < 0.5 ? -1 : 1;
+        const std::int64_t sy = fy < 0.5 ? -1 : 1;
+        return std::array<TCell, 4>{c, TCell{c.X + sx, c.Y}, TCell{c.X, c.Y + sy}, TCell{c.X + sx, c.Y + sy}};
+    };
+    const auto fromCells = neighbours(segment.From, from);
+    const auto toCells = neighbours(segment.To, to);
+    std::array<TEdgeCells, 16> keys;
+    std::size_t keyCount = 0;
+    for (const TCell& a : fromCells)
+        for (const TCell& b : toCells) {
+            const TEdgeCells key = Ordered(a, b);
+            if (std::find(keys.begin(), keys.begin() + keyCount, key) == keys.begin() + keyCount)
+                keys[keyCount++] = key;
+        }
+    for (std::size_t i = 0; i < keyCount; ++i) {
+        const TSlot* found = Find(keys[i]);
+        if (found == nullptr)
+            continue;
+        for (std::uint32_t k = found->Range.Begin; k < found->Range.End; ++k)
+            if (Close(segment, segments_[k]))
+                out.push_back(k);
+    }
+}
+
+bool TTargetFigure::IsReachedBy(TFigureTables figure) const
+{
+    const std::vector<TSegment> segments = Segments(figure);
+    if (segments.size() != segments_.size())
+        return false;
+    return SameInOrder(segments) || MatchAll(segments);
+}
+
+bool TTargetFigure::SameInOrder(const std::vector<TSegment>& segments) const
+{
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        if (!Close(segments[i], inOrder_[i]))
+            return false;
+    return true;
+}
+
+bool TTargetFigure::TakeInOwnCells(const TSegment& segment, std::uint32_t s,
+                                   std::vector<std::uint32_t>& firstFree,
+                                   std::vector<std::uint32_t>& targetOf,
+                                   std::vector<std::uint32_t>& segmentOf) const
+{
+    TCell from;
+    TCell to;
+    if (!CellOf(segment.From, from) || !CellOf(segment.To, to))
+        return false;
+    const TSlot* found = Find(Ordered(from, to));
+    if (found == nullptr)
+        return false;
+    const TRange range = found->Range;
+    // A repeated edge takes its copies in turn: the taken ones at the front are
+    // passed once, not at every copy.
+    std::uint32_t k = firstFree[range.Begin];
+    while (k < range.End && segmentOf[k] != NoOne)
+        ++k;
+    firstFree[range.Begin] = k;
+    for (; k < range.End; ++k)
+        if (segmentOf[k] == NoOne && Close(segment, segments_[k])) {
+            segmentOf[k] = s;
+            targetOf[s] = k;
+            return true;
+        }
+    return false;
+}
+
+bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
+{
+    const std::size_t n = segments.size();
+    std::vector<std::uint32_t> targetOf(n, NoOne);   // the figure's segment → the target's
+    std::vector<std::uint32_t> segmentOf(n, NoOne);  // the target's segment → the figure's
+    std::vector<std::uint32_t> candidates;
+    std::vector<std::uint32_t> unmatched;
+
+    // Each segment takes the first free target segment close to it. When the
+    // figure coincides with the target this matches everything at once; only
+    // segments near others within t can need the search below.
+    std::vector<std::uint32_t> firstFree(n);  // by a range's first segment: none free before it
+    for (std::uint32_t k = 0; k < n; ++k)
+        firstFree[k] = k;
+    for (std::uint32_t s = 0; s < n; ++s) {
+        if (TakeInOwnCells(segments[s], s, firstFree, targetOf, segmentOf))
+            continue;
+        Candidates(segments[s], candidates);
+        if (candidates.empty())
+            return false;
+        for (std::uint32_t k : candidates)
+            if (segmentOf[k] == NoOne) {
+                segmentOf[k] = s;
+                targetOf[s] = k;
+                break;
+            }
+        if (targetOf[s] == NoOne)
+            unmatched.push_back(s);
+    }
+
+    // The rest by augmenting paths, so that the match is one to one whenever
+    // one exists, not only when the first choices happen to allow it.
+    std::vector<std::uint32_t> parentSegment(n, NoOne);  // by target segment, on this search
+    std::vector<std::uint32_t> stamp(n, 0);
+    std::uint32_t search = 0;
+    for (std::uint32_t start : unmatched) {
+        ++search;
+        std::deque<std::uint32_t> queue{start};
+        std::uint32_t freeTarget = NoOne;
+        while (!queue.empty() && freeTarget == NoOne) {
+            const std::uint32_t s = queue.front();
+            queue.pop_front();
+            Candidates(segments[s], candidates);
+            for (std::uint32_t k : candidates) {
+                if (stamp[k] == search)
+                    continue;
+                stamp[k] = search;
+                parentSegment[k] = s;
+                if (segmentOf[k] == NoOne) {
+                    freeTarget = k;
+                    break;
+                }
+                queue.push_back(segmentOf[k]);
+            }
+        }
+        if (freeTarget == NoOne)
+            return false;
+        // Flip the path: each segment on it takes the target segment it reached.
+        for (std::uint32_t k = freeTarget; k != NoOne;) {
+            const std::uint32_t s = parentSegment[k];
+            const std::uint32_t previous = targetOf[s];
+            targetOf[s] = k;
+            segmentOf[k] = s;
+            k = previous;
+        }
+    }
+    return true;
+}
+
+bool MatrixReachesTarget(const TMatrix& reached, const TMatrix& target, double tolerance)
+{
+    // In long double, so that the sums of squares of large cells do not overflow.
+    long double ab = 0.0L;
+    long double bb = 0.0L;
+    long double largest = 0.0L;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const long double a = reached(r, c);
+            const long double b = target(r, c);
+            ab += a * b;
+            bb += b * b;
+            largest = std::max(largest, std::fabs(a));
+        }
+    if (bb == 0.0L)
+        return false;
+    const long double k = ab / bb;
+    if (k == 0.0L || !std::isfinite(k))
+        return false;
+    const long double allowed = static_cast<long double>(tolerance) * largest;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (!(std::fabs(reached(r, c) - k * target(r, c)) <= allowed))
+                return false;
+    return true;
+}
