@@ -20,6 +20,7 @@
 #include "app/form1_texts.h"
 #include "app/save_dialog.h"
 #include "app/saved_file.h"
+#include "app/translated_text.h"
 #include "encoders/gif_writer.h"
 #include "encoders/webp_writer.h"
 #include "geometry/fp_checks.h"
@@ -132,7 +133,7 @@ TAnimationFormat AnimationFormatOf(const QString& fileName)
         return TAnimationFormat::Gif;
     if (extension.compare(QStringLiteral("webp"), Qt::CaseInsensitive) == 0)
         return TAnimationFormat::Webp;
-    FailToSave(fileName, QString::fromUtf8(Texts::AnimationFormatUnknown), Texts::SaveAnimationFailed);
+    FailToSave(fileName, Tr(Texts::AnimationFormatUnknown), Texts::SaveAnimationFailed);
 }
 
 void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t states,
@@ -142,8 +143,7 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
     RefuseAllButPlainFiles(fileName, Texts::SaveAnimationFailed);
     const TAnimationFormat format = AnimationFormatOf(fileName);
     if (states > MostAnimatedStates)
-        FailToSave(fileName, QString::fromUtf8(Texts::AnimationTooLong).arg(states),
-                   Texts::SaveAnimationFailed);
+        FailToSave(fileName, Tr(Texts::AnimationTooLong).arg(states), Texts::SaveAnimationFailed);
     const TAnimationPlan plan = makePlan();
 
     QSaveFile file(fileName);
@@ -159,12 +159,12 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
     std::exception_ptr failure;
     const int frames = static_cast<int>(plan.Frames.size());
     const auto label = [&] {
-        return QString::fromUtf8(Texts::AnimationProgress)
+        return Tr(Texts::AnimationProgress)
             .arg(static_cast<qulonglong>(progress.FramesWritten.load()))
             .arg(frames);
     };
-    QProgressDialog dialog(label(), QString::fromUtf8(Texts::AnimationCancel), 0, frames, parent);
-    dialog.setWindowTitle(QString::fromUtf8(Texts::SaveAnimationTitle));
+    QProgressDialog dialog(label(), Tr(Texts::AnimationCancel), 0, frames, parent);
+    dialog.setWindowTitle(Tr(Texts::SaveAnimationTitle));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(ProgressAfterMs);
     dialog.setAutoClose(false);
@@ -212,11 +212,11 @@ void SaveAnimation(QWidget* parent, const QString& chosenName, std::size_t state
         try {
             std::rethrow_exception(failure);
         } catch (const std::bad_alloc&) {
-            FailToSave(fileName, QString::fromUtf8(Texts::AnimationOutOfMemory), Texts::SaveAnimationFailed);
+            FailToSave(fileName, Tr(Texts::AnimationOutOfMemory), Texts::SaveAnimationFailed);
         } catch (const std::exception& error) {
             FailToSave(fileName, QString::fromUtf8(error.what()), Texts::SaveAnimationFailed);
         } catch (...) {
-            FailToSave(fileName, QString::fromUtf8(UnknownErrorMessage), Texts::SaveAnimationFailed);
+            FailToSave(fileName, Tr(UnknownErrorMessage), Texts::SaveAnimationFailed);
         }
     }
     if (!file.commit())

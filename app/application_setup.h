@@ -19,3 +19,5 @@ QPalette DesignedPalette();
 // window's texts, Russian, whatever the system's locale. False when Debian's
 // qt6-translations-l10n is not installed: Qt's texts then stay in English.
 bool LoadToolkitTranslations(QCoreApplication& application);
+// Qt's own texts back in English, for the window in English.
+void RemoveToolkitTranslations(QCoreApplication& application);

@@ -9,17 +9,29 @@
 #include <array>
 #include <utility>
 
+#include "app/language_codes.h"
 #include "app/version.h"
 
 namespace {
 
 constexpr std::string_view ProgramName = "affinelab";
 
-constexpr std::array<TOwnOption, 3> OwnOptions = {{
+constexpr std::array<TOwnOption, 4> OwnOptions = {{
     {"h", "help", "", TCommandLine::TAction::ShowHelp, "print this help and exit"},
     {"", "version", "", TCommandLine::TAction::ShowVersion, "print the version and exit"},
     {"", MotionOption, "", TCommandLine::TAction::Run, "show each step as the figure moving (Ctrl+M)"},
+    {"", LanguageOption, "LANG", TCommandLine::TAction::Run, "the window's language: ru (the default) or en",
+     LanguageCodes},
 }};
+
+// The choices of an option, as a refusal lists them: "ru, en".
+std::string ChoicesText(std::span<const std::string_view> choices)
+{
+    std::string text;
+    for (std::string_view choice : choices)
+        text += (text.empty() ? "" : ", ") + std::string(choice);
+    return text;
+}
 
 // Qt's own options (QGuiApplication, QApplication and the X11 platform) that
 // take a value in the next argument, and those that stand alone. Qt reads them
@@ -208,6 +220,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::sp
             value = arguments[++i];
         }
         if (own != nullptr && value) {
+            if (!own->Choices.empty() &&
+                std::find(own->Choices.begin(), own->Choices.end(), *value) == own->Choices.end())
+                return Refused("'" + *value + "' is not a choice of '--" + std::string(own->LongName) +
+                               "'; the choices are: " + ChoicesText(own->Choices));
             line.Values[std::string(own->LongName)] = *value;
         } else if (own != nullptr) {
             line.Flags.emplace(own->LongName);

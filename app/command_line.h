@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// The program's command line: `affinelab [--motion] [FILE]`, --help and --version, and
+// The program's command line: `affinelab [--motion] [--lang LANG] [FILE]`, --help and --version, and
 // Qt's own options, which are handed on to the application object. Qt's
 // command-line parser reads it, and no application object is needed for that,
 // so --help, --version and a refused command line need no window system.
@@ -49,6 +49,9 @@ struct TOwnOption {
     // that takes none, its name to TCommandLine::Flags.
     TCommandLine::TAction Action;
     std::string_view Help;  // the help's line for it
+    // The values the option takes, when it takes one of a few; any other is
+    // refused. Empty: any value.
+    std::span<const std::string_view> Choices = {};
 };
 
 // The program's own options, in the help's order.
@@ -57,6 +60,10 @@ std::span<const TOwnOption> ProgramOptions();
 // The long name of the option that starts the window with "Показывать
 // движение" turned on.
 inline constexpr std::string_view MotionOption = "motion";
+
+// The long name of the option that chooses the window's language, one of
+// LanguageCodes (app/language_codes.h); Russian without it.
+inline constexpr std::string_view LanguageOption = "lang";
 
 // The exit code of a refused command line.
 inline constexpr int UsageExitCode = 2;

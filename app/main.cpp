@@ -8,6 +8,7 @@
 #include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/core_hooks.h"
+#include "app/language.h"
 #include "app/unit1.h"
 
 int main(int argc, char* argv[])
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.affinelab.Affinelab"));
     SetUpApplication(application);
+    if (const auto language = line.Values.find(LanguageOption); language != line.Values.end())
+        SetLanguage(application, LanguageOfCode(language->second));
     // Qt's thread pool for the core, and UpdateAll's display steps.
     InstallCoreHooks();
     TForm1 Form1(nullptr, line.FigureFile.value_or(TForm1::DefaultFigureFile));

@@ -13,6 +13,7 @@
 
 #include "app/form1_texts.h"
 #include "app/saved_file.h"
+#include "app/translated_text.h"
 #include "render/figure_painter.h"
 #include "render/picture_description.h"
 
@@ -43,7 +44,7 @@ TPictureFormat FormatOf(const QString& fileName)
         return TPictureFormat::Svg;
     if (extension.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
         return TPictureFormat::Png;
-    FailToSavePicture(fileName, QString::fromUtf8(Texts::PictureFormatUnknown));
+    FailToSavePicture(fileName, Tr(Texts::PictureFormatUnknown));
 }
 
 // The busy cursor for as long as it lives.

@@ -21,15 +21,11 @@
 
 #include "app/controls/announcer.h"
 #include "app/point_pairs_texts.h"
+#include "app/translated_text.h"
 #include "geometry/format_number.h"
 #include "geometry/number_text.h"
 
 namespace {
-
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A marked cell keeps the text it was refused with, so that the mark goes
 // when the text changes and not when the mark itself is set.
@@ -40,7 +36,7 @@ QString ColumnCaption(int column)
 {
     static const char* const captions[Columns] = {PairsTexts::ColumnX, PairsTexts::ColumnY,
                                                   PairsTexts::ColumnTargetX, PairsTexts::ColumnTargetY};
-    return Utf8(captions[column]);
+    return Tr(captions[column]);
 }
 
 // A cell names itself for screen readers: its pair, its column and its text.
@@ -49,7 +45,7 @@ public:
     QVariant data(int role) const override
     {
         if (role == Qt::AccessibleTextRole)
-            return Utf8(PairsTexts::CellName).arg(row() + 1).arg(ColumnCaption(column()), text());
+            return Tr(PairsTexts::CellName).arg(row() + 1).arg(ColumnCaption(column()), text());
         return QTableWidgetItem::data(role);
     }
     QTableWidgetItem* clone() const override { return new TPairCell(*this); }
@@ -66,7 +62,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (editor != nullptr)
-            editor->setAccessibleName(Utf8(PairsTexts::CellName)
+            editor->setAccessibleName(Tr(PairsTexts::CellName)
                                           .arg(index.row() + 1)
                                           .arg(ColumnCaption(index.column()), QString())
                                           .trimmed());
@@ -95,7 +91,7 @@ QString CellText(double v)
 
 TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setWindowTitle(Utf8(PairsTexts::Title));
+    setWindowTitle(Tr(PairsTexts::Title));
     // Only the main window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -108,19 +104,19 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setTabKeyNavigation(false);
-    table_->setAccessibleName(Utf8(PairsTexts::TableName));
-    table_->setToolTip(Utf8(PairsTexts::TableHelp));
+    table_->setAccessibleName(Tr(PairsTexts::TableName));
+    table_->setToolTip(Tr(PairsTexts::TableHelp));
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         const QVariant refused = item->data(MarkRole);
         if (refused.isValid() && refused.toString() != item->text())
             Mark(*item, false);
     });
 
-    affine_ = new QRadioButton(Utf8(PairsTexts::Affine), this);
-    projective_ = new QRadioButton(Utf8(PairsTexts::Projective), this);
+    affine_ = new QRadioButton(Tr(PairsTexts::Affine), this);
+    projective_ = new QRadioButton(Tr(PairsTexts::Projective), this);
     affine_->setChecked(true);
-    affine_->setToolTip(Utf8(PairsTexts::AffineHelp));
-    projective_->setToolTip(Utf8(PairsTexts::ProjectiveHelp));
+    affine_->setToolTip(Tr(PairsTexts::AffineHelp));
+    projective_->setToolTip(Tr(PairsTexts::ProjectiveHelp));
     affine_->setAccessibleName(affine_->text());
     projective_->setAccessibleName(projective_->text());
     auto* kinds = new QButtonGroup(this);
@@ -128,11 +124,11 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     kinds->addButton(projective_);
     connect(projective_, &QRadioButton::toggled, this, [this](bool on) { SetPairCount(on ? 4 : 3); });
 
-    vertices_ = new QPushButton(Utf8(PairsTexts::Vertices3), this);
-    apply_ = new QPushButton(Utf8(PairsTexts::Apply), this);
-    copySystem_ = new QPushButton(Utf8(PairsTexts::CopySystem), this);
-    apply_->setToolTip(Utf8(PairsTexts::ApplyHelp));
-    copySystem_->setToolTip(Utf8(PairsTexts::CopySystemHelp));
+    vertices_ = new QPushButton(Tr(PairsTexts::Vertices3), this);
+    apply_ = new QPushButton(Tr(PairsTexts::Apply), this);
+    copySystem_ = new QPushButton(Tr(PairsTexts::CopySystem), this);
+    apply_->setToolTip(Tr(PairsTexts::ApplyHelp));
+    copySystem_->setToolTip(Tr(PairsTexts::CopySystemHelp));
     for (QPushButton* button : {vertices_, apply_, copySystem_}) {
         button->setAutoDefault(false);
         button->setAccessibleName(button->text());
@@ -142,7 +138,7 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     connect(copySystem_, &QPushButton::clicked, this, [this] {
         if (const auto pairs = ReadPairs()) {
             QGuiApplication::clipboard()->setText(QString::fromStdString(PairsSystemLatexText(*pairs)));
-            announcer_->Say(Utf8(PairsTexts::SystemCopied));
+            announcer_->Say(Tr(PairsTexts::SystemCopied));
         }
     });
 
@@ -151,8 +147,8 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // In the tab order; reached by Tab only while it says something (Say).
     message_->setFocusPolicy(Qt::TabFocus);
-    message_->setAccessibleName(Utf8(PairsTexts::MessageName));
-    message_->setToolTip(Utf8(PairsTexts::MessageHelp));
+    message_->setAccessibleName(Tr(PairsTexts::MessageName));
+    message_->setToolTip(Tr(PairsTexts::MessageHelp));
     announcer_ = new Announcer(this);
 
     auto* kindRow = new QHBoxLayout;
@@ -198,9 +194,9 @@ void TPointPairsWindow::SetPairCount(int count)
         for (int c = 0; c < Columns; ++c)
             if (table_->item(r, c) == nullptr)
                 table_->setItem(r, c, new TPairCell);
-    vertices_->setText(Utf8(count == 4 ? PairsTexts::Vertices4 : PairsTexts::Vertices3));
+    vertices_->setText(Tr(count == 4 ? PairsTexts::Vertices4 : PairsTexts::Vertices3));
     vertices_->setAccessibleName(vertices_->text());
-    vertices_->setToolTip(Utf8(PairsTexts::VerticesHelp).arg(count));
+    vertices_->setToolTip(Tr(PairsTexts::VerticesHelp).arg(count));
     SetVertexCount(vertexCount_);
     Say({});
 }
@@ -252,7 +248,7 @@ void TPointPairsWindow::FillSources(const std::vector<TPoint>& points)
 void TPointPairsWindow::Mark(QTableWidgetItem& item, bool marked)
 {
     if (marked) {
-        item.setData(Qt::AccessibleDescriptionRole, Utf8(PairsTexts::NotANumber));
+        item.setData(Qt::AccessibleDescriptionRole, Tr(PairsTexts::NotANumber));
         item.setData(MarkRole, item.text());
     } else {
         item.setData(MarkRole, QVariant());
@@ -280,7 +276,7 @@ std::optional<std::vector<TPointPair>> TPointPairsWindow::ReadPairs()
                 continue;
             Mark(item, true);
             if (first.isEmpty())
-                first = Utf8(PairsTexts::CellNotANumber).arg(r + 1).arg(ColumnCaption(c));
+                first = Tr(PairsTexts::CellNotANumber).arg(r + 1).arg(ColumnCaption(c));
         }
     }
     if (!first.isEmpty()) {

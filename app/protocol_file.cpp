@@ -6,6 +6,7 @@
 
 #include "app/form1_texts.h"
 #include "app/saved_file.h"
+#include "app/translated_text.h"
 #include "history/protocol_export.h"
 
 std::optional<TProtocolFormat> ProtocolFormatOf(const QString& fileName)
@@ -21,9 +22,8 @@ void SaveProtocol(const QString& fileName, const THistory& history, TNotation no
 {
     const std::optional<TProtocolFormat> format = ProtocolFormatOf(fileName);
     if (!format)
-        throw std::runtime_error(QString::fromUtf8(Texts::SaveProtocolFailed)
-                                     .arg(fileName, QString::fromUtf8(Texts::ProtocolExtensionRefused))
-                                     .toStdString());
+        throw std::runtime_error(
+            Tr(Texts::SaveProtocolFailed).arg(fileName, Tr(Texts::ProtocolExtensionRefused)).toStdString());
     SaveFile(
         fileName,
         [&] {

@@ -74,6 +74,12 @@ void TProtocolModel::ChangedRow(int row)
         emit dataChanged(index(row), index(row));
 }
 
+void TProtocolModel::WordsChanged()
+{
+    if (rows_ > 0)
+        emit dataChanged(index(0), index(rows_ - 1));
+}
+
 void TProtocolModel::Follow(const THistoryChange& change)
 {
     using TKind = THistoryChange::TKind;

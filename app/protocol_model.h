@@ -31,6 +31,8 @@ public:
 
     // Announces a change that the history has just made.
     void Follow(const THistoryChange& change);
+    // Every row's words change with the window's language.
+    void WordsChanged();
 
     // How the rows write their factors and matrices; rows at first. A change
     // rewrites every row, which stays where it is.

@@ -18,6 +18,7 @@
 #include "app/protocol_list.h"
 #include "app/protocol_model.h"
 #include "app/protocol_row_delegate.h"
+#include "app/translated_text.h"
 #include "history/protocol.h"
 
 namespace {
@@ -28,8 +29,10 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
     button->setAutoDefault(false);
     button->setEnabled(action->isEnabled());
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button,
-                     [button, action] { button->setEnabled(action->isEnabled()); });
+    QObject::connect(action, &QAction::changed, button, [button, action] {
+        button->setText(action->text());
+        button->setEnabled(action->isEnabled());
+    });
     return button;
 }
 
@@ -40,7 +43,6 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     : QWidget(owner, Qt::Window),
       stop_(stop)
 {
-    setWindowTitle(QString::fromUtf8(Texts::ProtocolTitle));
     // Only the main window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -49,7 +51,11 @@ TProtocolWindow::TProtocolWindow(const THistory& history, QAction* play, QAction
     list_->setModel(model_);
     list_->setItemDelegate(new TProtocolRowDelegate(list_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setAccessibleName(QString::fromUtf8(Texts::ProtocolListName));
+    Retranslated(this, [this] {
+        setWindowTitle(Tr(Texts::ProtocolTitle));
+        list_->setAccessibleName(Tr(Texts::ProtocolListName));
+        model_->WordsChanged();
+    });
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);
     list_->addAction(copyLatex);
     list_->addAction(save);

@@ -10,21 +10,27 @@
 #include "app/point_pairs_texts.h"
 #include "app/protocol_model.h"
 #include "app/protocol_window.h"
+#include "app/translated_text.h"
 
 void TProtocolWindow::CreateNotationChoice()
 {
-    rowsButton_ = new QRadioButton(QString::fromUtf8(PairsTexts::RowsNotation), this);
-    columnsButton_ = new QRadioButton(QString::fromUtf8(PairsTexts::ColumnsNotation), this);
+    rowsButton_ = new QRadioButton(this);
+    columnsButton_ = new QRadioButton(this);
     rowsButton_->setChecked(true);
-    rowsButton_->setAccessibleName(rowsButton_->text());
-    columnsButton_->setAccessibleName(columnsButton_->text());
-    rowsButton_->setToolTip(QString::fromUtf8(PairsTexts::RowsNotationHelp));
-    columnsButton_->setToolTip(QString::fromUtf8(PairsTexts::ColumnsNotationHelp));
     auto* group = new QButtonGroup(this);
     group->addButton(rowsButton_);
     group->addButton(columnsButton_);
 
-    readingLine_ = new QLabel(QString::fromUtf8(PairsTexts::ColumnsReading), this);
+    readingLine_ = new QLabel(this);
+    Retranslated(this, [this] {
+        rowsButton_->setText(Tr(PairsTexts::RowsNotation));
+        columnsButton_->setText(Tr(PairsTexts::ColumnsNotation));
+        rowsButton_->setAccessibleName(rowsButton_->text());
+        columnsButton_->setAccessibleName(columnsButton_->text());
+        rowsButton_->setToolTip(Tr(PairsTexts::RowsNotationHelp));
+        columnsButton_->setToolTip(Tr(PairsTexts::ColumnsNotationHelp));
+        readingLine_->setText(Tr(PairsTexts::ColumnsReading));
+    });
     readingLine_->setVisible(false);
     connect(columnsButton_, &QRadioButton::toggled, this, [this](bool columns) {
         model_->SetNotation(columns ? TNotation::Columns : TNotation::Rows);

@@ -10,10 +10,11 @@
 
 #include "app/form1_texts.h"
 #include "app/save_dialog.h"
+#include "app/translated_text.h"
 
 void FailToSave(const QString& fileName, const QString& reason, const char* failedText)
 {
-    throw std::runtime_error(QString::fromUtf8(failedText).arg(fileName, reason).toStdString());
+    throw std::runtime_error(Tr(failedText).arg(fileName, reason).toStdString());
 }
 
 // QSaveFile would rename its new file over a name taken by anything but a
@@ -32,7 +33,7 @@ void RefuseAllButPlainFiles(const QString& fileName, const char* failedText)
         reason = Texts::TargetIsPipe;
     else if (S_ISSOCK(info.st_mode))
         reason = Texts::TargetIsSocket;
-    FailToSave(fileName, QString::fromUtf8(reason), failedText);
+    FailToSave(fileName, Tr(reason), failedText);
 }
 
 void SaveFile(const QString& fileName, const std::function<QByteArray()>& makeBytes, const char* failedText)

@@ -34,6 +34,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMargins;
+class QMenu;
 class QPainter;
 class QScrollArea;
 class Announcer;
@@ -129,6 +130,10 @@ public:
     QAction* AboutAction = nullptr;
     TextWindow* HelpWindow = nullptr;
     TextWindow* AboutWindow = nullptr;
+    // "Язык", just before "Справка" in the picture's menu: each language
+    // named in itself, the one chosen checked.
+    QAction* LanguageAction = nullptr;
+    QMenu* LanguageMenu = nullptr;
     // Undo and redo, the protocol window and its exports. Undo and redo are
     // enabled only when there is a state to go to.
     QAction* UndoAction = nullptr;
@@ -324,6 +329,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // The matrix fields' tooltips, built only when one is asked for.
@@ -343,6 +349,7 @@ private:
     // is and its menus show them; triggered, it runs handler through Handle.
     QAction* WindowAction(const char* caption, const QList<QKeySequence>& keys, void (TForm1::*handler)());
     void CreateHelpActions();
+    void CreateLanguageActions();
     void CreateHistoryActions();
     void CreateLessonActions();
     void FitNumberFields();
@@ -358,6 +365,8 @@ private:
     // After an undo, a redo or a row chosen in the protocol.
     void AnnounceHistoryMove(const THistoryChange& change);
     void Say(const std::string& text);
+    // One of the window's own texts, in the language chosen.
+    void Say(const char* source);
     // A state a playback shows, as it is reached.
     void AnnounceStateReached(std::size_t state);
     // The toggles and copies say what they did.
@@ -394,6 +403,8 @@ private:
     QString CoordinateDescription(int column, int row) const;
     QString CoordinateName(int column, int row) const;
     void ShowMatrixCell(int r, int c);
+    // A matrix field's accessible description: the exact value of its cell.
+    QString ExactValueDescription(int r, int c) const;
     void CreatePointPairsAction();
     // After a change of the history (a load among them): "Вершины 1–n" as the figure allows.
     void FollowFigureInPointPairs();
@@ -421,6 +432,8 @@ private:
     TFailureMemory failures_;
     std::uint64_t figureLoads_ = 0;
     bool frameFitted_ = false;  // tells one loaded figure from the next
+    // The control whose explanation "Пояснение" shows.
+    const QWidget* explained_ = nullptr;
     // The matrix the panel's description says, once it says one.
     std::optional<TMatrix> describedMatrix_;
 };

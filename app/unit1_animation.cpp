@@ -10,6 +10,7 @@
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
 #include "app/save_dialog.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 
 void TForm1::CreateAnimationActions()
@@ -35,12 +36,11 @@ TFrameLook TForm1::AnimationLook() const
 void TForm1::SaveAnimationClick()
 {
     // The file type chosen says what is saved; its order is the dialog's.
-    const TSaveChoice choice =
-        AskSaveFile(this, QString::fromUtf8(Texts::SaveAnimationTitle),
-                    {{QString::fromUtf8(Texts::GifLastStepFilter), QStringLiteral("gif")},
-                     {QString::fromUtf8(Texts::GifProtocolFilter), QStringLiteral("gif")},
-                     {QString::fromUtf8(Texts::WebpLastStepFilter), QStringLiteral("webp")},
-                     {QString::fromUtf8(Texts::WebpProtocolFilter), QStringLiteral("webp")}});
+    const TSaveChoice choice = AskSaveFile(this, Tr(Texts::SaveAnimationTitle),
+                                           {{Tr(Texts::GifLastStepFilter), QStringLiteral("gif")},
+                                            {Tr(Texts::GifProtocolFilter), QStringLiteral("gif")},
+                                            {Tr(Texts::WebpLastStepFilter), QStringLiteral("webp")},
+                                            {Tr(Texts::WebpProtocolFilter), QStringLiteral("webp")}});
     if (choice.FileName.isEmpty())
         return;
     SaveAnimationTo(choice.FileName,

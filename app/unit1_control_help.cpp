@@ -13,6 +13,7 @@
 #include "app/controls/option_group.h"
 #include "app/controls/spin_field.h"
 #include "app/form1_texts.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "geometry/number_text.h"
@@ -20,15 +21,6 @@
 #include "transforms/commands.h"
 #include "transforms/press_preview.h"
 #include "transforms/prose_number.h"
-
-namespace {
-
-QString Tr(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-}  // namespace
 
 std::optional<TCommandPlan> TForm1::PressPlanOf(const QWidget* button) const
 {

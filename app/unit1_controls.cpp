@@ -34,6 +34,7 @@
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
 #include "app/protocol_window.h"
+#include "app/translated_text.h"
 #include "geometry/model.h"
 
 namespace {
@@ -72,12 +73,12 @@ QFont SpinFont(int pixelSize)
     return font;
 }
 
-QFrame* MakePanel(QWidget* parent, const QString& name)
+QFrame* MakePanel(QWidget* parent, const char* name)
 {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
-    panel->setAccessibleName(name);
+    Retranslated(panel, [panel, name] { panel->setAccessibleName(Tr(name)); });
     return panel;
 }
 
@@ -119,17 +120,20 @@ QScrollArea* MakeScroller(QWidget* parent, QWidget* panel, Qt::Orientation direc
 
 QLabel* MakeLabel(QWidget* parent, const char* caption, int left, int top)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(parent);
     label->move(left, top);
-    label->adjustSize();  // sized to its text
+    Retranslated(label, [label, caption] {
+        label->setText(Tr(caption));
+        label->adjustSize();  // sized to its text
+    });
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, const QString& name)
+QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height, const char* name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(left, top, width, height);
-    edit->setAccessibleName(name);
+    Retranslated(edit, [edit, name] { edit->setAccessibleName(Tr(name)); });
     return edit;
 }
 
@@ -144,14 +148,24 @@ void NarrowOptionTexts(OptionGroup* group)
         group->Button(i)->setFont(font);
 }
 
+// A button with a caption.
+GlyphButton* MakeButton(QWidget* parent, const char* caption)
+{
+    auto* button = new GlyphButton(parent);
+    Retranslated(button, [button, caption] { button->setText(Tr(caption)); });
+    return button;
+}
+
 // A caption-less arrow button, named and explained for the keyboard and screen readers.
 GlyphButton* MakeArrow(QWidget* parent, GlyphButton::Glyph glyph, const QRect& geometry, const char* name)
 {
     auto* button = new GlyphButton(QString(), parent);
     button->SetGlyph(glyph);
     button->setGeometry(geometry);
-    button->setAccessibleName(QString::fromUtf8(name));
-    button->setToolTip(QString::fromUtf8(name));
+    Retranslated(button, [button, name] {
+        button->setAccessibleName(Tr(name));
+        button->setToolTip(Tr(name));
+    });
     return button;
 }
 
@@ -162,16 +176,29 @@ SpinField* MakeSpin(QWidget* parent, const QRect& geometry, int fontPixels, cons
     auto* field = new SpinField(parent);
     field->setGeometry(geometry);
     field->setFont(SpinFont(fontPixels));
-    field->setAccessibleName(QString::fromUtf8(label));
-    field->SetArrowAccessibleNames(QString::fromUtf8(upName), QString::fromUtf8(downName));
-    field->SetLimitWords(QString::fromUtf8(Texts::FirstValue), QString::fromUtf8(Texts::LastValue));
+    Retranslated(field, [field, label, upName, downName] {
+        field->setAccessibleName(Tr(label));
+        field->SetArrowAccessibleNames(Tr(upName), Tr(downName));
+        field->SetLimitWords(Tr(Texts::FirstValue), Tr(Texts::LastValue));
+    });
     return field;
 }
 
-QStringList AxisItems()
+QList<const char*> AxisItems()
 {
-    return {QString::fromUtf8(Texts::AlongX), QString::fromUtf8(Texts::AlongY),
-            QString::fromUtf8(Texts::AlongOP), QString::fromUtf8(Texts::AlongEdge)};
+    return {Texts::AlongX, Texts::AlongY, Texts::AlongOP, Texts::AlongEdge};
+}
+
+// A group of options with its caption and items in the language chosen.
+OptionGroup* MakeOptionGroup(QWidget* parent, const char* caption, const QList<const char*>& items)
+{
+    auto* group = new OptionGroup(QString(), QStringList(items.size(), QString()), parent);
+    Retranslated(group, [group, caption, items] {
+        group->setTitle(Tr(caption));
+        for (qsizetype i = 0; i < items.size(); ++i)
+            group->Button(static_cast<int>(i))->setText(Tr(items[i]));
+    });
+    return group;
 }
 
 // The window that UpdateAll's display steps reach.
@@ -191,7 +218,7 @@ TForm1::TForm1(QWidget* parent, std::string startFigure)
     // From here on UpdateAll's display steps reach this window, the start-up
     // load among them.
     ShowingTheModel = this;
-    setWindowTitle(QString::fromUtf8(Texts::FormCaption));
+    Retranslated(this, [this] { setWindowTitle(Tr(Texts::FormCaption)); });
     // Set on the window too, so that a desktop's palettes for single kinds
     // of control (buttons, fields) cannot reach the designed colours.
     setPalette(DesignedPalette());
@@ -241,13 +268,13 @@ void TForm1::CreateControls()
 {
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setGeometry(0, 0, 679, 488);
-    PaintBox1->setAccessibleName(QString::fromUtf8(Texts::PaintBox1Name));
+    Retranslated(PaintBox1, [this] { PaintBox1->setAccessibleName(Tr(Texts::PaintBox1Name)); });
 
-    Panel1 = MakePanel(this, QString::fromUtf8(Texts::Panel1Name));
+    Panel1 = MakePanel(this, Texts::Panel1Name);
     Panel1->resize(RightPanelWidth, RightPanelHeight);
     Panel1Scroll = MakeScroller(this, Panel1, Qt::Vertical);
     Panel1Scroll->setGeometry(679, 0, RightPanelWidth, RightPanelHeight);
-    V = MakePanel(this, QString::fromUtf8(Texts::VName));
+    V = MakePanel(this, Texts::VName);
     V->resize(DesignedClientWidth, BottomPanelHeight);
     VScroll = MakeScroller(this, V, Qt::Horizontal);
     VScroll->setGeometry(0, RightPanelHeight, DesignedClientWidth, BottomPanelHeight);
@@ -256,20 +283,20 @@ void TForm1::CreateControls()
     Label1 = MakeLabel(Panel1, Texts::Label1Caption, 8, 8);
     SG = new StringGrid(Panel1);
     SG->setGeometry(0, 32, 180, 289);
-    SG->setAccessibleName(QString::fromUtf8(Texts::Label1Caption));
+    Retranslated(SG, [this] { SG->setAccessibleName(Tr(Texts::Label1Caption)); });
     // The current cell's white text on a highlight dark enough to read it
     // (at least 4.5:1); Fusion's own gives 3.7:1.
     QPalette cells = SG->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         cells.setColor(group, QPalette::Highlight, SelectedCellColor);
     SG->setPalette(cells);
-    BitBtn1 = new GlyphButton(QString::fromUtf8(Texts::BitBtn1Caption), Panel1);
+    BitBtn1 = MakeButton(Panel1, Texts::BitBtn1Caption);
     BitBtn1->setGeometry(8, 328, 81, 25);
     BitBtn1->SetCaptionColor(QColor(0, 0, 128));
-    BitBtn2 = new GlyphButton(QString::fromUtf8(Texts::BitBtn2Caption), Panel1);
+    BitBtn2 = MakeButton(Panel1, Texts::BitBtn2Caption);
     BitBtn2->setGeometry(96, 328, 81, 25);
     BitBtn2->SetCaptionColor(QColor(0, 128, 0));
-    BitBtn3 = new GlyphButton(QString::fromUtf8(Texts::BitBtn3Caption), Panel1);
+    BitBtn3 = MakeButton(Panel1, Texts::BitBtn3Caption);
     BitBtn3->setGeometry(22, 448, 145, 33);
     BitBtn3->SetCaptionColor(QColor(255, 0, 0));
 
@@ -280,16 +307,17 @@ void TForm1::CreateControls()
         right = MakeArrow(V, GlyphButton::Glyph::RightArrow, QRect(rightX, top, 49, 25), rightName);
     };
 
-    RadioGroup1 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup1Caption), AxisItems(), V);
+    RadioGroup1 = MakeOptionGroup(V, Texts::RadioGroup1Caption, AxisItems());
     RadioGroup1->setGeometry(8, 8, 113, 81);
     arrowPair(BitBtn4, BitBtn5, 8, 72, 95, Texts::BitBtn4Name, Texts::BitBtn5Name);
 
-    GroupBox1 = new QGroupBox(QString::fromUtf8(Texts::GroupBox1Caption), V);
+    GroupBox1 = new QGroupBox(V);
+    Retranslated(GroupBox1, [this] { GroupBox1->setTitle(Tr(Texts::GroupBox1Caption)); });
     GroupBox1->setGeometry(680, 8, 169, 49);
     Label2 = MakeLabel(GroupBox1, Texts::Label2Caption, 8, 19);
-    Edit1 = MakeEdit(GroupBox1, 23, 17, 50, 21, QString::fromUtf8(Texts::Edit1Name));
+    Edit1 = MakeEdit(GroupBox1, 23, 17, 50, 21, Texts::Edit1Name);
     Label4 = MakeLabel(GroupBox1, Texts::Label4Caption, 80, 19);
-    Edit2 = MakeEdit(GroupBox1, 95, 17, 50, 21, QString::fromUtf8(Texts::Edit2Name));
+    Edit2 = MakeEdit(GroupBox1, 95, 17, 50, 21, Texts::Edit2Name);
     // No buddies: a screen reader would name each field by its label, "X="
     // or "Y=", instead of by its accessible name.
 
@@ -300,31 +328,29 @@ void TForm1::CreateControls()
     Label3->setBuddy(SE1);
     Label5->setBuddy(SE2);
 
-    RadioGroup2 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup2Caption), AxisItems(), V);
+    RadioGroup2 = MakeOptionGroup(V, Texts::RadioGroup2Caption, AxisItems());
     RadioGroup2->setGeometry(128, 8, 121, 81);
     arrowPair(BitBtn6, BitBtn7, 132, 196, 95, Texts::BitBtn6Name, Texts::BitBtn7Name);
 
-    RadioGroup3 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup3Caption), AxisItems(), V);
+    RadioGroup3 = MakeOptionGroup(V, Texts::RadioGroup3Caption, AxisItems());
     RadioGroup3->setGeometry(256, 8, 121, 81);
     arrowPair(BitBtn8, BitBtn9, 260, 324, 95, Texts::BitBtn8Name, Texts::BitBtn9Name);
 
-    RadioGroup4 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup4Caption),
-                                  {QString::fromUtf8(Texts::MirrorX), QString::fromUtf8(Texts::MirrorVertex),
-                                   QString::fromUtf8(Texts::MirrorOP), QString::fromUtf8(Texts::MirrorEdge)},
-                                  V);
+    RadioGroup4 = MakeOptionGroup(V, Texts::RadioGroup4Caption,
+                                  {Texts::MirrorX, Texts::MirrorVertex, Texts::MirrorOP, Texts::MirrorEdge});
     RadioGroup4->setGeometry(385, 9, 121, 81);
     arrowPair(BitBtn10, BitBtn11, 389, 453, 95, Texts::BitBtn10Name, Texts::BitBtn11Name);
-    BitBtn10->setAccessibleDescription(QString::fromUtf8(Texts::BitBtn10Description));
-    BitBtn11->setAccessibleDescription(QString::fromUtf8(Texts::BitBtn11Description));
+    Retranslated(V, [this] {
+        BitBtn10->setAccessibleDescription(Tr(Texts::BitBtn10Description));
+        BitBtn11->setAccessibleDescription(Tr(Texts::BitBtn11Description));
+    });
 
     SE3 = MakeSpin(V, QRect(809, 80, 48, 26), 13, Texts::Label6Caption, Texts::SE3UpName, Texts::SE3DownName);
     Label6 = MakeLabel(V, Texts::Label6Caption, 809, 61);
     Label6->setBuddy(SE3);
 
-    RadioGroup5 = new OptionGroup(QString::fromUtf8(Texts::RadioGroup5Caption),
-                                  {QString::fromUtf8(Texts::AroundOrigin), QString::fromUtf8(Texts::AroundP),
-                                   QString::fromUtf8(Texts::AroundVertex)},
-                                  V);
+    RadioGroup5 = MakeOptionGroup(V, Texts::RadioGroup5Caption,
+                                  {Texts::AroundOrigin, Texts::AroundP, Texts::AroundVertex});
     RadioGroup5->setGeometry(521, 9, 121, 81);
     arrowPair(BitBtn12, BitBtn13, 525, 589, 92, Texts::BitBtn12Name, Texts::BitBtn13Name);
 
@@ -343,7 +369,8 @@ void TForm1::CreateControls()
     for (OptionGroup* group : {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5})
         NarrowOptionTexts(group);
 
-    OpenDialog1 = new OpenDialog(QString::fromUtf8(Texts::OpenDialogFilter), this);
+    OpenDialog1 = new OpenDialog(QString(), this);
+    Retranslated(this, [this] { OpenDialog1->SetFilter(Tr(Texts::OpenDialogFilter)); });
 }
 
 void TForm1::WireEvents()

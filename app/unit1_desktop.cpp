@@ -17,6 +17,7 @@
 #include "app/paint_box.h"
 #include "app/picture_export.h"
 #include "app/save_dialog.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/matrix_text.h"
 #include "geometry/model.h"
@@ -38,7 +39,8 @@ QString LocalFileOf(const QMimeData* data)
 
 QAction* TForm1::WindowAction(const char* caption, const QList<QKeySequence>& keys, void (TForm1::*handler)())
 {
-    auto* item = new QAction(QString::fromUtf8(caption), this);
+    auto* item = new QAction(this);
+    Retranslated(this, [item, caption] { item->setText(Tr(caption)); });
     item->setShortcuts(keys);
     item->setShortcutVisibleInContextMenu(true);
     connect(item, &QAction::triggered, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
@@ -97,7 +99,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
         {SavePictureAction, CopyPictureAction, SaveAnimationAction},
-        {HelpAction, AboutAction},
+        {LanguageAction, HelpAction, AboutAction},
     };
 }
 
@@ -130,9 +132,9 @@ void TForm1::SavePictureTo(const QString& fileName)
 
 void TForm1::SavePictureClick()
 {
-    const QString fileName = AskSaveFileName(this, QString::fromUtf8(Texts::SavePictureTitle),
-                                             {{QString::fromUtf8(Texts::PngFilter), QStringLiteral("png")},
-                                              {QString::fromUtf8(Texts::SvgFilter), QStringLiteral("svg")}});
+    const QString fileName = AskSaveFileName(
+        this, Tr(Texts::SavePictureTitle),
+        {{Tr(Texts::PngFilter), QStringLiteral("png")}, {Tr(Texts::SvgFilter), QStringLiteral("svg")}});
     if (!fileName.isEmpty())
         SavePictureTo(fileName);
 }

@@ -19,6 +19,7 @@
 #include "app/controls/text_window.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "history/matrix_tooltip.h"
@@ -77,15 +78,14 @@ QString TForm1::ExplanationOf(const QWidget* control) const
     if (control == SG) {
         // The cell's tooltip is its exact value alone; here the cell is named.
         const QString exact = CoordinateHint(SG->Col(), SG->Row());
-        QString table = QString::fromUtf8(Texts::TableExplained);
+        QString table = Tr(Texts::TableExplained);
         if (exact.isEmpty())
             return table;
         const int column = SG->Col();
         const int row = SG->Row();
-        const QString cell = QString::fromUtf8(Texts::CellExplained)
-                                 .arg(row)
-                                 .arg(SG->Cell(column, 0).trimmed(), CoordinateCell(column, row));
-        return cell + u'\n' + QString::fromUtf8(Texts::ExactValue).arg(exact) + u'\n' + table;
+        const QString cell =
+            Tr(Texts::CellExplained).arg(row).arg(SG->Cell(column, 0).trimmed(), CoordinateCell(column, row));
+        return cell + u'\n' + Tr(Texts::ExactValue).arg(exact) + u'\n' + table;
     }
     if (control == PaintBox1)
         return PictureDescription();
@@ -99,8 +99,19 @@ void TForm1::ExplainClick()
     const QString text = ExplanationOf(control);
     if (text.isEmpty())
         return;
-    if (ExplanationWindow == nullptr)
-        ExplanationWindow = new TextWindow(QString::fromUtf8(Texts::ExplainCaption), this);
+    if (ExplanationWindow == nullptr) {
+        ExplanationWindow = new TextWindow(QString(), this);
+        Retranslated(ExplanationWindow, [this] {
+            ExplanationWindow->SetTitle(Tr(Texts::ExplainCaption));
+            // The explanation shown, in the language chosen.
+            const QString words = ExplanationOf(explained_);
+            if (!words.isEmpty()) {
+                ExplanationWindow->SetText(words);
+                ExplanationWindow->View()->setAccessibleDescription(words);
+            }
+        });
+    }
+    explained_ = control;
     ExplanationWindow->SetText(text);
     // A screen reader reads a text view's line at the caret, here the first;
     // as the view's description the whole text is read when it opens.
@@ -193,4 +204,9 @@ void TForm1::SayWhatActionsDo()
 void TForm1::Say(const std::string& text)
 {
     MatrixAnnouncer->Say(QString::fromStdString(text));
+}
+
+void TForm1::Say(const char* source)
+{
+    MatrixAnnouncer->Say(Tr(source));
 }

@@ -10,15 +10,11 @@
 #include "app/help_texts.h"
 #include "app/licence_text.h"
 #include "app/point_pairs_texts.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "app/version.h"
 
 namespace {
-
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // An action's caption as a menu shows it, without its mnemonic.
 QString CaptionOf(const QAction& action)
@@ -31,6 +27,7 @@ QString CaptionOf(const QAction& action)
 
 void TForm1::CreateHelpActions()
 {
+    CreateLanguageActions();
     HelpAction = WindowAction(Texts::HelpCaption, {QKeySequence(Qt::Key_F1)}, &TForm1::HelpClick);
     AboutAction = WindowAction(Texts::AboutCaption, {}, &TForm1::AboutClick);
 }
@@ -59,6 +56,7 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {SaveAnimationAction, Texts::PlacePictureMenu},
         {CopyMatrixAction, Texts::PlaceMatrixFieldMenu},
         {CopyMatrixLatexAction, Texts::PlaceMatrixFieldMenu},
+        {LanguageAction, Texts::PlacePictureMenu},
         {HelpAction, Texts::PlaceWindowAndPictureMenu},
         {AboutAction, Texts::PlaceHelpWindowAndPictureMenu},
         {ExplainAction, Texts::PlaceFocusedControl},
@@ -77,50 +75,60 @@ QString TForm1::HelpText() const
         for (const QKeySequence& key : item.Action->shortcuts())
             keys << key.toString(QKeySequence::NativeText);
         const QString shortcut = keys.join(QStringLiteral(", "));
-        items << (shortcut.isEmpty()
-                      ? Utf8(Texts::HelpItemWithoutShortcut).arg(CaptionOf(*item.Action), Utf8(item.Place))
-                      : Utf8(Texts::HelpItemWithShortcut)
-                            .arg(CaptionOf(*item.Action), shortcut, Utf8(item.Place)));
+        items
+            << (shortcut.isEmpty()
+                    ? Tr(Texts::HelpItemWithoutShortcut).arg(CaptionOf(*item.Action), Tr(item.Place))
+                    : Tr(Texts::HelpItemWithShortcut).arg(CaptionOf(*item.Action), shortcut, Tr(item.Place)));
     }
     const QStringList sections = {
-        Utf8(Texts::HelpIntro),
-        Utf8(Texts::HelpCommands),
-        Utf8(Texts::HelpMatrix),
-        Utf8(PairsTexts::HelpPointPairs),
-        Utf8(Texts::HelpFigureFile),
-        QStringList{Utf8(Texts::HelpKeysTitle), Utf8(Texts::HelpKeys), items.join(u'\n'),
-                    Utf8(Texts::HelpFieldMenu)}
+        Tr(Texts::HelpIntro),
+        Tr(Texts::HelpCommands),
+        Tr(Texts::HelpMatrix),
+        Tr(PairsTexts::HelpPointPairs),
+        Tr(Texts::HelpFigureFile),
+        QStringList{Tr(Texts::HelpKeysTitle), Tr(Texts::HelpKeys), items.join(u'\n'),
+                    Tr(Texts::HelpFieldMenu)}
             .join(u'\n'),
-        Utf8(Texts::HelpFiles),
+        Tr(Texts::HelpFiles),
     };
     return sections.join(QStringLiteral("\n\n"));
 }
 
 QString TForm1::AboutText() const
 {
-    return Utf8(Texts::AboutText)
+    return Tr(Texts::AboutText)
                .arg(QString::fromUtf8(AffinelabVersion.data(),
                                       static_cast<qsizetype>(AffinelabVersion.size()))) +
-           Utf8(LicenceText);
+           QString::fromUtf8(LicenceText);
 }
 
 void TForm1::HelpClick()
 {
     if (HelpWindow == nullptr) {
-        HelpWindow = new TextWindow(Utf8(Texts::HelpCaption), this);
-        QPushButton* about = HelpWindow->AddButton(Utf8(Texts::AboutCaption));
+        HelpWindow = new TextWindow(QString(), this);
+        QPushButton* about = HelpWindow->AddButton(QString());
         connect(about, &QPushButton::clicked, AboutAction, &QAction::trigger);
+        // After the actions, which name themselves first in a new language.
+        Retranslated(HelpWindow, [this, about] {
+            HelpWindow->SetTitle(Tr(Texts::HelpCaption));
+            about->setText(Tr(Texts::AboutCaption));
+            HelpWindow->SetText(HelpText());
+        });
+    } else {
+        // Written at each opening, so that it names the shortcuts as they are.
+        HelpWindow->SetText(HelpText());
     }
-    // Written at each opening, so that it names the shortcuts as they are.
-    HelpWindow->SetText(HelpText());
     HelpWindow->ShowAndFocus();
 }
 
 void TForm1::AboutClick()
 {
     if (AboutWindow == nullptr) {
-        AboutWindow = new TextWindow(Utf8(Texts::AboutCaption), this);
-        AboutWindow->SetText(AboutText());
+        AboutWindow = new TextWindow(QString(), this);
+        Retranslated(AboutWindow, [this] {
+            AboutWindow->SetTitle(Tr(Texts::AboutCaption));
+            AboutWindow->SetText(AboutText());
+        });
     }
     AboutWindow->ShowAndFocus();
 }

@@ -13,6 +13,7 @@
 #include "app/protocol_file.h"
 #include "app/protocol_window.h"
 #include "app/save_dialog.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "history/protocol_export.h"
@@ -36,7 +37,8 @@ void TForm1::CreateHistoryActions()
     // The same keys while undo or redo can do nothing: a disabled action
     // takes no key, so exactly one of each pair answers.
     const auto refusal = [this](const QAction* twin, const char* words) {
-        auto* refusing = new QAction(twin->text(), this);
+        auto* refusing = new QAction(this);
+        Retranslated(this, [refusing, twin] { refusing->setText(twin->text()); });
         refusing->setShortcuts(twin->shortcuts());
         connect(refusing, &QAction::triggered, this, [this, words] { Say(words); });
         addAction(refusing);
@@ -137,10 +139,9 @@ void TForm1::SaveProtocolClick()
     QWidget* parent = this;
     if (ProtocolWindow != nullptr && ProtocolWindow->isVisible())
         parent = ProtocolWindow;
-    const QString fileName =
-        AskSaveFileName(parent, QString::fromUtf8(Texts::SaveProtocolTitle),
-                        {{QString::fromUtf8(Texts::LatexFilter), QStringLiteral("tex")},
-                         {QString::fromUtf8(Texts::MarkdownFilter), QStringLiteral("md")}});
+    const QString fileName = AskSaveFileName(
+        parent, Tr(Texts::SaveProtocolTitle),
+        {{Tr(Texts::LatexFilter), QStringLiteral("tex")}, {Tr(Texts::MarkdownFilter), QStringLiteral("md")}});
     if (!fileName.isEmpty())
         SaveProtocolTo(fileName);
 }

@@ -11,6 +11,7 @@
 #include "app/form1_texts.h"
 #include "app/save_dialog.h"
 #include "app/saved_file.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/figure_loader.h"
 #include "geometry/model.h"
@@ -54,9 +55,8 @@ void TForm1::OpenLessonFile(const std::string& fileName)
 
 void TForm1::SaveLessonClick()
 {
-    const QString fileName =
-        AskSaveFileName(this, QString::fromUtf8(Texts::SaveLessonTitle),
-                        {{QString::fromUtf8(Texts::LessonFilter), QStringLiteral("affinelab")}});
+    const QString fileName = AskSaveFileName(this, Tr(Texts::SaveLessonTitle),
+                                             {{Tr(Texts::LessonFilter), QStringLiteral("affinelab")}});
     if (!fileName.isEmpty())
         SaveLessonTo(fileName);
 }
@@ -64,18 +64,16 @@ void TForm1::SaveLessonClick()
 void TForm1::SaveLessonTo(const QString& fileName)
 {
     if (!IsLessonFile(fileName))
-        throw std::runtime_error(QString::fromUtf8(Texts::SaveLessonFailed)
-                                     .arg(fileName, QString::fromUtf8(Texts::LessonExtensionRefused))
-                                     .toStdString());
+        throw std::runtime_error(
+            Tr(Texts::SaveLessonFailed).arg(fileName, Tr(Texts::LessonExtensionRefused)).toStdString());
     SaveFile(
         fileName,
         [&] {
             try {
                 return SessionLessonBytes(History, {VertexCount, SourceVertices, EdgeCount, Edges});
             } catch (const TLessonError& error) {
-                throw std::runtime_error(QString::fromUtf8(Texts::SaveLessonFailed)
-                                             .arg(fileName, QString::fromUtf8(error.what()))
-                                             .toStdString());
+                throw std::runtime_error(
+                    Tr(Texts::SaveLessonFailed).arg(fileName, QString::fromUtf8(error.what())).toStdString());
             }
         },
         Texts::SaveLessonFailed);

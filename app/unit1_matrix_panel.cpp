@@ -7,6 +7,7 @@
 #include "app/controls/field_mark.h"
 #include "app/controls/string_grid.h"
 #include "app/form1_texts.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/format_number.h"
 #include "geometry/model.h"
@@ -65,14 +66,14 @@ QString TForm1::CoordinateHint(int column, int row) const
 QString TForm1::CoordinateDescription(int column, int row) const
 {
     const QString exact = CoordinateHint(column, row);
-    return exact.isEmpty() ? QString() : QString::fromUtf8(Texts::ExactValue).arg(exact);
+    return exact.isEmpty() ? QString() : Tr(Texts::ExactValue).arg(exact);
 }
 
 QString TForm1::CoordinateName(int column, int row) const
 {
     if (!IsVertexRow(row) || column < 1)
         return {};
-    return QString::fromUtf8(Texts::CellName).arg(row).arg(CoordinateCell(column, row));
+    return Tr(Texts::CellName).arg(row).arg(CoordinateCell(column, row));
 }
 
 void TForm1::ShowMatrixAndTable()
@@ -95,7 +96,7 @@ void TForm1::BitBtn3Click(QObject*)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             if (!TryTextToFloat(MatrixEdits[3 * r + c]->text().toStdString(), typed(r, c))) {
-                MarkField(*MatrixEdits[3 * r + c], QString::fromUtf8(Texts::NotANumber));
+                MarkField(*MatrixEdits[3 * r + c], Tr(Texts::NotANumber));
                 // A screen reader hears the first, in reading order.
                 if (refusal.empty())
                     refusal = RefusedFieldText(r + 1, c + 1);
@@ -120,8 +121,12 @@ void TForm1::ShowMatrixCell(int r, int c)
     QLineEdit* field = MatrixEdits[3 * r + c];
     field->setText(QString::fromStdString(FormatNumber(CurrentMatrix(r, c))));
     // The exact value, for screen readers; the tooltip says the same and more.
-    field->setAccessibleDescription(QString::fromUtf8(Texts::ExactValue)
-                                        .arg(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c)))));
+    field->setAccessibleDescription(ExactValueDescription(r, c));
+}
+
+QString TForm1::ExactValueDescription(int r, int c) const
+{
+    return Tr(Texts::ExactValue).arg(QString::fromStdString(ExactNumberText(CurrentMatrix(r, c))));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

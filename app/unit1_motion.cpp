@@ -15,6 +15,7 @@
 #include "app/paint_box.h"
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
@@ -56,7 +57,8 @@ void TForm1::CreateMotionActions()
             WatchInput();
     });
 
-    MotionAction = new QAction(QString::fromUtf8(Texts::MotionCaption), this);
+    MotionAction = new QAction(this);
+    Retranslated(this, [this] { MotionAction->setText(Tr(Texts::MotionCaption)); });
     MotionAction->setCheckable(true);
     MotionAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     MotionAction->setShortcutVisibleInContextMenu(true);

@@ -3,6 +3,7 @@
 // window writes them.
 #include "app/point_pairs_texts.h"
 #include "app/protocol_window.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "history/matrix_tooltip.h"
@@ -12,7 +13,7 @@
 QString TForm1::MatrixFieldTooltip(int r, int c) const
 {
     return QString::fromStdString(MatrixFieldTooltipText(CurrentMatrix, r, c, LastAction)) + u'\n' +
-           QString::fromUtf8(PairsTexts::ColumnMatrixLine)
+           Tr(PairsTexts::ColumnMatrixLine)
                .arg(QString::fromStdString(ExactMatrixLine(Transposed(CurrentMatrix))));
 }
 

@@ -9,6 +9,7 @@
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
 #include "app/picture_overlays.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "render/picture_description.h"
@@ -16,7 +17,8 @@
 void TForm1::CreateOverlayActions()
 {
     const auto item = [this](const char* caption, QKeyCombination key) {
-        auto* action = new QAction(QString::fromUtf8(caption), this);
+        auto* action = new QAction(this);
+        Retranslated(this, [action, caption] { action->setText(Tr(caption)); });
         action->setCheckable(true);
         action->setShortcut(QKeySequence(key));
         action->setShortcutVisibleInContextMenu(true);

@@ -7,6 +7,7 @@
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
 #include "app/form1_texts.h"
+#include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
 #include "transforms/step_announcement.h"
@@ -23,7 +24,8 @@ void TForm1::FormCreate()
             auto* field = new QLineEdit(Panel1);
             field->setGeometry(8 + 55 * (c - 1), 346 + 24 * r, 52, 21);
             field->setText(QString::number(10 * r + c));
-            field->setAccessibleName(QString::fromUtf8(Texts::MatrixFieldName).arg(r).arg(c));
+            Retranslated(
+                field, [field, r, c] { field->setAccessibleName(Tr(Texts::MatrixFieldName).arg(r).arg(c)); });
             field->installEventFilter(this);
             field->show();
             MatrixEdits[3 * (r - 1) + (c - 1)] = field;
@@ -35,11 +37,13 @@ void TForm1::FormCreate()
     // asked for when shown.
     SG->SetDefaultColWidth(33);
     SG->SetColWidth(0, 20);
-    SG->SetCell(0, 0, QString::fromUtf8(Texts::HeaderNumber));
-    SG->SetCell(1, 0, QString::fromUtf8(Texts::HeaderXSource));
-    SG->SetCell(2, 0, QString::fromUtf8(Texts::HeaderYSource));
-    SG->SetCell(3, 0, QString::fromUtf8(Texts::HeaderXCurrent));
-    SG->SetCell(4, 0, QString::fromUtf8(Texts::HeaderYCurrent));
+    Retranslated(SG, [this] {
+        SG->SetCell(0, 0, Tr(Texts::HeaderNumber));
+        SG->SetCell(1, 0, Tr(Texts::HeaderXSource));
+        SG->SetCell(2, 0, Tr(Texts::HeaderYSource));
+        SG->SetCell(3, 0, Tr(Texts::HeaderXCurrent));
+        SG->SetCell(4, 0, Tr(Texts::HeaderYCurrent));
+    });
     SG->SetCellProvider([this](int column, int row) { return CoordinateCell(column, row); });
     SG->SetCellHintProvider([this](int column, int row) { return CoordinateHint(column, row); });
     SG->SetCellAccessibleProviders(

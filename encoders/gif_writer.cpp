@@ -86,7 +86,9 @@ void TGifWriter::Fail(int code)
     if (sinkError_)
         std::rethrow_exception(sinkError_);
     const char* reason = GifErrorString(code);
-    throw std::runtime_error(reason != nullptr ? reason : EncoderTexts::GifError + std::to_string(code));
+    throw std::runtime_error(reason != nullptr
+                                 ? reason
+                                 : EncoderTexts::EncoderText(EncoderTexts::GifError) + std::to_string(code));
 }
 
 void TGifWriter::Start(QSize size)
@@ -114,7 +116,7 @@ void TGifWriter::AddFrame(const QImage& frame, int delayMs)
     if (gif_ == nullptr)
         Start(frame.size());
     else if (frame.size() != size_)
-        throw std::runtime_error(EncoderTexts::FrameOfAnotherSize);
+        throw std::runtime_error(EncoderTexts::EncoderText(EncoderTexts::FrameOfAnotherSize));
     const TIndexedFrame indexed = IndexFrame(frame, kept_);
     const TColourMap palette(indexed.Palette);
 
@@ -143,7 +145,7 @@ void TGifWriter::AddFrame(const QImage& frame, int delayMs)
 void TGifWriter::Finish()
 {
     if (gif_ == nullptr)
-        throw std::runtime_error(EncoderTexts::NoFrames);
+        throw std::runtime_error(EncoderTexts::EncoderText(EncoderTexts::NoFrames));
     GifFileType* gif = gif_;
     gif_ = nullptr;
     int error = 0;

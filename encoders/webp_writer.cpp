@@ -17,7 +17,7 @@ WebPConfig FrameConfig()
 {
     WebPConfig config;
     if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, 0))
-        throw std::runtime_error(EncoderTexts::LibraryMismatch);
+        throw std::runtime_error(EncoderTexts::EncoderText(EncoderTexts::LibraryMismatch));
     config.exact = 1;
     return config;
 }
@@ -28,7 +28,7 @@ struct TWebpPicture {
     TWebpPicture()
     {
         if (!WebPPictureInit(&Picture))
-            throw std::runtime_error(EncoderTexts::LibraryMismatch);
+            throw std::runtime_error(EncoderTexts::EncoderText(EncoderTexts::LibraryMismatch));
     }
     ~TWebpPicture() { WebPPictureFree(&Picture); }
     TWebpPicture(const TWebpPicture&) = delete;
@@ -47,8 +47,9 @@ TWebpWriter::~TWebpWriter()
 void TWebpWriter::Fail() const
 {
     const char* reason = encoder_ != nullptr ? WebPAnimEncoderGetError(encoder_) : nullptr;
-    throw std::runtime_error(std::string("libwebp: ") +
-                             (reason != nullptr ? reason : EncoderTexts::EncodingFailed));
+    throw std::runtime_error(
+        std::string("libwebp: ") +
+        (reason != nullptr ? reason : EncoderTexts::EncoderText(EncoderTexts::EncodingFailed)));
 }
 
 void TWebpWriter::AddFrame(const QImage& frame, int delayMs)
@@ -56,16 +57,16 @@ void TWebpWriter::AddFrame(const QImage& frame, int delayMs)
     if (encoder_ == nullptr) {
         WebPAnimEncoderOptions options;
         if (!WebPAnimEncoderOptionsInit(&options))
-            throw std::runtime_error(EncoderTexts::LibraryMismatch);
+            throw std::runtime_error(EncoderTexts::EncoderText(EncoderTexts::LibraryMismatch));
         options.anim_params.loop_count = 0;  // for ever
         options.anim_params.bgcolor = 0xffffffff;
         options.allow_mixed = 0;  // lossless only
         encoder_ = WebPAnimEncoderNew(frame.width(), frame.height(), &options);
         if (encoder_ == nullptr)
-            throw std::runtime_error(EncoderTexts::EncoderCannotStart);
+            throw std::runtime_error(EncoderTexts::EncoderText(EncoderTexts::EncoderCannotStart));
         size_ = frame.size();
     } else if (frame.size() != size_) {
-        throw std::runtime_error(EncoderTexts::FrameOfAnotherSize);
+        throw std::runtime_error(EncoderTexts::EncoderText(EncoderTexts::FrameOfAnotherSize));
     }
     // RGBA bytes in this order on every machine.
     const QImage rgba = frame.convertToFormat(QImage::Format_RGBA8888);
@@ -84,7 +85,7 @@ void TWebpWriter::AddFrame(const QImage& frame, int delayMs)
 void TWebpWriter::Finish()
 {
     if (encoder_ == nullptr)
-        throw std::runtime_error(EncoderTexts::NoFrames);
+        throw std::runtime_error(EncoderTexts::EncoderText(EncoderTexts::NoFrames));
     // The last frame ends at the time given with no frame.
     if (!WebPAnimEncoderAdd(encoder_, nullptr, timestampMs_, nullptr))
         Fail();

@@ -20,7 +20,7 @@ void LoadFigure(const std::string& fileName)
     try {
         ReplaceFigure(std::move(figure));
     } catch (const std::bad_alloc&) {
-        throw InOutError(NotEnoughMemoryMessage);
+        throw InOutError(Say(NotEnoughMemoryMessage));
     }
     CurrentMatrix = IdentityMatrix;
     UpdateAll();

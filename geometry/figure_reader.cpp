@@ -10,6 +10,7 @@
 
 #include "geometry/c_locale.h"
 #include "geometry/fp_checks.h"
+#include "geometry/words.h"
 
 namespace {
 
@@ -280,14 +281,14 @@ private:
     bool failed_ = false;
 };
 
-std::string TooLargeMessage(std::int32_t count, const char* what, std::int32_t limit)
+std::string TooLargeMessage(std::int32_t count, const TWord& what, std::int32_t limit)
 {
-    return std::string("Число ") + what + " в фигуре — " + std::to_string(count) +
-           "; загрузить можно не более " + std::to_string(limit);
+    return Say(Word("Words", "Число %1 в фигуре — %2; загрузить можно не более %3"),
+               {Say(what), std::to_string(count), std::to_string(limit)});
 }
 
 // The statement of a count, which must be one the model can hold.
-std::int32_t ReadCount(FigureReader& reader, const char* what, std::int32_t limit)
+std::int32_t ReadCount(FigureReader& reader, const TWord& what, std::int32_t limit)
 {
     const std::int32_t count = reader.ReadInteger();
     reader.SkipLine();
@@ -302,7 +303,7 @@ TFigure ReadCheckedFigure(TByteSource& source)
     FigureReader reader(source);
     TFigure figure;
 
-    figure.VertexCount = ReadCount(reader, "вершин", MaxVertices);
+    figure.VertexCount = ReadCount(reader, Word("Words", "вершин"), MaxVertices);
     figure.Vertices.resize(static_cast<std::size_t>(UsedCount(figure.VertexCount)));
     for (TVertex& vertex : figure.Vertices) {
         vertex.X = reader.ReadReal();
@@ -312,7 +313,7 @@ TFigure ReadCheckedFigure(TByteSource& source)
         vertex.W = 1.0;
     }
 
-    figure.EdgeCount = ReadCount(reader, "рёбер", MaxEdges);
+    figure.EdgeCount = ReadCount(reader, Word("Words", "рёбер"), MaxEdges);
     figure.Edges.resize(static_cast<std::size_t>(UsedCount(figure.EdgeCount)));
     for (TEdge& edge : figure.Edges) {
         edge.A = reader.ReadInteger();
@@ -330,8 +331,8 @@ TFigure ReadCheckedFigure(TByteSource& source)
     for (std::size_t e = 0; e < edges; ++e) {
         for (const std::int32_t number : {figure.Edges[e].A, figure.Edges[e].B}) {
             if (number < 1 || static_cast<std::size_t>(number) > vertices)
-                throw InOutError("Ребро " + std::to_string(e + 1) + " ссылается на вершину " +
-                                 std::to_string(number) + ", которой нет в фигуре");
+                throw InOutError(Say(Word("Words", "Ребро %1 ссылается на вершину %2, которой нет в фигуре"),
+                                     {std::to_string(e + 1), std::to_string(number)}));
         }
     }
     return figure;
@@ -344,7 +345,7 @@ TFigure ReadFigure(TByteSource& source)
     try {
         return ReadCheckedFigure(source);
     } catch (const std::bad_alloc&) {
-        throw InOutError(NotEnoughMemoryMessage);
+        throw InOutError(Say(NotEnoughMemoryMessage));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "geometry/in_out_error.h"
+#include "geometry/words.h"
 
 namespace {
 
@@ -47,14 +48,14 @@ std::string RefusalOfSpecialFile(mode_t mode, const std::string& fileName)
 {
     if (S_ISDIR(mode))
         return FileErrorMessage(EISDIR, fileName);
-    const char* kind = "особый файл";
+    TWord refusal = Word("Words", "«%1» — особый файл, а не файл фигуры");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        kind = "устройство";
+        refusal = Word("Words", "«%1» — устройство, а не файл фигуры");
     else if (S_ISFIFO(mode))
-        kind = "именованный канал";
+        refusal = Word("Words", "«%1» — именованный канал, а не файл фигуры");
     else if (S_ISSOCK(mode))
-        kind = "сокет";
-    return "«" + fileName + "» — " + kind + ", а не файл фигуры";
+        refusal = Word("Words", "«%1» — сокет, а не файл фигуры");
+    return Say(refusal, {fileName});
 }
 
 // The message for a file that could not be opened. A socket always refuses to

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "geometry/words.h"
+
 // A failure to read a figure file, with the message the window shows:
 // "File not found", "Invalid filename", "Too many open files",
 // "File access denied", "Invalid numeric input", "I/O error <n>", or, in the
@@ -14,4 +16,4 @@ public:
 
 // The message when memory runs out while a figure is built or handed to the
 // model; the figure shown before stays.
-inline constexpr char NotEnoughMemoryMessage[] = "Не хватает памяти, чтобы загрузить фигуру";
+inline constexpr TWord NotEnoughMemoryMessage = Word("Words", "Не хватает памяти, чтобы загрузить фигуру");

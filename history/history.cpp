@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "geometry/words.h"
+
 THistory::THistory(THistoryState first, std::size_t stepLimit)
     : stepLimit_(std::max<std::size_t>(stepLimit, 1))
 {
@@ -69,7 +71,7 @@ THistoryChange THistory::Redo()
 THistoryChange THistory::MoveTo(std::size_t i)
 {
     if (i >= states_.size())
-        throw std::out_of_range("В истории нет такого состояния");
+        throw std::out_of_range(Say(Word("Words", "В истории нет такого состояния")));
     return i == cursor_ ? THistoryChange{} : MoveCursor(i);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "geometry/words.h"
 #include "transforms/command_description.h"
 
 TLastAction TLastAction::Command(const TCommandPlan& plan)
@@ -52,15 +53,16 @@ std::string TLastAction::Text() const
     case TKind::None:
         return {};
     case TKind::Command:
-        return "Последняя команда: " + CommandText(command_);
+        return Say(Word("Words", "Последняя команда: %1"), {CommandText(command_)});
     case TKind::FigureLoaded:
-        return "Загружена фигура " + std::filesystem::path(fileName_).filename().string();
+        return Say(Word("Words", "Загружена фигура %1"),
+                   {std::filesystem::path(fileName_).filename().string()});
     case TKind::IdentityReset:
-        return "Единичная матрица";
+        return Say(Word("Words", "Единичная матрица"));
     case TKind::MatrixTyped:
-        return "Матрица введена вручную";
+        return Say(Word("Words", "Матрица введена вручную"));
     case TKind::MatrixFromPoints:
-        return "Матрица по точкам: " + fileName_;
+        return Say(Word("Words", "Матрица по точкам: %1"), {fileName_});
     }
     return {};
 }

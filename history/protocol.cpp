@@ -1,10 +1,11 @@
 #include "history/protocol.h"
 
 #include "geometry/format_number.h"
+#include "geometry/words.h"
 
 namespace {
 
-constexpr char NothingLoadedWords[] = "Начало: фигура не загружена";
+constexpr TWord NothingLoadedWords = Word("Words", "Начало: фигура не загружена");
 
 bool HasGap(const THistory& history)
 {
@@ -14,10 +15,10 @@ bool HasGap(const THistory& history)
 std::string GapWords(const THistory& history)
 {
     const std::uint64_t last = history.DroppedSteps();
-    const std::string kept = " (хранятся последние " + std::to_string(history.StepLimit()) + ")";
+    const std::string limit = std::to_string(history.StepLimit());
     if (last == 1)
-        return "Шаг 1 отброшен" + kept;
-    return "Шаги 1–" + std::to_string(last) + " отброшены" + kept;
+        return Say(Word("Words", "Шаг 1 отброшен (хранятся последние %1)"), {limit});
+    return Say(Word("Words", "Шаги 1–%1 отброшены (хранятся последние %2)"), {std::to_string(last), limit});
 }
 
 template <typename CellText>
@@ -72,7 +73,7 @@ TProtocolRow ProtocolRow(const THistory& history, std::size_t row, TNotation not
     result.State = *state;
     result.Number = history.StepNumber(*state);
     result.Current = *state == history.Cursor();
-    result.Words = s.Action.Kind() == TLastAction::TKind::None ? NothingLoadedWords : s.Action.Words();
+    result.Words = s.Action.Kind() == TLastAction::TKind::None ? Say(NothingLoadedWords) : s.Action.Words();
     result.Factors = WrittenFactorChain(s.Action.Factors(), notation);
     result.Matrix = WrittenMatrix(s.Matrix, notation);
     return result;
@@ -94,10 +95,10 @@ std::string ProtocolRowText(const TProtocolRow& row)
         return row.Words;
     std::string text = std::to_string(row.Number) + ". " + row.Words;
     if (!row.Factors.empty())
-        text += "; множители: " + row.Factors;
-    text += "; матрица: " + RoundedMatrixLine(row.Matrix);
+        text += Say(Word("Words", "; множители: %1"), {row.Factors});
+    text += Say(Word("Words", "; матрица: %1"), {RoundedMatrixLine(row.Matrix)});
     if (row.Current)
-        text += "; текущее состояние";
+        text += Say(Word("Words", "; текущее состояние"));
     return text;
 }
 
@@ -105,5 +106,5 @@ std::string ProtocolRowExactText(const TProtocolRow& row)
 {
     if (row.Gap)
         return {};
-    return "Матрица после шага, точно: " + ExactMatrixLine(row.Matrix);
+    return Say(Word("Words", "Матрица после шага, точно: %1"), {ExactMatrixLine(row.Matrix)});
 }

@@ -7,6 +7,7 @@
 
 #include "geometry/format_number.h"
 #include "geometry/matrix_text.h"
+#include "geometry/words.h"
 #include "history/protocol.h"
 #include "transforms/factor_text.h"
 #include "transforms/factors.h"
@@ -115,7 +116,7 @@ std::size_t FactorNumber(const TStep& step, std::size_t i)
     return step.Notation == TNotation::Rows ? i + 1 : step.Factors.size() - i;
 }
 
-constexpr char CurrentMark[] = " (текущее состояние; следующие шаги отменены)";
+constexpr TWord CurrentMark = Word("Words", " (текущее состояние; следующие шаги отменены)");
 
 void WriteLatexStep(std::string& text, const TStep& step)
 {
@@ -125,11 +126,11 @@ void WriteLatexStep(std::string& text, const TStep& step)
         return;
     }
     const std::string number = std::to_string(row.Number);
-    text += "\\noindent\\textbf{Шаг " + number + ".} " + LatexWords(row.Words);
+    text += "\\noindent\\textbf{" + Say(Word("Words", "Шаг %1."), {number}) + "} " + LatexWords(row.Words);
     if (step.Marked)
-        text += LatexWords(CurrentMark);
+        text += LatexWords(Say(CurrentMark));
     if (!row.Factors.empty())
-        text += "\\\\\nМножители: " + LatexWords(row.Factors);
+        text += "\\\\\n" + Say(Word("Words", "Множители: %1"), {LatexWords(row.Factors)});
     text += "\n\\begin{align*}\nM_{" + number + "} &=";
     if (!step.Factors.empty()) {
         const std::string before = "M_{" + std::to_string(row.Number - 1) + "}";
@@ -173,12 +174,13 @@ void WriteMarkdownStep(std::string& text, const TStep& step)
         return;
     }
     const std::string m = "M" + SubscriptDigits(row.Number);
-    text += "## Шаг " + std::to_string(row.Number) + ". " + MarkdownWords(row.Words);
+    text +=
+        "## " + Say(Word("Words", "Шаг %1."), {std::to_string(row.Number)}) + " " + MarkdownWords(row.Words);
     if (step.Marked)
-        text += CurrentMark;
+        text += Say(CurrentMark);
     text += "\n\n";
     if (!row.Factors.empty())
-        text += "Множители: " + MarkdownWords(row.Factors) + "\n\n";
+        text += Say(Word("Words", "Множители: %1"), {MarkdownWords(row.Factors)}) + "\n\n";
     if (!step.Factors.empty()) {
         const std::string before = "M" + SubscriptDigits(row.Number - 1);
         const bool rows = step.Notation == TNotation::Rows;
@@ -205,11 +207,12 @@ std::string ProtocolLatexText(const THistory& history, TNotation notation)
 {
     std::string text =
         notation == TNotation::Rows
-            ? "% Протокол шагов. Точки — строки: p' = p × M; каждый шаг умножает матрицу справа:\n"
-              "% M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.\n\n"
-            : "% Протокол шагов. Точки — столбцы: p' = M · p, читается справа налево; каждая матрица —\n"
-              "% транспонированная матрица окна, каждый шаг умножает матрицу слева:\n"
-              "% M_k = F_n · … · F_1 · M_{k-1}. Нужен пакет amsmath.\n\n";
+            ? Say(Word("Words", "% Протокол шагов. Точки — строки: p' = p × M; каждый шаг умножает "
+                                "матрицу справа:\n% M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.\n\n"))
+            : Say(Word("Words",
+                       "% Протокол шагов. Точки — столбцы: p' = M · p, читается справа налево; каждая "
+                       "матрица —\n% транспонированная матрица окна, каждый шаг умножает матрицу "
+                       "слева:\n% M_k = F_n · … · F_1 · M_{k-1}. Нужен пакет amsmath.\n\n"));
     ForEachRow(history, notation, [&text](const TStep& step) { WriteLatexStep(text, step); });
     return text;
 }
@@ -218,11 +221,11 @@ std::string ProtocolMarkdownText(const THistory& history, TNotation notation)
 {
     std::string text =
         notation == TNotation::Rows
-            ? "# Протокол шагов\n\n"
-              "Точки — строки: p' = p × M; каждый шаг умножает матрицу справа: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.\n\n"
-            : "# Протокол шагов\n\n"
-              "Точки — столбцы: p' = M · p, читается справа налево; каждая матрица — транспонированная "
-              "матрица окна, каждый шаг умножает матрицу слева: Mₖ = Fₙ · … · F₁ · Mₖ₋₁.\n\n";
+            ? Say(Word("Words", "# Протокол шагов\n\nТочки — строки: p' = p × M; каждый шаг умножает "
+                                "матрицу справа: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.\n\n"))
+            : Say(Word("Words", "# Протокол шагов\n\nТочки — столбцы: p' = M · p, читается справа налево; "
+                                "каждая матрица — транспонированная матрица окна, каждый шаг умножает "
+                                "матрицу слева: Mₖ = Fₙ · … · F₁ · Mₖ₋₁.\n\n"));
     ForEachRow(history, notation, [&text](const TStep& step) { WriteMarkdownStep(text, step); });
     return text;
 }

@@ -1,5 +1,6 @@
 #include "lesson/lesson_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,24 +12,30 @@
 
 namespace {
 
-constexpr char OpenFailed[] = "Не удалось открыть урок «%1»: %2";
+constexpr char OpenFailed[] = QT_TRANSLATE_NOOP("Texts", "Не удалось открыть урок «%1»: %2");
+
+// A refusal in the window's language, as the window's own texts are said.
+QString Said(const char* source)
+{
+    return QCoreApplication::translate("Texts", source);
+}
 
 [[noreturn]] void Refuse(const QString& fileName, const QString& reason)
 {
-    throw std::runtime_error(QString::fromUtf8(OpenFailed).arg(fileName, reason).toStdString());
+    throw std::runtime_error(Said(OpenFailed).arg(fileName, reason).toStdString());
 }
 
 QByteArray LessonBytes(const QString& fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists())
-        Refuse(fileName, QString::fromUtf8("файл не найден"));
+        Refuse(fileName, Said(QT_TRANSLATE_NOOP("Texts", "файл не найден")));
     if (info.isDir())
-        Refuse(fileName, QString::fromUtf8("это папка, а не файл"));
+        Refuse(fileName, Said(QT_TRANSLATE_NOOP("Texts", "это папка, а не файл")));
     if (!info.isFile())
-        Refuse(fileName, QString::fromUtf8("это не обычный файл"));
+        Refuse(fileName, Said(QT_TRANSLATE_NOOP("Texts", "это не обычный файл")));
     if (info.size() > MaxLessonBytes)
-        Refuse(fileName, QString::fromUtf8("в файле %1 байт, а урок занимает не больше %2")
+        Refuse(fileName, Said(QT_TRANSLATE_NOOP("Texts", "в файле %1 байт, а урок занимает не больше %2"))
                              .arg(info.size())
                              .arg(MaxLessonBytes));
     QFile file(fileName);
@@ -39,7 +46,7 @@ QByteArray LessonBytes(const QString& fileName)
     if (file.error() != QFileDevice::NoError)
         Refuse(fileName, file.errorString());
     if (bytes.size() > MaxLessonBytes)
-        Refuse(fileName, QString::fromUtf8("файл длиннее %1 байт").arg(MaxLessonBytes));
+        Refuse(fileName, Said(QT_TRANSLATE_NOOP("Texts", "файл длиннее %1 байт")).arg(MaxLessonBytes));
     return bytes;
 }
 
@@ -60,7 +67,7 @@ TOpenedLesson OpenLesson(const QString& fileName)
     } catch (const TLessonError& error) {
         Refuse(fileName, QString::fromUtf8(error.what()));
     } catch (const std::bad_alloc&) {
-        Refuse(fileName, QString::fromUtf8("не хватило памяти"));
+        Refuse(fileName, Said(QT_TRANSLATE_NOOP("Texts", "не хватило памяти")));
     }
 }
 

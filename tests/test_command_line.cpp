@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/language_codes.h"
 #include "app/version.h"
 
 namespace {
@@ -210,7 +211,7 @@ TEST(CommandLineOwnOptions, AnOptionWithAValueIsOneRowOfTheTable)
     EXPECT_EQ(ParseCommandLine({"--steps", "a"}).Error, "unknown option '--steps'");
     // The help lists it with the others, before "--".
     const std::string help = HelpText(options);
-    EXPECT_NE(help.find("  --motion       show each step as the figure moving (Ctrl+M)\n"
+    EXPECT_NE(help.find("  --lang LANG    the window's language: ru (the default) or en\n"
                         "  --steps FILE   play the steps of FILE\n"
                         "  --             take the next argument"),
               std::string::npos)
@@ -257,6 +258,53 @@ TEST(CommandLineOwnOptions, MotionIsAFlagOfItsOwn)
     }
 }
 
+TEST(CommandLineLanguage, OneOfTheLanguagesOrRefused)
+{
+    struct Case {
+        const char* name;
+        Args arguments;
+        TAction action;
+        std::optional<std::string> language;
+        std::string error;
+    };
+    const std::string refused = "'de' is not a choice of '--lang'; the choices are: ru, en";
+    const Case cases[] = {
+        {"none: the default", {"Square.txt"}, TAction::Run, std::nullopt, ""},
+        {"English", {"--lang", "en", "Square.txt"}, TAction::Run, "en", ""},
+        {"Russian, joined", {"--lang=ru"}, TAction::Run, "ru", ""},
+        {"the last one counts", {"--lang", "en", "--lang", "ru"}, TAction::Run, "ru", ""},
+        {"another language", {"--lang", "de"}, TAction::Refuse, std::nullopt, refused},
+        {"a code is written as listed",
+         {"--lang=EN"},
+         TAction::Refuse,
+         std::nullopt,
+         "'EN' is not a choice of '--lang'; the choices are: ru, en"},
+        {"an empty value",
+         {"--lang="},
+         TAction::Refuse,
+         std::nullopt,
+         "'' is not a choice of '--lang'; the choices are: ru, en"},
+        {"without its value", {"--lang"}, TAction::Refuse, std::nullopt, "option '--lang' needs a value"},
+        {"a refused language before the help",
+         {"--lang", "de", "--help"},
+         TAction::Refuse,
+         std::nullopt,
+         refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.Action, c.action);
+        const auto found = line.Values.find(LanguageOption);
+        EXPECT_EQ(found == line.Values.end() ? std::nullopt : std::optional<std::string>(found->second),
+                  c.language);
+        EXPECT_EQ(line.Error, c.error);
+    }
+    // Every code the option takes names a language of its own.
+    for (std::string_view code : LanguageCodes)
+        EXPECT_EQ(LanguageNames[static_cast<std::size_t>(LanguageOfCode(code))].Code, code);
+}
+
 TEST(CommandLineTexts, TheHelpWordForWord)
 {
     EXPECT_EQ(HelpText(), "Usage: affinelab [OPTION]... [FILE]\n"
@@ -271,6 +319,7 @@ TEST(CommandLineTexts, TheHelpWordForWord)
                           "  -h, --help     print this help and exit\n"
                           "  --version      print the version and exit\n"
                           "  --motion       show each step as the figure moving (Ctrl+M)\n"
+                          "  --lang LANG    the window's language: ru (the default) or en\n"
                           "  --             take the next argument as FILE even if it begins with '-'\n"
                           "\n"
                           "Qt's own options, such as -platform NAME, are passed on to Qt.\n"

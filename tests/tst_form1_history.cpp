@@ -208,6 +208,7 @@ private slots:
                          {"Сохранить рисунок…", true},
                          {"Копировать рисунок", true},
                          {"Сохранить анимацию…", true},
+                         {"Язык", true},
                          {"Справка", true},
                          {"О программе", true}};
         QCOMPARE(PictureMenuEnabled(f), none);

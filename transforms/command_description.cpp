@@ -1,28 +1,26 @@
 #include "transforms/command_description.h"
 
+#include "geometry/words.h"
 #include "transforms/factor_text.h"
 #include "transforms/prose_number.h"
 
 namespace {
 
-// The axes and the line OP as the window's groups write them (their О is
-// Cyrillic, the Y and P of "ОY" and "ОP" Latin).
-constexpr char AxisOX[] = "ОХ";
-constexpr char AxisOY[] = "ОY";
-constexpr char LineOP[] = "ОP";
+// The axes and the line OP are written as the window's groups write them
+// (their О is Cyrillic, the Y and P of "ОY" and "ОP" Latin).
 
 // The reference of translation, scaling and shear: "вдоль ОХ" … "вдоль ребра 3".
 std::string AlongWords(const TPress& press)
 {
     switch (press.Mode) {
     case 0:
-        return std::string("вдоль ") + AxisOX;
+        return Say(Word("Words", "вдоль ОХ"));
     case 1:
-        return std::string("вдоль ") + AxisOY;
+        return Say(Word("Words", "вдоль ОY"));
     case 2:
-        return std::string("вдоль ") + LineOP;
+        return Say(Word("Words", "вдоль ОP"));
     default:
-        return "вдоль ребра " + std::to_string(press.Number);
+        return Say(Word("Words", "вдоль ребра %1"), {std::to_string(press.Number)});
     }
 }
 
@@ -31,51 +29,52 @@ std::string PressWords(const TPress& press)
 {
     switch (press.Command) {
     case TCommandKind::Translation:
-        return "перенос " + AlongWords(press) + " на " + SignedProseNumber(press.Amount);
+        return Say(Word("Words", "перенос %1 на %2"), {AlongWords(press), SignedProseNumber(press.Amount)});
     case TCommandKind::Scaling:
-        return "масштаб " + AlongWords(press) + " ×" + ProseNumber(press.Amount);
+        return Say(Word("Words", "масштаб %1 ×%2"), {AlongWords(press), ProseNumber(press.Amount)});
     case TCommandKind::Shear:
-        return "сдвиг " + AlongWords(press) + " на " + SignedProseNumber(press.Amount);
+        return Say(Word("Words", "сдвиг %1 на %2"), {AlongWords(press), SignedProseNumber(press.Amount)});
     case TCommandKind::Reflection:
         switch (press.Mode) {
         case 0:
             // The item says ОХ, but the sign of X changes: the mirror is the Y axis.
-            return std::string("отражение относительно ") + AxisOY + " (пункт «Относ-но " + AxisOX + "»)";
+            return Say(Word("Words", "отражение относительно ОY (пункт «Относ-но ОХ»)"));
         case 1:
-            return "отражение относительно вершины " + std::to_string(press.Number);
+            return Say(Word("Words", "отражение относительно вершины %1"), {std::to_string(press.Number)});
         case 2:
-            return std::string("отражение относительно ") + LineOP;
+            return Say(Word("Words", "отражение относительно ОP"));
         default:
-            return "отражение относительно ребра " + std::to_string(press.Number);
+            return Say(Word("Words", "отражение относительно ребра %1"), {std::to_string(press.Number)});
         }
     case TCommandKind::Rotation: {
-        const std::string angle = " на " + SignedProseNumber(press.Amount) + "°";
+        const std::string angle = SignedProseNumber(press.Amount);
         switch (press.Mode) {
         case 0:
-            return "поворот вокруг (0,0)" + angle;
+            return Say(Word("Words", "поворот вокруг (0,0) на %1°"), {angle});
         case 1:
-            return "поворот вокруг т. P" + angle;
+            return Say(Word("Words", "поворот вокруг т. P на %1°"), {angle});
         default:
-            return "поворот вокруг вершины " + std::to_string(press.Number) + angle;
+            return Say(Word("Words", "поворот вокруг вершины %1 на %2°"),
+                       {std::to_string(press.Number), angle});
         }
     }
     }
     return {};
 }
 
-const char* CommandNoun(TCommandKind command)
+std::string CommandNoun(TCommandKind command)
 {
     switch (command) {
     case TCommandKind::Translation:
-        return "перенос";
+        return Say(Word("Words", "перенос"));
     case TCommandKind::Scaling:
-        return "масштаб";
+        return Say(Word("Words", "масштаб"));
     case TCommandKind::Shear:
-        return "сдвиг";
+        return Say(Word("Words", "сдвиг"));
     case TCommandKind::Reflection:
-        return "отражение";
+        return Say(Word("Words", "отражение"));
     case TCommandKind::Rotation:
-        return "поворот";
+        return Say(Word("Words", "поворот"));
     }
     return "";
 }
@@ -89,12 +88,13 @@ bool KnownMode(const TPress& press)
 
 std::string UnknownModeText(const TPress& press)
 {
-    return std::string(CommandNoun(press.Command)) + ": в группе не выбран пункт, матрицы не умножались";
+    return Say(Word("Words", "%1: в группе не выбран пункт, матрицы не умножались"),
+               {CommandNoun(press.Command)});
 }
 
 std::string NothingComposedText(const TPress& press)
 {
-    return PressWords(press) + ": P = (0, 0) не задаёт прямую, матрицы не умножались";
+    return Say(Word("Words", "%1: P = (0, 0) не задаёт прямую, матрицы не умножались"), {PressWords(press)});
 }
 
 std::string InputWords(const TPress& press)

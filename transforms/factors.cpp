@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "geometry/model.h"
+#include "geometry/words.h"
 #include "transforms/elementary_matrices.h"
 
 namespace {
@@ -96,7 +97,7 @@ const TFactor* TFactorList::Core() const
 void TFactorList::Append(TFactorRole role, const TFactorKind& kind)
 {
     if (size_ == Capacity)
-        throw std::length_error("Шаг составляется не более чем из пяти матриц");
+        throw std::length_error(Say(Word("Words", "Шаг составляется не более чем из пяти матриц")));
     items_[size_++] = TFactor{role, kind};
 }
 

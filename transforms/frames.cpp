@@ -6,6 +6,7 @@
 
 #include "geometry/fp_checks.h"
 #include "geometry/model.h"
+#include "geometry/words.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TPoint OPDirection(TPoint P)
 TPoint VertexPoint(std::int32_t k)
 {
     if (!IsVertexInFigure(k))
-        throw std::runtime_error("В фигуре нет вершины " + std::to_string(k));
+        throw std::runtime_error(Say(Word("Words", "В фигуре нет вершины %1"), {std::to_string(k)}));
     const TVertex& v = CurrentVertices[static_cast<std::size_t>(k) - 1];
     return TPoint{v.X, v.Y};
 }
@@ -57,7 +58,7 @@ TPoint VertexPoint(std::int32_t k)
 TEdgeFrame EdgeDirection(std::int32_t e)
 {
     if (e < 1 || static_cast<std::size_t>(e) > UsedEntries(EdgeCount, Edges))
-        throw std::runtime_error("В фигуре нет ребра " + std::to_string(e));
+        throw std::runtime_error(Say(Word("Words", "В фигуре нет ребра %1"), {std::to_string(e)}));
     const TEdge edge = Edges[static_cast<std::size_t>(e) - 1];
     const TPoint a = VertexPoint(edge.A);
     const TPoint b = VertexPoint(edge.B);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/words.h"
 #include "transforms/matrix_reading.h"
 #include "transforms/prose_number.h"
 
@@ -42,8 +43,9 @@ std::string LineReflectionName(const Affine& m)
     // The line halves the way from the origin to its image T.
     const Line line = MakeLine(normal.X, normal.Y, -tau / 2, m.TranslationScale);
     if (line.Offset == 0.0L && (line.Vertical || line.Slope == 0.0L))
-        return line.Vertical ? "Отражение относительно оси Y" : "Отражение относительно оси X";
-    return "Отражение относительно прямой " + LineText(line);
+        return line.Vertical ? Say(Word("Words", "Отражение относительно оси Y"))
+                             : Say(Word("Words", "Отражение относительно оси X"));
+    return Say(Word("Words", "Отражение относительно прямой %1"), {LineText(line)});
 }
 
 // A symmetric L scales along two directions at right angles, by its two
@@ -82,14 +84,15 @@ std::string ScaleName(const Affine& m)
         if (!Near(Dot(m.T, kept), 0.0L, scale))
             return {};  // and a move along the fixed line
         const Line line = MakeLine(along.X, along.Y, -Dot(m.T, along) / (1.0L - k), scale);
-        return "Масштаб ×" + ScaleText(k) + " " + DirectionWords(along) + ", неподвижна прямая " +
-               LineText(line);
+        return Say(Word("Words", "Масштаб ×%1 %2, неподвижна прямая %3"),
+                   {ScaleText(k), DirectionWords(along), LineText(line)});
     }
-    const std::string centre = " относительно " + Point(FixedPoint(m), scale);
+    const std::string centre = Point(FixedPoint(m), scale);
     if (std::fabs(first.X) <= NoiseShare || std::fabs(first.Y) <= NoiseShare)
-        return "Масштаб ×" + ScaleText(m.A) + " вдоль X и ×" + ScaleText(m.D) + " вдоль Y" + centre;
-    return "Масштаб ×" + ScaleText(k1) + " " + DirectionWords(first) + " и ×" + ScaleText(k2) + " " +
-           DirectionWords(second) + centre;
+        return Say(Word("Words", "Масштаб ×%1 вдоль X и ×%2 вдоль Y относительно %3"),
+                   {ScaleText(m.A), ScaleText(m.D), centre});
+    return Say(Word("Words", "Масштаб ×%1 %2 и ×%3 %4 относительно %5"),
+               {ScaleText(k1), DirectionWords(first), ScaleText(k2), DirectionWords(second), centre});
 }
 
 // "x' = x + 0.1·y", "x' = x − 0.1·(y − 2)": a shear along an axis, moving
@@ -129,35 +132,40 @@ std::string ShearName(const Affine& m)
         return {};
     const Real scale = m.TranslationScale;
     if (std::fabs(u.Y) <= NoiseShare)  // x' = x + c·y + Tx
-        return "Сдвиг вдоль X: " + AxisShearText("x", "y", m.C, WithoutNoise(-m.T.X / m.C, scale));
+        return Say(Word("Words", "Сдвиг вдоль X: %1"),
+                   {AxisShearText("x", "y", m.C, WithoutNoise(-m.T.X / m.C, scale))});
     if (std::fabs(u.X) <= NoiseShare)  // y' = y + b·x + Ty
-        return "Сдвиг вдоль Y: " + AxisShearText("y", "x", m.B, WithoutNoise(-m.T.Y / m.B, scale));
-    return "Сдвиг " + DirectionWords(u) + " с коэффициентом " + ProseNumber(k) + ", неподвижна прямая " +
-           LineText(MakeLine(n.X, n.Y, tau / k, scale));
+        return Say(Word("Words", "Сдвиг вдоль Y: %1"),
+                   {AxisShearText("y", "x", m.B, WithoutNoise(-m.T.Y / m.B, scale))});
+    return Say(Word("Words", "Сдвиг %1 с коэффициентом %2, неподвижна прямая %3"),
+               {DirectionWords(u), ProseNumber(k), LineText(MakeLine(n.X, n.Y, tau / k, scale))});
 }
 
 std::string PlainName(const Affine& m, bool identity)
 {
     if (LinearIs(m, 1.0L, 0.0L, 0.0L, 1.0L)) {
         if (identity)
-            return "Тождественное преобразование";
+            return Say(Word("Words", "Тождественное преобразование"));
         if (TranslationIs(m, {}))
-            return "Тождественное преобразование (с точностью до округления)";
-        return "Перенос на " + Point(m.T, m.TranslationScale);
+            return Say(Word("Words", "Тождественное преобразование (с точностью до округления)"));
+        return Say(Word("Words", "Перенос на %1"), {Point(m.T, m.TranslationScale)});
     }
     if (m.Singular)
         return {};
     if (LinearIs(m, -1.0L, 0.0L, 0.0L, -1.0L))
-        return "Отражение относительно точки " + Point({m.T.X / 2, m.T.Y / 2}, m.TranslationScale);
+        return Say(Word("Words", "Отражение относительно точки %1"),
+                   {Point({m.T.X / 2, m.T.Y / 2}, m.TranslationScale)});
     // A turn or a uniform scale within rounding of the identity, yet not near
     // enough to be named it, has no one fixed point to name.
     const Real theta = std::atan2(m.B - m.C, m.A + m.D);
     if (WithoutNoise(theta, std::numbers::pi_v<Real>) != 0.0L &&
         LinearIs(m, std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta)))
-        return "Поворот на " + Degrees(theta) + " вокруг " + Point(FixedPoint(m), m.TranslationScale);
+        return Say(Word("Words", "Поворот на %1 вокруг %2"),
+                   {Degrees(theta), Point(FixedPoint(m), m.TranslationScale)});
     const Real k = (m.A + m.D) / 2;
     if (!Near(k, 1.0L, m.LinearScale) && LinearIs(m, k, 0.0L, 0.0L, k))
-        return "Масштаб ×" + ScaleText(k) + " относительно " + Point(FixedPoint(m), m.TranslationScale);
+        return Say(Word("Words", "Масштаб ×%1 относительно %2"),
+                   {ScaleText(k), Point(FixedPoint(m), m.TranslationScale)});
     for (std::string (*name)(const Affine&) : {LineReflectionName, ScaleName, ShearName}) {
         std::string text = name(m);
         if (!text.empty())
@@ -170,23 +178,26 @@ std::string PlainName(const Affine& m, bool identity)
 std::string CollapseWords(const Affine& m)
 {
     if (m.LinearScale == 0.0L)
-        return "точку " + Point(m.T, m.TranslationScale);
+        return Say(Word("Words", "точку %1"), {Point(m.T, m.TranslationScale)});
     // Every image is T plus a multiple of the longer row of L.
     const bool firstRow = std::hypot(m.A, m.B) >= std::hypot(m.C, m.D);
     const TPlanePoint w = firstRow ? TPlanePoint{m.A, m.B} : TPlanePoint{m.C, m.D};
-    return "прямую " + LineText(MakeLine(-w.Y, w.X, w.Y * m.T.X - w.X * m.T.Y, m.TranslationScale));
+    return Say(Word("Words", "прямую %1"),
+               {LineText(MakeLine(-w.Y, w.X, w.Y * m.T.X - w.X * m.T.Y, m.TranslationScale))});
 }
 
 std::string DeterminantLine(const Affine& m)
 {
     if (!m.Singular) {
         const Real det = m.Det;
-        const std::string orientation =
-            det > 0 ? "ориентация сохраняется" : "ориентация меняется на зеркальную";
-        return "Определитель " + ProseNumber(det) + ": площади умножаются на " + ProseNumber(std::fabs(det)) +
-               ", " + orientation;
+        return det > 0
+                   ? Say(Word("Words", "Определитель %1: площади умножаются на %2, ориентация сохраняется"),
+                         {ProseNumber(det), ProseNumber(std::fabs(det))})
+                   : Say(Word("Words", "Определитель %1: площади умножаются на %2, ориентация меняется "
+                                       "на зеркальную"),
+                         {ProseNumber(det), ProseNumber(std::fabs(det))});
     }
-    return "Определитель 0: плоскость сжимается в " + CollapseWords(m);
+    return Say(Word("Words", "Определитель 0: плоскость сжимается в %1"), {CollapseWords(m)});
 }
 
 // In the words of FactorText, but in long double: a shear of a nearly
@@ -202,15 +213,16 @@ std::string DecompositionLine(const TMatrix& M, const Affine& m)
         if (m.Singular)
             scaleY = 0.0L;
     }
-    return "Линейная часть = сдвиг вдоль X на " + ProseNumber(shear) + "·y · масштаб ×" +
-           ProseNumber(parts.ScaleX) + " вдоль X и ×" + ProseNumber(scaleY) + " вдоль Y · поворот на " +
-           Degrees(WithoutNoise(parts.Angle, std::numbers::pi_v<Real>)) + " (слева направо: p' = p × M)";
+    return Say(Word("Words", "Линейная часть = сдвиг вдоль X на %1·y · масштаб ×%2 вдоль X и ×%3 вдоль Y · "
+                             "поворот на %4 (слева направо: p' = p × M)"),
+               {ProseNumber(shear), ProseNumber(parts.ScaleX), ProseNumber(scaleY),
+                Degrees(WithoutNoise(parts.Angle, std::numbers::pi_v<Real>))});
 }
 
 std::string ProjectiveLine(const TMatrix& M)
 {
-    return "Проективное преобразование: третий столбец (" + ProseNumber(M(0, 2)) + ", " +
-           ProseNumber(M(1, 2)) + ", " + ProseNumber(M(2, 2)) + "), а не (0, 0, 1)";
+    return Say(Word("Words", "Проективное преобразование: третий столбец (%1, %2, %3), а не (0, 0, 1)"),
+               {ProseNumber(M(0, 2)), ProseNumber(M(1, 2)), ProseNumber(M(2, 2))});
 }
 
 bool IsProjective(const TMatrix& M)
@@ -226,11 +238,14 @@ std::string ProjectiveText(const TMatrix& M)
     std::string text = ProjectiveLine(M) + "\n";
     // A point (x, y, 1) gets W' = wx·x + wy·y + w.
     if (wx != 0.0L || wy != 0.0L)
-        return text + "Горизонт (точки, у которых W становится 0): " + LineText(MakeLine(wx, wy, w, 0.0L));
+        return text + Say(Word("Words", "Горизонт (точки, у которых W становится 0): %1"),
+                          {LineText(MakeLine(wx, wy, w, 0.0L))});
     if (w == 0.0L)
-        return text + "У всех точек W становится 0: вся плоскость уходит на горизонт";
-    return text + "Горизонта нет: у всех точек W = " + ProseNumber(w) +
-           ", и после деления на W матрица действует как M / " + ProseNumber(w);
+        return text + Say(Word("Words", "У всех точек W становится 0: вся плоскость уходит на горизонт"));
+    return text +
+           Say(Word("Words", "Горизонта нет: у всех точек W = %1, и после деления на W матрица действует "
+                             "как M / %1"),
+               {ProseNumber(w)});
 }
 
 }  // namespace
@@ -264,7 +279,7 @@ std::string MatrixDescriptionText(const TMatrix& M)
     std::string text = PlainName(m, M == IdentityMatrix);
     if (!text.empty())
         text += "\n";
-    text += "Перенос: " + Point(m.T, m.TranslationScale) + "\n";
+    text += Say(Word("Words", "Перенос: %1\n"), {Point(m.T, m.TranslationScale)});
     text += DeterminantLine(m) + "\n";
     text += DecompositionLine(M, m);
     return text;
@@ -279,6 +294,6 @@ std::string MatrixKindText(const TMatrix& M)
     if (!name.empty())
         return name;
     if (m.Singular)
-        return "Вырожденное преобразование: плоскость сжимается в " + CollapseWords(m);
-    return "Аффинное преобразование общего вида, определитель " + ProseNumber(m.Det);
+        return Say(Word("Words", "Вырожденное преобразование: плоскость сжимается в %1"), {CollapseWords(m)});
+    return Say(Word("Words", "Аффинное преобразование общего вида, определитель %1"), {ProseNumber(m.Det)});
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/matrix_algebra.h"
+#include "geometry/words.h"
 #include "transforms/matrix_reading.h"
 #include "transforms/prose_number.h"
 
@@ -36,15 +37,15 @@ Eigen EigenOf(const Affine& m)
 
 std::string EveryLineAlong(TPlanePoint u)
 {
-    return "Каждая прямая " + DirectionWords(Oriented(Unit(u))) + " переходит в себя";
+    return Say(Word("Words", "Каждая прямая %1 переходит в себя"), {DirectionWords(Oriented(Unit(u)))});
 }
 
 void IdentityOrTranslation(const Affine& m, TMatrixInvariants& result)
 {
     if (TranslationIs(m, {})) {
         result.Kind = TInvariantsKind::EveryPointFixed;
-        result.Words = {
-            {"Тождественное преобразование (с точностью до округления): каждая точка неподвижна"}};
+        result.Words = {{Say(Word(
+            "Words", "Тождественное преобразование (с точностью до округления): каждая точка неподвижна"))}};
         return;
     }
     // The line along T through T, the image of the origin, runs through the
@@ -54,10 +55,10 @@ void IdentityOrTranslation(const Affine& m, TMatrixInvariants& result)
     const TPlaneLine line = LineAlong(m.T, m.T, scale);
     result.Lines = {{line, TLineRole::Invariant}};
     const std::string image = Point(m.T, scale);
-    result.Words = {
-        {"Перенос на " + image + ": неподвижных точек нет"},
-        {EveryLineAlong(m.T) + "; показана прямая через образ начала координат " + image + ": " + line.Text,
-         TWordsMark::Lines}};
+    result.Words = {{Say(Word("Words", "Перенос на %1: неподвижных точек нет"), {image})},
+                    {Say(Word("Words", "%1; показана прямая через образ начала координат %2: %3"),
+                         {EveryLineAlong(m.T), image, line.Text}),
+                     TWordsMark::Lines}};
 }
 
 void Collapse(const Affine& m, TMatrixInvariants& result)
@@ -67,7 +68,8 @@ void Collapse(const Affine& m, TMatrixInvariants& result)
     if (m.LinearScale == 0.0L) {
         result.Point = m.T;
         result.Words = {
-            {"Определитель 0: плоскость сжимается в точку " + Point(m.T, scale), TWordsMark::Point}};
+            {Say(Word("Words", "Определитель 0: плоскость сжимается в точку %1"), {Point(m.T, scale)}),
+             TWordsMark::Point}};
         return;
     }
     // Every image is T plus a multiple of the longer row of L.
@@ -75,7 +77,8 @@ void Collapse(const Affine& m, TMatrixInvariants& result)
     const TPlanePoint w = firstRow ? TPlanePoint{m.A, m.B} : TPlanePoint{m.C, m.D};
     const TPlaneLine line = LineAlong(m.T, w, scale);
     result.Lines = {{line, TLineRole::Image}};
-    result.Words = {{"Определитель 0: плоскость сжимается в прямую " + line.Text, TWordsMark::Lines}};
+    result.Words = {{Say(Word("Words", "Определитель 0: плоскость сжимается в прямую %1"), {line.Text}),
+                     TWordsMark::Lines}};
 }
 
 // One fixed point C: the lines through it along the real eigen-directions.
@@ -85,20 +88,22 @@ void OneFixedPoint(const Affine& m, const Eigen& e, TMatrixInvariants& result)
     const TPlanePoint c = FixedPoint(m);
     result.Kind = TInvariantsKind::OneFixedPoint;
     result.Point = c;
-    result.PointWords = "Неподвижная точка " + Point(c, scale);
+    result.PointWords = Say(Word("Words", "Неподвижная точка %1"), {Point(c, scale)});
     switch (e.Kind) {
     case Eigen::TKind::Scalar:
         result.EveryLineThroughPoint = true;
-        result.Words = {{"Каждая прямая через неё переходит в себя"}};
+        result.Words = {{Say(Word("Words", "Каждая прямая через неё переходит в себя"))}};
         return;
     case Eigen::TKind::Complex:
         result.ComplexEigenvalues = true;
-        result.Words = {{"Инвариантных прямых нет: собственные значения линейной части не вещественные"}};
+        result.Words = {{Say(
+            Word("Words", "Инвариантных прямых нет: собственные значения линейной части не вещественные"))}};
         return;
     case Eigen::TKind::Repeated: {
         const TPlaneLine line = LineAlong(c, e.FirstDirection, scale);
         result.Lines = {{line, TLineRole::Invariant}};
-        result.Words = {{"Инвариантная прямая через неё: " + line.Text, TWordsMark::Lines}};
+        result.Words = {
+            {Say(Word("Words", "Инвариантная прямая через неё: %1"), {line.Text}), TWordsMark::Lines}};
         return;
     }
     case Eigen::TKind::Distinct: {
@@ -106,7 +111,8 @@ void OneFixedPoint(const Affine& m, const Eigen& e, TMatrixInvariants& result)
         const TPlaneLine second = LineAlong(c, e.SecondDirection, scale);
         result.Lines = {{first, TLineRole::Invariant}, {second, TLineRole::Invariant}};
         result.Words = {
-            {"Инвариантные прямые через неё: " + first.Text + " и " + second.Text, TWordsMark::Lines}};
+            {Say(Word("Words", "Инвариантные прямые через неё: %1 и %2"), {first.Text, second.Text}),
+             TWordsMark::Lines}};
         return;
     }
     }
@@ -125,12 +131,14 @@ void KeptDirection(const Affine& m, TPlanePoint k, Real lambda, TPlanePoint v, T
     if (TranslationIs(m, {beta * v.X, beta * v.Y})) {
         result.Kind = TInvariantsKind::LineOfFixedPoints;
         result.Lines = {{line, TLineRole::FixedPoints}};
-        result.Words = {{"Прямая неподвижных точек: " + line.Text, TWordsMark::Lines}, {EveryLineAlong(v)}};
+        result.Words = {{Say(Word("Words", "Прямая неподвижных точек: %1"), {line.Text}), TWordsMark::Lines},
+                        {EveryLineAlong(v)}};
         return;
     }
     result.Kind = TInvariantsKind::NoFixedPoint;
     result.Lines = {{line, TLineRole::Invariant}};
-    result.Words = {{"Неподвижных точек нет; инвариантная прямая: " + line.Text, TWordsMark::Lines}};
+    result.Words = {{Say(Word("Words", "Неподвижных точек нет; инвариантная прямая: %1"), {line.Text}),
+                     TWordsMark::Lines}};
 }
 
 // L = I + N with N of rank 1 squaring to 0: p × N = κ·(n·p)·u, u along the
@@ -149,14 +157,15 @@ void ShearLike(const Affine& m, TPlanePoint u, TMatrixInvariants& result)
     const Real tau = Dot(m.T, u);
     if (kappa == 0.0L || !TranslationIs(m, {tau * u.X, tau * u.Y})) {
         result.Kind = TInvariantsKind::NoFixedPoint;
-        result.Words = {{"Неподвижных точек и инвариантных прямых нет"}};
+        result.Words = {{Say(Word("Words", "Неподвижных точек и инвариантных прямых нет"))}};
         return;
     }
     const Real offset = -tau / kappa;
     const TPlaneLine line = LineAlong({offset * n.X, offset * n.Y}, u, scale);
     result.Kind = TInvariantsKind::LineOfFixedPoints;
     result.Lines = {{line, TLineRole::FixedPoints}};
-    result.Words = {{"Прямая неподвижных точек: " + line.Text, TWordsMark::Lines}, {EveryLineAlong(u)}};
+    result.Words = {{Say(Word("Words", "Прямая неподвижных точек: %1"), {line.Text}), TWordsMark::Lines},
+                    {EveryLineAlong(u)}};
 }
 
 // A direction of N = L − I where κ·n ⊗ u is the shear: its longer row.
@@ -200,11 +209,11 @@ TMatrixInvariants MatrixInvariants(const TMatrix& M)
     TMatrixInvariants result;
     if (!IsAffine(M)) {
         result.Kind = TInvariantsKind::Projective;
-        result.Words = {{"Проективное преобразование: неподвижные точки не показаны"}};
+        result.Words = {{Say(Word("Words", "Проективное преобразование: неподвижные точки не показаны"))}};
         return result;
     }
     if (M == IdentityMatrix) {
-        result.Words = {{"Тождественное преобразование: каждая точка неподвижна"}};
+        result.Words = {{Say(Word("Words", "Тождественное преобразование: каждая точка неподвижна"))}};
         return result;
     }
     const Affine m = ReadAffine(M);
@@ -244,7 +253,8 @@ TUnitSquareImage UnitSquareImage(const TMatrix& M)
         image.Drawable &= TransformedCorner(M, corners[i][0], corners[i][1], image.Corners[i]);
     image.Affine = IsAffine(M);
     if (!image.Affine) {
-        image.Words = "Образ единичного квадрата при проективном преобразовании: площадь не указана";
+        image.Words = Say(
+            Word("Words", "Образ единичного квадрата при проективном преобразовании: площадь не указана"));
         return image;
     }
     image.Determinant = LinearDeterminant(M);
@@ -252,23 +262,31 @@ TUnitSquareImage UnitSquareImage(const TMatrix& M)
                  : image.Determinant > 0      ? TAreaSign::Positive
                                               : TAreaSign::Negative;
     const std::string det = image.Sign == TAreaSign::Zero ? "0" : ProseNumber(image.Determinant);
-    image.AreaText = "Определитель " + det;
+    image.AreaText = Say(Word("Words", "Определитель %1"), {det});
     const TPlanePoint e1{Unsigned(M(0, 0)), Unsigned(M(0, 1))};
     const TPlanePoint e2{Unsigned(M(1, 0)), Unsigned(M(1, 1))};
     const std::string basis = "; e₁ → " + ProsePoint(e1.X, e1.Y) + ", e₂ → " + ProsePoint(e2.X, e2.Y);
     switch (image.Sign) {
     case TAreaSign::Positive:
-        image.Words = "Образ единичного квадрата: площадь со знаком " + det +
-                      " (определитель), ориентация сохраняется" + basis;
+        image.Words = Say(Word("Words", "Образ единичного квадрата: площадь со знаком %1 (определитель), "
+                                        "ориентация сохраняется"),
+                          {det}) +
+                      basis;
         break;
     case TAreaSign::Negative:
-        image.Words = "Образ единичного квадрата: площадь со знаком " + det +
-                      " (определитель), ориентация меняется на зеркальную" + basis;
+        image.Words = Say(Word("Words", "Образ единичного квадрата: площадь со знаком %1 (определитель), "
+                                        "ориентация меняется на зеркальную"),
+                          {det}) +
+                      basis;
         break;
     case TAreaSign::Zero:
-        image.Words = std::string("Образ единичного квадрата: площадь 0 (определитель 0), квадрат сжат в ") +
-                      (e1.X == 0.0L && e1.Y == 0.0L && e2.X == 0.0L && e2.Y == 0.0L ? "точку" : "отрезок") +
-                      basis;
+        image.Words =
+            (e1.X == 0.0L && e1.Y == 0.0L && e2.X == 0.0L && e2.Y == 0.0L
+                 ? Say(Word("Words", "Образ единичного квадрата: площадь 0 (определитель 0), квадрат "
+                                     "сжат в точку"))
+                 : Say(Word("Words", "Образ единичного квадрата: площадь 0 (определитель 0), квадрат "
+                                     "сжат в отрезок"))) +
+            basis;
         break;
     }
     return image;
@@ -287,11 +305,11 @@ THorizon MatrixHorizon(const TMatrix& M)
         const Real length = std::hypot(wx, wy);
         const std::string text = LineText(MakeLine(wx, wy, w, 0.0L));
         horizon.Line = TPlaneLine{{wx / length, wy / length}, -w / length, text};
-        horizon.Words = "Горизонт (точки, у которых W становится 0): " + text;
+        horizon.Words = Say(Word("Words", "Горизонт (точки, у которых W становится 0): %1"), {text});
     } else if (w == 0.0L) {
-        horizon.Words = "У всех точек W становится 0: вся плоскость уходит на горизонт";
+        horizon.Words = Say(Word("Words", "У всех точек W становится 0: вся плоскость уходит на горизонт"));
     } else {
-        horizon.Words = "Горизонта нет: у всех точек W = " + ProseNumber(w);
+        horizon.Words = Say(Word("Words", "Горизонта нет: у всех точек W = %1"), {ProseNumber(w)});
     }
     return horizon;
 }
@@ -306,7 +324,9 @@ TPointP PointPOverlay(TPoint P)
     result.Point = p;
     result.LineOP = LineAlong({}, along, scale);
     result.Label = "P";
-    result.Words = "P = " + ProsePoint(p.X, p.Y) +
-                   (origin ? ", прямая ОP, как её берут команды: " : ", прямая ОP: ") + result.LineOP.Text;
+    result.Words =
+        origin ? Say(Word("Words", "P = %1, прямая ОP, как её берут команды: %2"),
+                     {ProsePoint(p.X, p.Y), result.LineOP.Text})
+               : Say(Word("Words", "P = %1, прямая ОP: %2"), {ProsePoint(p.X, p.Y), result.LineOP.Text});
     return result;
 }

@@ -1,4 +1,5 @@
 #include "transforms/matrix_reading.h"
+#include "geometry/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,11 +96,11 @@ std::string LineText(const Line& line)
 std::string DirectionWords(TPlanePoint u)
 {
     if (std::fabs(u.Y) <= NoiseShare)
-        return "вдоль X";
+        return Say(Word("Words", "вдоль X"));
     if (std::fabs(u.X) <= NoiseShare)
-        return "вдоль Y";
+        return Say(Word("Words", "вдоль Y"));
     const TPlanePoint o = Oriented(u);
-    return "вдоль " + ProsePoint(o.X, o.Y);
+    return Say(Word("Words", "вдоль %1"), {ProsePoint(o.X, o.Y)});
 }
 
 TPlanePoint FixedPoint(const Affine& m)

@@ -1,4 +1,5 @@
 #include "transforms/overlay_legend.h"
+#include "geometry/words.h"
 
 #include <utility>
 
@@ -51,8 +52,9 @@ std::vector<TLegendLine> OverlayLegend(const TOverlayGeometry& geometry, const T
         const TMatrixInvariants& inv = geometry.Invariants;
         if (!inv.PointWords.empty())
             add(TLegendItem::Invariants,
-                inv.PointWords +
-                    (facts.FixedPointInside ? "" : " вне рисунка: стрелка у края указывает на неё"),
+                facts.FixedPointInside
+                    ? inv.PointWords
+                    : Say(Word("Words", "%1 вне рисунка: стрелка у края указывает на неё"), {inv.PointWords}),
                 TLegendSample::Point);
         for (const TWords& words : inv.Words)
             add(TLegendItem::Invariants, words.Text, SampleOf(words.Mark, inv));
@@ -66,20 +68,23 @@ std::vector<TLegendLine> OverlayLegend(const TOverlayGeometry& geometry, const T
         if (geometry.P)
             add(TLegendItem::Labels, geometry.P->Words, TLegendSample::LineOP);
         else
-            add(TLegendItem::Labels, "Точка P не показана: её координаты не число");
+            add(TLegendItem::Labels, Say(Word("Words", "Точка P не показана: её координаты не число")));
         switch (facts.Numbers) {
         case TVertexNumbers::Shown:
             add(TLegendItem::Labels, facts.CurrentEdge
-                                         ? "Номера вершин красной фигуры; номер текущего ребра в скобках: [" +
-                                               std::to_string(*facts.CurrentEdge) + "]"
-                                         : "Номера вершин красной фигуры");
+                                         ? Say(Word("Words", "Номера вершин красной фигуры; номер текущего "
+                                                             "ребра в скобках: [%1]"),
+                                               {std::to_string(*facts.CurrentEdge)})
+                                         : Say(Word("Words", "Номера вершин красной фигуры")));
             break;
         case TVertexNumbers::TooMany:
-            add(TLegendItem::Labels, "Номера вершин не показаны: в рисунке больше " +
-                                         std::to_string(MostNumberedVertices) + " вершин");
+            add(TLegendItem::Labels,
+                Say(Word("Words", "Номера вершин не показаны: в рисунке больше %1 вершин"),
+                    {std::to_string(MostNumberedVertices)}));
             break;
         case TVertexNumbers::Overlapping:
-            add(TLegendItem::Labels, "Номера вершин не показаны: подписи налегают друг на друга");
+            add(TLegendItem::Labels,
+                Say(Word("Words", "Номера вершин не показаны: подписи налегают друг на друга")));
             break;
         }
     }

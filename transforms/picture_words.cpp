@@ -1,6 +1,7 @@
 #include "transforms/picture_words.h"
 
 #include "geometry/format_number.h"
+#include "geometry/words.h"
 #include "transforms/matrix_description.h"
 
 std::string CountText(std::int64_t count, const char* one, const char* few, const char* many)
@@ -16,6 +17,16 @@ std::string CountText(std::int64_t count, const char* one, const char* few, cons
             noun = few;
     }
     return std::to_string(count) + " " + noun;
+}
+
+std::string VertexCountText(std::int64_t count)
+{
+    return SayCount(CountWord("Words", "%n вершин"), count, CountText(count, "вершина", "вершины", "вершин"));
+}
+
+std::string EdgeCountText(std::int64_t count)
+{
+    return SayCount(CountWord("Words", "%n рёбер"), count, CountText(count, "ребро", "ребра", "рёбер"));
 }
 
 TPictureFacts PictureFactsOf(std::int64_t currentVertex, std::int64_t currentEdge)
@@ -37,24 +48,25 @@ TPictureFacts PictureFactsOf(std::int64_t currentVertex, std::int64_t currentEdg
 
 std::string PictureWordsText(const TPictureFacts& facts)
 {
-    const std::string counts = CountText(facts.VertexCount, "вершина", "вершины", "вершин") + ", " +
-                               CountText(facts.EdgeCount, "ребро", "ребра", "рёбер");
+    const std::string counts =
+        Say(Word("Words", "%1, %2"), {VertexCountText(facts.VertexCount), EdgeCountText(facts.EdgeCount)});
     std::string text =
-        "Загруженная фигура (чёрная): " + counts + "; преобразованная (красная): " + counts + ".\n";
+        Say(Word("Words", "Загруженная фигура (чёрная): %1; преобразованная (красная): %1.\n"), {counts});
 
-    text += "Текущее ребро " + std::to_string(facts.CurrentEdge);
+    const std::string edge = std::to_string(facts.CurrentEdge);
     if (facts.CurrentEdgeEnds)
-        text += " (фиолетовое): из вершины " + std::to_string(facts.CurrentEdgeEnds->A) + " в вершину " +
-                std::to_string(facts.CurrentEdgeEnds->B) + ".\n";
+        text +=
+            Say(Word("Words", "Текущее ребро %1 (фиолетовое): из вершины %2 в вершину %3.\n"),
+                {edge, std::to_string(facts.CurrentEdgeEnds->A), std::to_string(facts.CurrentEdgeEnds->B)});
     else
-        text += ": такого ребра в фигуре нет.\n";
+        text += Say(Word("Words", "Текущее ребро %1: такого ребра в фигуре нет.\n"), {edge});
 
-    text += "Текущая вершина " + std::to_string(facts.CurrentVertex);
+    const std::string vertex = std::to_string(facts.CurrentVertex);
     if (facts.CurrentVertexAt)
-        text += " (зелёное кольцо): (" + FormatNumber(facts.CurrentVertexAt->X) + ", " +
-                FormatNumber(facts.CurrentVertexAt->Y) + ").\n";
+        text += Say(Word("Words", "Текущая вершина %1 (зелёное кольцо): (%2, %3).\n"),
+                    {vertex, FormatNumber(facts.CurrentVertexAt->X), FormatNumber(facts.CurrentVertexAt->Y)});
     else
-        text += ": такой вершины в фигуре нет.\n";
+        text += Say(Word("Words", "Текущая вершина %1: такой вершины в фигуре нет.\n"), {vertex});
 
-    return text + "Матрица:\n" + MatrixDescriptionText(facts.Matrix);
+    return text + Say(Word("Words", "Матрица:\n%1"), {MatrixDescriptionText(facts.Matrix)});
 }

@@ -38,3 +38,8 @@ std::string PictureWordsText(const TPictureFacts& facts);
 // "1 вершина", "3 вершины", "5 вершин", "21 ребро", "12 рёбер": a count with
 // the Russian noun in the form the number asks for.
 std::string CountText(std::int64_t count, const char* one, const char* few, const char* many);
+
+// A figure's count of vertices and of edges in the language chosen: in
+// Russian CountText's, in another its translation's plural forms.
+std::string VertexCountText(std::int64_t count);
+std::string EdgeCountText(std::int64_t count);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "geometry/model.h"
+#include "geometry/words.h"
 #include "transforms/command_description.h"
 #include "transforms/prose_number.h"
 #include "transforms/step_announcement.h"
@@ -12,7 +13,7 @@ namespace {
 
 std::string PointOfP(const TPress& press)
 {
-    return "т. P " + ProsePoint(press.P.X, press.P.Y);
+    return Say(Word("Words", "т. P %1"), {ProsePoint(press.P.X, press.P.Y)});
 }
 
 // The current edge's two vertex numbers, from the edge table.
@@ -30,14 +31,14 @@ TEdgeEnds EndsOf(std::int32_t edge)
 
 std::string VertexWords(std::int32_t k)
 {
-    return "вершины " + std::to_string(k);
+    return Say(Word("Words", "вершины %1"), {std::to_string(k)});
 }
 
 std::string EdgeWords(const TPress& press)
 {
     const TEdgeEnds ends = EndsOf(press.Number);
-    return "ребра " + std::to_string(press.Number) + " (из " + VertexWords(ends.A) + " в вершину " +
-           std::to_string(ends.B) + ")";
+    return Say(Word("Words", "ребра %1 (из %2 в вершину %3)"),
+               {std::to_string(press.Number), VertexWords(ends.A), std::to_string(ends.B)});
 }
 
 // "вдоль ОХ", "вдоль ОP, т. P (1, 2),", "вдоль ребра 3 (из вершины 1 в вершину 2)".
@@ -45,13 +46,13 @@ std::string Along(const TPress& press)
 {
     switch (press.Mode) {
     case 0:
-        return "вдоль ОХ";
+        return Say(Word("Words", "вдоль ОХ"));
     case 1:
-        return "вдоль ОY";
+        return Say(Word("Words", "вдоль ОY"));
     case 2:
-        return "вдоль ОP, " + PointOfP(press) + ",";
+        return Say(Word("Words", "вдоль ОP, %1,"), {PointOfP(press)});
     default:
-        return "вдоль " + EdgeWords(press);
+        return Say(Word("Words", "вдоль %1"), {EdgeWords(press)});
     }
 }
 
@@ -61,14 +62,15 @@ std::string TranslationSense(const TPress& press)
     const TEdgeEnds ends = EndsOf(press.Number);
     switch (press.Mode) {
     case 0:
-        return forward ? "вправо" : "влево";
+        return forward ? Say(Word("Words", "вправо")) : Say(Word("Words", "влево"));
     case 1:
-        return forward ? "вверх" : "вниз";
+        return forward ? Say(Word("Words", "вверх")) : Say(Word("Words", "вниз"));
     case 2:
-        return forward ? "от (0, 0) в сторону P" : "от P в сторону (0, 0)";
+        return forward ? Say(Word("Words", "от (0, 0) в сторону P"))
+                       : Say(Word("Words", "от P в сторону (0, 0)"));
     default:
-        return "от " + VertexWords(forward ? ends.A : ends.B) + " в сторону " +
-               VertexWords(forward ? ends.B : ends.A);
+        return Say(Word("Words", "от %1 в сторону %2"),
+                   {VertexWords(forward ? ends.A : ends.B), VertexWords(forward ? ends.B : ends.A)});
     }
 }
 
@@ -78,13 +80,14 @@ std::string ScalingKeeps(const TPress& press)
 {
     switch (press.Mode) {
     case 0:
-        return "ось ОY";
+        return Say(Word("Words", "ось ОY"));
     case 1:
-        return "ось ОХ";
+        return Say(Word("Words", "ось ОХ"));
     case 2:
-        return "прямая через (0, 0) поперёк ОP";
+        return Say(Word("Words", "прямая через (0, 0) поперёк ОP"));
     default:
-        return "прямая через вершину " + std::to_string(EndsOf(press.Number).A) + " поперёк ребра";
+        return Say(Word("Words", "прямая через вершину %1 поперёк ребра"),
+                   {std::to_string(EndsOf(press.Number).A)});
     }
 }
 
@@ -93,13 +96,13 @@ std::string ShearKeeps(const TPress& press)
 {
     switch (press.Mode) {
     case 0:
-        return "ось ОХ";
+        return Say(Word("Words", "ось ОХ"));
     case 1:
-        return "ось ОY";
+        return Say(Word("Words", "ось ОY"));
     case 2:
-        return "прямая ОP";
+        return Say(Word("Words", "прямая ОP"));
     default:
-        return "прямая ребра";
+        return Say(Word("Words", "прямая ребра"));
     }
 }
 
@@ -108,15 +111,16 @@ std::string ReflectionWords(const TCommandPlan& plan)
     const TPress& press = plan.Press;
     switch (press.Mode) {
     case 0:
-        return "отражение относительно оси ОY: знак X меняется (пункт «Относ-но ОХ»)";
+        return Say(Word("Words", "отражение относительно оси ОY: знак X меняется (пункт «Относ-но ОХ»)"));
     case 1: {
         const TPoint& at = plan.Factors.Frame().Point;
-        return "отражение относительно " + VertexWords(press.Number) + " " + ProsePoint(at.X, at.Y);
+        return Say(Word("Words", "отражение относительно %1 %2"),
+                   {VertexWords(press.Number), ProsePoint(at.X, at.Y)});
     }
     case 2:
-        return "отражение относительно прямой ОP, " + PointOfP(press);
+        return Say(Word("Words", "отражение относительно прямой ОP, %1"), {PointOfP(press)});
     default:
-        return "отражение относительно прямой " + EdgeWords(press);
+        return Say(Word("Words", "отражение относительно прямой %1"), {EdgeWords(press)});
     }
 }
 
@@ -128,17 +132,15 @@ std::string RotationWords(const TCommandPlan& plan)
         centre = PointOfP(press);
     if (press.Mode == 2) {
         const TPoint& at = plan.Factors.Frame().Point;
-        centre = VertexWords(press.Number) + " " + ProsePoint(at.X, at.Y);
+        centre = Say(Word("Words", "%1 %2"), {VertexWords(press.Number), ProsePoint(at.X, at.Y)});
     }
     const double degrees = press.Amount;
-    std::string text = "поворот вокруг " + centre + " на " + ProseNumber(std::fabs(degrees)) + "°";
+    const std::string angle = ProseNumber(std::fabs(degrees));
     if (degrees > 0)
-        text += " против часовой стрелки";
-    else if (degrees < 0)
-        text += " по часовой стрелке";
-    else
-        text += ": матрица не изменится";
-    return text;
+        return Say(Word("Words", "поворот вокруг %1 на %2° против часовой стрелки"), {centre, angle});
+    if (degrees < 0)
+        return Say(Word("Words", "поворот вокруг %1 на %2° по часовой стрелке"), {centre, angle});
+    return Say(Word("Words", "поворот вокруг %1 на %2°: матрица не изменится"), {centre, angle});
 }
 
 std::string PreviewWords(const TCommandPlan& plan)
@@ -149,14 +151,16 @@ std::string PreviewWords(const TCommandPlan& plan)
         return CommandText(plan);
     switch (press.Command) {
     case TCommandKind::Translation:
-        return "перенос " + Along(press) + " на " + ProseNumber(std::fabs(press.Amount)) + " " +
-               TranslationSense(press);
+        return Say(Word("Words", "перенос %1 на %2 %3"),
+                   {Along(press), ProseNumber(std::fabs(press.Amount)), TranslationSense(press)});
     case TCommandKind::Scaling:
-        return "масштаб ×" + ProseNumber(press.Amount) + " " + Along(press) + " (" +
-               (press.Amount > 1 ? "растяжение" : "сжатие") + "), неподвижна " + ScalingKeeps(press);
+        return press.Amount > 1 ? Say(Word("Words", "масштаб ×%1 %2 (растяжение), неподвижна %3"),
+                                      {ProseNumber(press.Amount), Along(press), ScalingKeeps(press)})
+                                : Say(Word("Words", "масштаб ×%1 %2 (сжатие), неподвижна %3"),
+                                      {ProseNumber(press.Amount), Along(press), ScalingKeeps(press)});
     case TCommandKind::Shear:
-        return "сдвиг " + Along(press) + " на " + SignedProseNumber(press.Amount) + ", неподвижна " +
-               ShearKeeps(press);
+        return Say(Word("Words", "сдвиг %1 на %2, неподвижна %3"),
+                   {Along(press), SignedProseNumber(press.Amount), ShearKeeps(press)});
     case TCommandKind::Reflection:
         return ReflectionWords(plan);
     case TCommandKind::Rotation:

@@ -1,5 +1,6 @@
 #include "transforms/step_announcement.h"
 
+#include "geometry/words.h"
 #include "transforms/matrix_description.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr unsigned char Lead1 = 0xD1;
 
 std::string Now(const TMatrix& now)
 {
-    return ". Теперь: " + WithSmallFirst(MatrixKindText(now));
+    return Say(Word("Words", ". Теперь: %1"), {WithSmallFirst(MatrixKindText(now))});
 }
 
 }  // namespace
@@ -60,26 +61,27 @@ std::string StepAnnouncementText(TStepSense sense, const std::string& words, con
     case TStepSense::Done:
         return WithCapital(words) + Now(now);
     case TStepSense::Undone:
-        return "Отменено: " + WithSmallFirst(words) + Now(now);
+        return Say(Word("Words", "Отменено: %1"), {WithSmallFirst(words)}) + Now(now);
     case TStepSense::Redone:
-        return "Повторено: " + WithSmallFirst(words) + Now(now);
+        return Say(Word("Words", "Повторено: %1"), {WithSmallFirst(words)}) + Now(now);
     }
     return {};
 }
 
 std::string StateReachedText(unsigned long long number, const std::string& words, const TMatrix& now)
 {
-    const std::string where = number == 0 ? std::string("Начало") : "Шаг " + std::to_string(number);
+    const std::string where =
+        number == 0 ? Say(Word("Words", "Начало")) : Say(Word("Words", "Шаг %1"), {std::to_string(number)});
     return where + ": " + WithSmallFirst(words) + Now(now);
 }
 
 std::string UnchangedStepText(const std::string& words)
 {
-    return WithCapital(words) + ". Матрица не изменилась";
+    return WithCapital(words) + Say(Word("Words", ". Матрица не изменилась"));
 }
 
 std::string RefusedFieldText(int row, int column)
 {
-    return "Не применено: строка " + std::to_string(row) + ", столбец " + std::to_string(column) +
-           " — не число";
+    return Say(Word("Words", "Не применено: строка %1, столбец %2 — не число"),
+               {std::to_string(row), std::to_string(column)});
 }

@@ -125,6 +125,6 @@ QString CurrentExceptionMessage()
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     } catch (...) {
-        return QString::fromUtf8(UnknownErrorMessage);
+        return QCoreApplication::translate("Texts", UnknownErrorMessage);
     }
 }

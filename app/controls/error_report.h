@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <utility>
@@ -21,7 +22,7 @@ QString ApplicationTitle(const QString& executablePath);
 QString ReportText(const QString& message);
 
 // The message shown for an exception that is not a std::exception.
-inline constexpr char UnknownErrorMessage[] = "Неизвестная ошибка";
+inline constexpr char UnknownErrorMessage[] = QT_TRANSLATE_NOOP("Texts", "Неизвестная ошибка");
 
 // Shows a report. The default shows the message box; tests may put a function
 // of their own in its place (an empty function restores the message box).

@@ -26,6 +26,12 @@ public:
         field.update();
     }
 
+    void Reword(const QString& description, const QString& previous)
+    {
+        previous_ = previous;
+        field_.setAccessibleDescription(description);
+    }
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -71,4 +77,10 @@ void MarkField(QLineEdit& field, const QString& description)
 bool IsFieldMarked(const QLineEdit& field)
 {
     return MarkOf(field) != nullptr;
+}
+
+void RewordFieldMark(QLineEdit& field, const QString& description, const QString& previous)
+{
+    if (auto* mark = static_cast<FieldMark*>(MarkOf(field)))
+        mark->Reword(description, previous);
 }

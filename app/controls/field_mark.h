@@ -10,3 +10,6 @@ class QLineEdit;
 // again changes nothing.
 void MarkField(QLineEdit& field, const QString& description);
 bool IsFieldMarked(const QLineEdit& field);
+// A marked field's descriptions said again, in another language: the mark's,
+// and the one that comes back when the mark goes. An unmarked field is left.
+void RewordFieldMark(QLineEdit& field, const QString& description, const QString& previous);

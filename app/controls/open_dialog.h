@@ -22,6 +22,9 @@ class OpenDialog : public QObject {
 public:
     explicit OpenDialog(const QString& filter = {}, QWidget* parent = nullptr);
 
+    // The filter of the next time the dialog is shown.
+    void SetFilter(const QString& filter) { filter_ = filter; }
+
     // Shows the dialog; true when the user confirmed a file name.
     bool Execute();
 

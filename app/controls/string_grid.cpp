@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
@@ -250,7 +251,9 @@ void StringGrid::SetCell(int col, int row, const QString& text)
 {
     CheckCol(col);
     if (row != 0)
-        throw std::invalid_argument("В таблице хранится только строка заголовков");
+        throw std::invalid_argument(
+            QCoreApplication::translate("Texts", "В таблице хранится только строка заголовков")
+                .toStdString());
     model_->SetHeader(col, text);
     if (col == 0) {
         corner_->update();

@@ -37,6 +37,12 @@ TextWindow::TextWindow(const QString& title, QWidget* owner) : QWidget(owner, Qt
     resize(600, 560);
 }
 
+void TextWindow::SetTitle(const QString& title)
+{
+    setWindowTitle(title);
+    view_->setAccessibleName(title);
+}
+
 void TextWindow::SetText(const QString& text)
 {
     view_->setPlainText(text);

@@ -16,6 +16,8 @@ class TextWindow : public QWidget {
 public:
     TextWindow(const QString& title, QWidget* owner);
 
+    // The window's title, which also names its text for screen readers.
+    void SetTitle(const QString& title);
     void SetText(const QString& text);
     QString Text() const;
     QPlainTextEdit* View() const { return view_; }
