@@ -1,7 +1,10 @@
 #include "lesson/json_numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "history/lesson.h"
@@ -27,14 +30,32 @@ std::string ElementPath(const std::string& path, std::size_t index)
 
 namespace {
 
-// One object or array being walked: where it is, and, for an object, the
-// member being read and the members met so far; for an array, the element.
+// One object or array being walked: for an object, the member being read and
+// the members met so far; for an array, the element. The names are the
+// text's own, so that a walk builds no strings until it has a path to tell.
 struct TLevel {
     bool Array = false;
-    std::string Path;
-    std::string Member;
-    std::set<std::string> Members;
+    std::string_view Member;
+    std::vector<std::string_view> Members;
+    std::unordered_set<std::string_view> ManyMembers;
     std::size_t Element = 0;
+
+    // Whether name is new to the object; a few members are looked up in a
+    // row, a large object's in a hash set, so that neither costs much.
+    bool Meet(std::string_view name)
+    {
+        constexpr std::size_t few = 16;
+        if (!ManyMembers.empty())
+            return ManyMembers.insert(name).second;
+        if (std::find(Members.begin(), Members.end(), name) != Members.end())
+            return false;
+        Members.push_back(name);
+        if (Members.size() > few) {
+            ManyMembers.insert(Members.begin(), Members.end());
+            Members.clear();
+        }
+        return true;
+    }
 };
 
 bool IsNumberChar(char c)
@@ -59,12 +80,23 @@ bool IsNegativeZero(std::string_view token)
 // The text of a string token from its opening quote; the escapes as written,
 // which is enough to tell members apart ("\u0061" and "a" are one member to
 // Qt, and two here: a member misspelt so is refused as unknown all the same).
-std::string StringToken(const QByteArray& text, qsizetype& i)
+std::string_view StringToken(const QByteArray& text, qsizetype& i)
 {
     const qsizetype start = ++i;
     while (i < text.size() && text[i] != '"')
         i += text[i] == '\\' ? 2 : 1;
-    return std::string(text.constData() + start, static_cast<std::size_t>(i - start));
+    return {text.constData() + start, static_cast<std::size_t>(std::min(i, text.size()) - start)};
+}
+
+// The path of the object or array at levels[depth - 1]: the members and
+// elements of the levels around it.
+std::string LevelPath(const std::vector<TLevel>& levels, std::size_t depth)
+{
+    std::string path;
+    for (std::size_t k = 0; k + 1 < depth; ++k)
+        path = levels[k].Array ? ElementPath(path, levels[k].Element)
+                               : MemberPath(path, std::string(levels[k].Member).c_str());
+    return path;
 }
 
 }  // namespace
@@ -72,45 +104,47 @@ std::string StringToken(const QByteArray& text, qsizetype& i)
 std::set<std::string> NegativeZeroPaths(const QByteArray& text)
 {
     std::set<std::string> zeros;
+    // The levels are kept when walked out of, so that their members' lists
+    // keep their room for the next object.
     std::vector<TLevel> levels;
+    std::size_t depth = 0;
     bool expectMember = false;
-    auto valuePath = [&]() -> std::string {
-        if (levels.empty())
-            return {};
-        const TLevel& level = levels.back();
-        return level.Array ? ElementPath(level.Path, level.Element)
-                           : MemberPath(level.Path, level.Member.c_str());
-    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
         switch (c) {
         case '{':
         case '[': {
-            TLevel level;
+            if (depth == levels.size())
+                levels.emplace_back();
+            TLevel& level = levels[depth++];
             level.Array = c == '[';
-            level.Path = valuePath();
-            levels.push_back(std::move(level));
+            level.Member = {};
+            level.Members.clear();
+            level.ManyMembers.clear();
+            level.Element = 0;
             expectMember = c == '{';
             break;
         }
         case '}':
         case ']':
-            levels.pop_back();
+            --depth;
             expectMember = false;
             break;
         case ',':
-            if (levels.back().Array)
-                ++levels.back().Element;
+            if (levels[depth - 1].Array)
+                ++levels[depth - 1].Element;
             else
                 expectMember = true;
             break;
         case '"': {
-            std::string token = StringToken(text, i);
+            const std::string_view token = StringToken(text, i);
             if (expectMember) {
-                TLevel& level = levels.back();
-                if (!level.Members.insert(token).second)
-                    throw TLessonError("член «" + MemberPath(level.Path, token.c_str()) + "» повторён");
-                level.Member = std::move(token);
+                TLevel& level = levels[depth - 1];
+                if (!level.Meet(token))
+                    throw TLessonError("член «" +
+                                       MemberPath(LevelPath(levels, depth), std::string(token).c_str()) +
+                                       "» повторён");
+                level.Member = token;
                 expectMember = false;
             }
             break;
@@ -121,7 +155,7 @@ std::set<std::string> NegativeZeroPaths(const QByteArray& text)
                 while (i + 1 < text.size() && IsNumberChar(text[i + 1]))
                     ++i;
                 if (IsNegativeZero({text.constData() + start, static_cast<std::size_t>(i + 1 - start)}))
-                    zeros.insert(valuePath());
+                    zeros.insert(LevelPath(levels, depth + 1));
             }
             break;
         }

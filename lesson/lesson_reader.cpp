@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "lesson/json_numbers.h"
+#include "lesson/json_path.h"
 #include "lesson/lesson_members.h"
 
 namespace {
@@ -35,24 +36,26 @@ public:
         if (!format.isString() || format.toString() != QLatin1String(LessonFormatName))
             throw TLessonError(std::string("это не урок: нет члена «format» со значением «") +
                                LessonFormatName + "»");
-        const std::int64_t version =
-            Integer(Required(top, "", "version"), "version", 1, std::numeric_limits<std::int32_t>::max());
+        const TJsonPath root;
+        const std::int64_t version = Integer(Required(top, root, "version"), TJsonPath(root, "version"), 1,
+                                             std::numeric_limits<std::int32_t>::max());
         if (version > LessonFormatVersion)
             throw TLessonError("урок записан в версии " + std::to_string(version) +
                                " формата, а эта программа читает только версию " +
                                std::to_string(LessonFormatVersion));
-        Known(top, "", {"format", "version", "figure", "states", "current", "dropped", "task"});
+        Known(top, root, {"format", "version", "figure", "states", "current", "dropped", "task"});
 
         TLesson lesson;
-        lesson.Figure = Figure(Required(top, "", "figure"));
-        const QJsonArray states = Array(Required(top, "", "states"), "states");
+        lesson.Figure = Figure(Required(top, root, "figure"), TJsonPath(root, "figure"));
+        const TJsonPath statesPath(root, "states");
+        const QJsonArray states = Array(Required(top, root, "states"), statesPath);
         lesson.States.reserve(static_cast<std::size_t>(states.size()));
         for (qsizetype i = 0; i < states.size(); ++i)
-            lesson.States.push_back(State(states[i], ElementPath("states", static_cast<std::size_t>(i))));
-        lesson.Current =
-            static_cast<std::size_t>(Integer(Required(top, "", "current"), "current", 0, MaxSafe));
-        lesson.Dropped =
-            static_cast<std::uint64_t>(Integer(Required(top, "", "dropped"), "dropped", 0, MaxSafe));
+            lesson.States.push_back(State(states[i], TJsonPath(statesPath, static_cast<std::size_t>(i))));
+        lesson.Current = static_cast<std::size_t>(
+            Integer(Required(top, root, "current"), TJsonPath(root, "current"), 0, MaxSafe));
+        lesson.Dropped = static_cast<std::uint64_t>(
+            Integer(Required(top, root, "dropped"), TJsonPath(root, "dropped"), 0, MaxSafe));
         if (top.contains("task")) {
             const QJsonDocument task(QJsonArray{top.value("task")});
             const QByteArray json = task.toJson(QJsonDocument::Compact);
@@ -70,14 +73,20 @@ private:
         throw TLessonError("«" + path + "»: " + what);
     }
 
-    static QJsonValue Required(const QJsonObject& object, const std::string& path, const char* name)
+    [[noreturn]] static void Refuse(const TJsonPath& path, const std::string& what)
     {
-        if (!object.contains(QLatin1String(name)))
-            Refuse(MemberPath(path, name), "такого члена нет, а он нужен");
-        return object.value(QLatin1String(name));
+        Refuse(path.Text(), what);
     }
 
-    static void Known(const QJsonObject& object, const std::string& path,
+    static QJsonValue Required(const QJsonObject& object, const TJsonPath& path, const char* name)
+    {
+        const auto it = object.constFind(QLatin1String(name));
+        if (it == object.constEnd())
+            Refuse(TJsonPath(path, name), "такого члена нет, а он нужен");
+        return it.value();
+    }
+
+    static void Known(const QJsonObject& object, const TJsonPath& path,
                       std::initializer_list<const char*> names)
     {
         for (auto it = object.begin(); it != object.end(); ++it) {
@@ -85,25 +94,25 @@ private:
             for (const char* name : names)
                 known = known || it.key() == QLatin1String(name);
             if (!known)
-                Refuse(MemberPath(path, it.key().toStdString().c_str()), "неизвестный член");
+                Refuse(MemberPath(path.Text(), it.key().toStdString().c_str()), "неизвестный член");
         }
     }
 
-    static QJsonObject Object(const QJsonValue& value, const std::string& path)
+    static QJsonObject Object(const QJsonValue& value, const TJsonPath& path)
     {
         if (!value.isObject())
             Refuse(path, "ожидался объект {…}");
         return value.toObject();
     }
 
-    static QJsonArray Array(const QJsonValue& value, const std::string& path)
+    static QJsonArray Array(const QJsonValue& value, const TJsonPath& path)
     {
         if (!value.isArray())
             Refuse(path, "ожидался массив […]");
         return value.toArray();
     }
 
-    static QJsonArray Array(const QJsonValue& value, const std::string& path, qsizetype size)
+    static QJsonArray Array(const QJsonValue& value, const TJsonPath& path, qsizetype size)
     {
         QJsonArray array = Array(value, path);
         if (array.size() != size)
@@ -111,26 +120,26 @@ private:
         return array;
     }
 
-    static std::string Text(const QJsonValue& value, const std::string& path)
+    static std::string Text(const QJsonValue& value, const TJsonPath& path)
     {
         if (!value.isString())
             Refuse(path, "ожидалась строка");
         return value.toString().toStdString();
     }
 
-    double Number(const QJsonValue& value, const std::string& path) const
+    double Number(const QJsonValue& value, const TJsonPath& path) const
     {
         if (!value.isDouble())
             Refuse(path, "ожидалось число");
         const double number = value.toDouble();
         if (!std::isfinite(number))
             Refuse(path, "число не конечно");
-        if (number == 0.0 && negativeZeros_.contains(path))
+        if (number == 0.0 && !negativeZeros_.empty() && negativeZeros_.contains(path.Text()))
             return -0.0;
         return number;
     }
 
-    std::int64_t Integer(const QJsonValue& value, const std::string& path, std::int64_t low,
+    std::int64_t Integer(const QJsonValue& value, const TJsonPath& path, std::int64_t low,
                          std::int64_t high) const
     {
         const double number = Number(value, path);
@@ -140,66 +149,66 @@ private:
         return static_cast<std::int64_t>(number);
     }
 
-    TPoint Point(const QJsonValue& value, const std::string& path) const
+    TPoint Point(const QJsonValue& value, const TJsonPath& path) const
     {
         const QJsonArray pair = Array(value, path, 2);
-        return {Number(pair[0], ElementPath(path, 0)), Number(pair[1], ElementPath(path, 1))};
+        return {Number(pair[0], TJsonPath(path, std::size_t{0})),
+                Number(pair[1], TJsonPath(path, std::size_t{1}))};
     }
 
-    TMatrix Matrix(const QJsonValue& value, const std::string& path) const
+    TMatrix Matrix(const QJsonValue& value, const TJsonPath& path) const
     {
         const QJsonArray rows = Array(value, path, 3);
         TMatrix m;
         for (int r = 0; r < 3; ++r) {
-            const std::string rowPath = ElementPath(path, static_cast<std::size_t>(r));
+            const TJsonPath rowPath(path, static_cast<std::size_t>(r));
             const QJsonArray row = Array(rows[r], rowPath, 3);
             for (int c = 0; c < 3; ++c)
-                m(r, c) = Number(row[c], ElementPath(rowPath, static_cast<std::size_t>(c)));
+                m(r, c) = Number(row[c], TJsonPath(rowPath, static_cast<std::size_t>(c)));
         }
         return m;
     }
 
-    TLessonFigure Figure(const QJsonValue& value) const
+    TLessonFigure Figure(const QJsonValue& value, const TJsonPath& path) const
     {
-        const std::string path = "figure";
         const QJsonObject object = Object(value, path);
         Known(object, path, {"file", "vertices", "edges"});
         TLessonFigure figure;
-        figure.File = Text(Required(object, path, "file"), MemberPath(path, "file"));
-        const std::string verticesPath = MemberPath(path, "vertices");
+        figure.File = Text(Required(object, path, "file"), TJsonPath(path, "file"));
+        const TJsonPath verticesPath(path, "vertices");
         const QJsonArray vertices = Array(Required(object, path, "vertices"), verticesPath);
         figure.Vertices.reserve(static_cast<std::size_t>(vertices.size()));
         for (qsizetype i = 0; i < vertices.size(); ++i)
             figure.Vertices.push_back(
-                Point(vertices[i], ElementPath(verticesPath, static_cast<std::size_t>(i))));
-        const std::string edgesPath = MemberPath(path, "edges");
+                Point(vertices[i], TJsonPath(verticesPath, static_cast<std::size_t>(i))));
+        const TJsonPath edgesPath(path, "edges");
         const QJsonArray edges = Array(Required(object, path, "edges"), edgesPath);
         figure.Edges.reserve(static_cast<std::size_t>(edges.size()));
         for (qsizetype e = 0; e < edges.size(); ++e) {
-            const std::string edgePath = ElementPath(edgesPath, static_cast<std::size_t>(e));
+            const TJsonPath edgePath(edgesPath, static_cast<std::size_t>(e));
             const QJsonArray ends = Array(edges[e], edgePath, 2);
             constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
             figure.Edges.push_back(
-                {static_cast<std::int32_t>(Integer(ends[0], ElementPath(edgePath, 0), 1, most)),
-                 static_cast<std::int32_t>(Integer(ends[1], ElementPath(edgePath, 1), 1, most))});
+                {static_cast<std::int32_t>(Integer(ends[0], TJsonPath(edgePath, std::size_t{0}), 1, most)),
+                 static_cast<std::int32_t>(Integer(ends[1], TJsonPath(edgePath, std::size_t{1}), 1, most))});
         }
         return figure;
     }
 
-    TLessonState State(const QJsonValue& value, const std::string& path) const
+    TLessonState State(const QJsonValue& value, const TJsonPath& path) const
     {
         const QJsonObject object = Object(value, path);
         Known(object, path, {"step", "matrix"});
         TLessonState state;
-        state.Step = Step(Required(object, path, "step"), MemberPath(path, "step"));
-        state.Matrix = Matrix(Required(object, path, "matrix"), MemberPath(path, "matrix"));
+        state.Step = Step(Required(object, path, "step"), TJsonPath(path, "step"));
+        state.Matrix = Matrix(Required(object, path, "matrix"), TJsonPath(path, "matrix"));
         return state;
     }
 
-    TLessonStep Step(const QJsonValue& value, const std::string& path) const
+    TLessonStep Step(const QJsonValue& value, const TJsonPath& path) const
     {
         const QJsonObject object = Object(value, path);
-        const std::string kind = Text(Required(object, path, "kind"), MemberPath(path, "kind"));
+        const std::string kind = Text(Required(object, path, "kind"), TJsonPath(path, "kind"));
         TLessonStep step;
         if (kind == "load") {
             Known(object, path, {"kind"});
@@ -210,20 +219,20 @@ private:
         } else if (kind == "typed") {
             Known(object, path, {"kind", "matrix"});
             step.Kind = TLessonStep::TKind::TypedMatrix;
-            step.Typed = Matrix(Required(object, path, "matrix"), MemberPath(path, "matrix"));
+            step.Typed = Matrix(Required(object, path, "matrix"), TJsonPath(path, "matrix"));
         } else if (kind == "command") {
             step.Kind = TLessonStep::TKind::Command;
             Command(object, path, step);
         } else {
-            Refuse(MemberPath(path, "kind"), "«" + kind + "» — не шаг; шаги: load, command, typed, reset");
+            Refuse(TJsonPath(path, "kind"), "«" + kind + "» — не шаг; шаги: load, command, typed, reset");
         }
         return step;
     }
 
-    void Command(const QJsonObject& object, const std::string& path, TLessonStep& step) const
+    void Command(const QJsonObject& object, const TJsonPath& path, TLessonStep& step) const
     {
         TPress& press = step.Press;
-        const std::string commandPath = MemberPath(path, "command");
+        const TJsonPath commandPath(path, "command");
         const std::string command = Text(Required(object, path, "command"), commandPath);
         bool known = false;
         for (const auto& [kind, name] : LessonCommandNames)
@@ -235,38 +244,38 @@ private:
             Refuse(commandPath,
                    "«" + command +
                        "» — не команда; команды: translation, scaling, shear, reflection, rotation");
-        press.Mode = static_cast<int>(Integer(Required(object, path, "mode"), MemberPath(path, "mode"), 0,
+        press.Mode = static_cast<int>(Integer(Required(object, path, "mode"), TJsonPath(path, "mode"), 0,
                                               ModeCount(press.Command) - 1));
 
         std::vector<const char*> members{"kind", "command", "mode"};
         if (const char* amount = AmountMember(press.Command)) {
             members.push_back(amount);
-            press.Amount = Number(Required(object, path, amount), MemberPath(path, amount));
+            press.Amount = Number(Required(object, path, amount), TJsonPath(path, amount));
         }
         if (ReadsP(press)) {
             members.push_back("P");
             press.ReadP = true;
-            press.P = Point(Required(object, path, "P"), MemberPath(path, "P"));
+            press.P = Point(Required(object, path, "P"), TJsonPath(path, "P"));
         }
         const char* numberMember = ReadsVertex(press) ? "vertex" : ReadsEdge(press) ? "edge" : nullptr;
         if (numberMember != nullptr) {
             members.push_back(numberMember);
             members.push_back("point");
             press.Number = static_cast<std::int32_t>(Integer(Required(object, path, numberMember),
-                                                             MemberPath(path, numberMember), 1,
+                                                             TJsonPath(path, numberMember), 1,
                                                              std::numeric_limits<std::int32_t>::max()));
-            step.FramePoint = Point(Required(object, path, "point"), MemberPath(path, "point"));
+            step.FramePoint = Point(Required(object, path, "point"), TJsonPath(path, "point"));
         }
         if (ReadsEdge(press)) {
             members.push_back("direction");
-            step.FrameDirection = Point(Required(object, path, "direction"), MemberPath(path, "direction"));
+            step.FrameDirection = Point(Required(object, path, "direction"), TJsonPath(path, "direction"));
         }
         for (auto it = object.begin(); it != object.end(); ++it) {
             bool expected = false;
             for (const char* name : members)
                 expected = expected || it.key() == QLatin1String(name);
             if (!expected)
-                Refuse(MemberPath(path, it.key().toStdString().c_str()),
+                Refuse(MemberPath(path.Text(), it.key().toStdString().c_str()),
                        "неизвестный член у этой команды и режима");
         }
     }

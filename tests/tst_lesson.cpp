@@ -312,6 +312,14 @@ private slots:
         row("a misspelt member", "\"dropped\"", "\"droped\"", "«droped»: неизвестный член");
         row("a repeated member", "\"current\": 3,", "\"current\": 3, \"current\": 2,",
             "член «current» повторён");
+        row("a repeated member of a step", "{\"kind\": \"reset\"}",
+            "{\"kind\": \"reset\", \"kind\": \"load\"}", "член «states[3].step.kind» повторён");
+        // An object of many members is checked as well as one of a few.
+        row("a repeated member among many", "{\"kind\": \"reset\"}",
+            "{\"kind\": \"reset\", \"m1\": 1, \"m2\": 2, \"m3\": 3, \"m4\": 4, \"m5\": 5, \"m6\": 6, \"m7\": "
+            "7, \"m8\": 8, \"m9\": 9, \"m10\": 10, \"m11\": 11, \"m12\": 12, \"m13\": 13, \"m14\": 14, "
+            "\"m15\": 15, \"m16\": 16, \"m17\": 17, \"m18\": 18, \"m19\": 19, \"m20\": 20, \"m7\": 0}",
+            "член «states[3].step.m7» повторён");
         row("a member missing", "\"current\": 3,", "", "«current»: такого члена нет, а он нужен");
         row("an unknown member of a step", "{\"kind\": \"reset\"}", "{\"kind\": \"reset\", \"angle\": 5}",
             "«states[3].step.angle»: неизвестный член");
