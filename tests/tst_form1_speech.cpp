@@ -221,8 +221,14 @@ private slots:
             QAccessibleTableCellInterface* cell = table->focusChild()->tableCellInterface();
             QVERIFY(cell != nullptr);
             const QList<QAccessibleInterface*> headers = cell->columnHeaderCells();
-            QCOMPARE(headers.size(), 1);
-            QVERIFY(!focused().contains(headers.front()->text(QAccessible::Name).trimmed()));
+            // Qt makes the header cells afresh for each call and leaves them to the caller.
+            const QString header =
+                headers.size() == 1 ? headers.front()->text(QAccessible::Name).trimmed() : QString();
+            const auto count = headers.size();
+            for (QAccessibleInterface* made : headers)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
+            QCOMPARE(count, 1);
+            QVERIFY(!focused().contains(header));
         }
         // Leaving and coming back by Tab: the same cell again.
         QTest::keyClick(f.SG, Qt::Key_Tab);
