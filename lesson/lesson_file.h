@@ -4,10 +4,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 #include "geometry/model.h"
 #include "history/history.h"
 #include "history/lesson.h"
+#include "lesson/lesson_task.h"
 
 // A lesson file, ".affinelab": opened whole or not at all.
 
@@ -28,6 +30,7 @@ bool IsLessonFile(const QString& fileName);
 struct TOpenedLesson {
     TFigure Figure;
     THistory History;
+    std::optional<TLessonTask> Task;  // when the lesson holds one
 };
 
 // Reads the lesson file, its text (ParseLesson) and its states (ReplayLesson).

@@ -53,4 +53,6 @@ struct TTask {
     std::optional<std::uint64_t> Steps;  // the most steps allowed
 
     bool Allows(TTaskCommand command) const;
+
+    friend bool operator==(const TTask&, const TTask&) = default;
 };
