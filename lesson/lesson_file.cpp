@@ -63,7 +63,7 @@ TOpenedLesson OpenLesson(const QString& fileName)
     try {
         const TLesson lesson = ParseLesson(bytes);
         THistory history = ReplayLesson(lesson);
-        return {LessonModelFigure(lesson.Figure), std::move(history)};
+        return {LessonModelFigure(lesson.Figure), std::move(history), std::nullopt};
     } catch (const TLessonError& error) {
         Refuse(fileName, QString::fromUtf8(error.what()));
     } catch (const std::bad_alloc&) {
