@@ -18,6 +18,7 @@
 #include "history/matrix_tooltip.h"
 #include "history/notation.h"
 #include "history/step_routine.h"
+#include "lesson/lesson_task.h"
 #include "render/figure_painter.h"
 #include "render/overlay_description.h"
 #include "transforms/commands.h"
@@ -335,6 +336,9 @@ protected:
     // The matrix fields' tooltips, built only when one is asked for.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The task open in the window "Задание", none while no task is.
+    const TLessonTask* OpenTask() const { return Task_ ? &*Task_ : nullptr; }
+
 private:
     void CreateControls();
     // The designed size and place, within the screen's available area less
@@ -436,4 +440,7 @@ private:
     const QWidget* explained_ = nullptr;
     // The matrix the panel's description says, once it says one.
     std::optional<TMatrix> describedMatrix_;
+
+    // The task open, from a lesson file or the built-in list.
+    std::optional<TLessonTask> Task_;
 };
