@@ -224,8 +224,12 @@ public:
     std::optional<TPoint> OverlayPoint() const;
     // The model's picture on a surface of this size, as the window shows it:
     // DescribePicture with the current vertex and edge, and the overlays of
-    // the items checked. Its fit's errors propagate.
+    // the items checked, and the open task's target. Its fit's errors
+    // propagate.
     TPictureDescription Describe(QSize size) const;
+    // The open task's target matrix, which the picture draws; none while no
+    // task is open.
+    std::optional<TMatrix> PictureTarget() const;
     // The overlays asked for, of the given matrix (CurrentMatrix, or a frame
     // of a motion's), added to a picture of its red figure.
     TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& matrix) const;

@@ -1642,5 +1642,9 @@ Points are columns: p&apos; = M · p, read from right to left; every matrix is t
 
 </translation>
     </message>
+    <message>
+        <source>Цель</source>
+        <translation>Target</translation>
+    </message>
 </context>
 </TS>
