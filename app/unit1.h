@@ -17,6 +17,7 @@
 #include "history/history.h"
 #include "history/matrix_tooltip.h"
 #include "history/notation.h"
+#include "history/protocol_export.h"
 #include "history/step_routine.h"
 #include "lesson/lesson_task.h"
 #include "render/figure_painter.h"
@@ -148,6 +149,9 @@ public:
     QAction* SaveProtocolAction = nullptr;
     // "Сохранить урок…": the session as a lesson file.
     QAction* SaveLessonAction = nullptr;
+    // "Сохранить как задание…": the figure and the matrix shown as the
+    // target of a new task, asked for in TSaveTaskDialog.
+    QAction* SaveTaskAction = nullptr;
     // "Показывать движение" (Ctrl+M), off at start: each step then shows the
     // red figure moving from the state before to the state after. The
     // protocol window's "Воспроизвести" plays the steps up to the current
@@ -247,6 +251,15 @@ public:
     void OpenLessonFile(const std::string& fileName);
     void SaveLessonClick();
     void SaveLessonTo(const QString& fileName);
+    // Asks for the task in its dialog and then for the file, and calls
+    // SaveTaskTo; cancelling either saves nothing.
+    void SaveTaskClick();
+    // The session as a new task (NewTaskLesson) in a lesson file, by the
+    // rules of every saved file; a refusal throws with the file's name.
+    void SaveTaskTo(const QString& fileName, const TTask& task, bool keepSolution);
+    // The open task as the protocol's exports write it: title, statement and
+    // result in the window's language; none while no task is open.
+    std::optional<TProtocolTask> ProtocolTask() const;
 
     // The actions' handlers. SavePictureClick asks for the file in a save
     // dialog, then calls SavePictureTo.
@@ -342,6 +355,8 @@ protected:
 
     // The task open in the window "Задание", none while no task is.
     const TLessonTask* OpenTask() const { return Task_ ? &*Task_ : nullptr; }
+    // The steps from the open task's start to the state shown.
+    std::uint64_t OpenTaskSteps() const;
 
 private:
     void CreateControls();
@@ -360,6 +375,7 @@ private:
     void CreateLanguageActions();
     void CreateHistoryActions();
     void CreateLessonActions();
+    void CreateSaveTaskAction();
     void FitNumberFields();
     void CreateOverlayActions();
     void CreateExplanations();
@@ -447,4 +463,7 @@ private:
 
     // The task open, from a lesson file or the built-in list.
     std::optional<TLessonTask> Task_;
+    // The step number (THistory::StepNumber) of the open task's start, set
+    // with Task_: the steps of the result are counted from it.
+    std::uint64_t TaskStartStep_ = 0;
 };

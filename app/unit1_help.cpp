@@ -10,6 +10,7 @@
 #include "app/help_texts.h"
 #include "app/licence_text.h"
 #include "app/point_pairs_texts.h"
+#include "app/save_task_texts.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
 #include "app/version.h"
@@ -40,8 +41,9 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {UndoAction, Texts::PlacePictureMenu},
         {RedoAction, Texts::PlacePictureMenu},
         {ProtocolAction, Texts::PlacePictureMenu},
-        {PointPairsAction, Texts::PlacePictureMenu},
         {SaveLessonAction, Texts::PlacePictureMenu},
+        {SaveTaskAction, Texts::PlacePictureMenu},
+        {PointPairsAction, Texts::PlacePictureMenu},
         {MotionAction, Texts::PlacePictureMenu},
         {PlayProtocolAction, Texts::PlaceProtocolWindow},
         {StopProtocolAction, Texts::PlaceProtocolWindow},
@@ -85,6 +87,7 @@ QString TForm1::HelpText() const
         Tr(Texts::HelpCommands),
         Tr(Texts::HelpMatrix),
         Tr(PairsTexts::HelpPointPairs),
+        Tr(SaveTaskTexts::HelpSaveTask),
         Tr(Texts::HelpFigureFile),
         QStringList{Tr(Texts::HelpKeysTitle), Tr(Texts::HelpKeys), items.join(u'\n'),
                     Tr(Texts::HelpFieldMenu)}
