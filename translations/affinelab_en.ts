@@ -1819,5 +1819,29 @@ Points are columns: p&apos; = M · p, read from right to left; every matrix is t
         <source>решение не сохранить: шаги 1–%1 отброшены</source>
         <translation>the solution cannot be saved: steps 1–%1 were dropped</translation>
     </message>
+    <message>
+        <source>Точки %1 лежат на одной прямой: отображение не определено</source>
+        <translation>Points %1 lie on one line: the map is not defined</translation>
+    </message>
+    <message>
+        <source>Образы точек %1 лежат на одной прямой: отображение не определено</source>
+        <translation>The images of points %1 lie on one line: the map is not defined</translation>
+    </message>
+    <message>
+        <source>образ вырожден: определитель 0</source>
+        <translation>the image is degenerate: determinant 0</translation>
+    </message>
+    <message>
+        <source>Числа матрицы выходят за пределы двойной точности: отображение не определено</source>
+        <translation>The matrix’s numbers lie beyond double precision: the map is not defined</translation>
+    </message>
+    <message>
+        <source>Нужно 3 или 4 пары точек</source>
+        <translation>3 or 4 point pairs are needed</translation>
+    </message>
+    <message>
+        <source>Точки 1, 2, 3, 4: отображение не определено</source>
+        <translation>Points 1, 2, 3, 4: the map is not defined</translation>
+    </message>
 </context>
 </TS>
