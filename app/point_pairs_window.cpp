@@ -307,7 +307,9 @@ std::optional<std::vector<TPointPair>> TPointPairsWindow::ReadPairs()
         }
     }
     if (first) {
-        Say([cell = *first] { return Tr(PairsTexts::CellNotANumber).arg(cell.first + 1).arg(ColumnCaption(cell.second)); });
+        Say([cell = *first] {
+            return Tr(PairsTexts::CellNotANumber).arg(cell.first + 1).arg(ColumnCaption(cell.second));
+        });
         return std::nullopt;
     }
     return pairs;

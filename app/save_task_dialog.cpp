@@ -66,7 +66,8 @@ TSaveTaskDialog::TSaveTaskDialog(QWidget* parent) : QDialog(parent)
     title_ = new QLineEdit(this);
     statement_ = new QPlainTextEdit(this);
     statement_->setTabChangesFocus(true);
-    statement_->setFixedHeight(4 * statement_->fontMetrics().lineSpacing() + 2 * statement_->frameWidth() + 8);
+    statement_->setFixedHeight(4 * statement_->fontMetrics().lineSpacing() + 2 * statement_->frameWidth() +
+                               8);
     check_ = new QComboBox(this);
     check_->addItems({QString(), QString()});
     tolerance_ = new QLineEdit(QStringLiteral("1e-9"), this);

@@ -38,8 +38,7 @@ inline constexpr char CommandsTitle[] = QT_TRANSLATE_NOOP("Texts", "Разреш
 inline constexpr char CommandsHelp[] =
     QT_TRANSLATE_NOOP("Texts", "Команды, которыми ученик может пользоваться; остальные будут недоступны. "
                                "Нужна хотя бы одна.");
-inline constexpr char MatrixCommand[] =
-    QT_TRANSLATE_NOOP("Texts", "Введённая матрица и «Матрица по точкам»");
+inline constexpr char MatrixCommand[] = QT_TRANSLATE_NOOP("Texts", "Введённая матрица и «Матрица по точкам»");
 inline constexpr char KeepSolution[] = QT_TRANSLATE_NOOP("Texts", "Сохранить решение");
 inline constexpr char KeepSolutionHelp[] = QT_TRANSLATE_NOOP(
     "Texts", "Отмечено: шаги, которые привели к этой матрице, сохраняются как решение задания и "

@@ -46,8 +46,9 @@ void TForm1::SaveTaskTo(const QString& fileName, const TTask& task, bool keepSol
                 return NewTaskLessonBytes(History, {VertexCount, SourceVertices, EdgeCount, Edges}, task,
                                           keepSolution);
             } catch (const TLessonError& error) {
-                throw std::runtime_error(
-                    Tr(SaveTaskTexts::SaveFailed).arg(fileName, QString::fromUtf8(error.what())).toStdString());
+                throw std::runtime_error(Tr(SaveTaskTexts::SaveFailed)
+                                             .arg(fileName, QString::fromUtf8(error.what()))
+                                             .toStdString());
             }
         },
         SaveTaskTexts::SaveFailed);

@@ -231,7 +231,8 @@ std::string MarkdownTaskEnd(const TProtocolTask& task)
 
 }  // namespace
 
-std::string ProtocolLatexText(const THistory& history, TNotation notation, const std::optional<TProtocolTask>& task)
+std::string ProtocolLatexText(const THistory& history, TNotation notation,
+                              const std::optional<TProtocolTask>& task)
 {
     std::string text = task ? LatexTaskHead(*task) : std::string();
     text +=

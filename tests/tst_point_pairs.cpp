@@ -432,8 +432,8 @@ private slots:
             << QList<QStringList>{{"0", "0", "1", "1"}, {"1", "0", "abc", "2"}, {"0", "1", "0", "4"}}
             << QStringLiteral("Пара 2, x′: не число") << QStringLiteral("Pair 2, x′: not a number");
         QTest::newRow("points on one line")
-            << QList<QStringList>{{"0", "0", "1", "1"}, {"1", "1", "2", "0"}, {"2", "2", "0", "4"}} << QString()
-            << QString();
+            << QList<QStringList>{{"0", "0", "1", "1"}, {"1", "1", "2", "0"}, {"2", "2", "0", "4"}}
+            << QString() << QString();
     }
 
     void aChangeOfLanguageReachesEveryTextOfTheOpenWindow()

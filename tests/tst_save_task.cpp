@@ -95,8 +95,9 @@ private slots:
     {
         TForm1& f = window_.Start();
         const QList<QList<QAction*>> groups = f.PictureMenuGroups();
-        const auto group = std::find_if(groups.begin(), groups.end(),
-                                        [&f](const QList<QAction*>& g) { return g.contains(f.ProtocolAction); });
+        const auto group = std::find_if(groups.begin(), groups.end(), [&f](const QList<QAction*>& g) {
+            return g.contains(f.ProtocolAction);
+        });
         QVERIFY(group != groups.end());
         const qsizetype lesson = group->indexOf(f.SaveLessonAction);
         QCOMPARE(group->indexOf(f.SaveTaskAction), lesson + 1);
@@ -117,18 +118,28 @@ private slots:
         QTest::addColumn<QString>("tolerance");
         QTest::addColumn<bool>("anyCommand");
         QTest::addColumn<QString>("missing");
-        QTest::newRow("all given") << "Дом" << "1e-9" << true << "";
-        QTest::newRow("no title") << "" << "1e-9" << true << "Введите название задания.";
-        QTest::newRow("a title of spaces") << "   " << "1e-9" << true << "Введите название задания.";
-        QTest::newRow("the largest tolerance") << "Дом" << "0.1" << true << "";
+        QTest::newRow("all given") << "Дом"
+                                   << "1e-9" << true << "";
+        QTest::newRow("no title") << ""
+                                  << "1e-9" << true << "Введите название задания.";
+        QTest::newRow("a title of spaces") << "   "
+                                           << "1e-9" << true << "Введите название задания.";
+        QTest::newRow("the largest tolerance") << "Дом"
+                                               << "0.1" << true << "";
         QTest::newRow("a tolerance above it")
-            << "Дом" << "0.10000001" << true << "Допуск — число больше 0 и не больше 0.1.";
-        QTest::newRow("a tolerance of 0") << "Дом" << "0" << true << "Допуск — число больше 0 и не больше 0.1.";
+            << "Дом"
+            << "0.10000001" << true << "Допуск — число больше 0 и не больше 0.1.";
+        QTest::newRow("a tolerance of 0") << "Дом"
+                                          << "0" << true << "Допуск — число больше 0 и не больше 0.1.";
         QTest::newRow("a negative tolerance")
-            << "Дом" << "-1e-3" << true << "Допуск — число больше 0 и не больше 0.1.";
-        QTest::newRow("a comma") << "Дом" << "0,001" << true << "Допуск — число больше 0 и не больше 0.1.";
-        QTest::newRow("no command") << "Дом" << "1e-3" << false << "Отметьте хотя бы одну разрешённую команду.";
-        QTest::newRow("nothing given") << "" << "" << false << "Введите название задания.";
+            << "Дом"
+            << "-1e-3" << true << "Допуск — число больше 0 и не больше 0.1.";
+        QTest::newRow("a comma") << "Дом"
+                                 << "0,001" << true << "Допуск — число больше 0 и не больше 0.1.";
+        QTest::newRow("no command") << "Дом"
+                                    << "1e-3" << false << "Отметьте хотя бы одну разрешённую команду.";
+        QTest::newRow("nothing given") << ""
+                                       << "" << false << "Введите название задания.";
     }
 
     void theDialogSaysWhatIsMissing()
@@ -165,22 +176,26 @@ private slots:
         dialog.TitleField()->setText(QStringLiteral("  Найдите матрицу "));
         std::optional<TTask> task = dialog.Task();
         QVERIFY(task);
-        QCOMPARE(task->Commands, std::vector<TTaskCommand>(std::begin(AllTaskCommands), std::end(AllTaskCommands)));
+        QCOMPARE(task->Commands,
+                 std::vector<TTaskCommand>(std::begin(AllTaskCommands), std::end(AllTaskCommands)));
         QCOMPARE(task->Tolerance, DefaultTolerance);
         QCOMPARE(task->Check, TTargetCheckKind::Figure);
         QVERIFY(task->Statement.ByLanguage.empty());
 
-        dialog.StatementField()->setPlainText(QStringLiteral("Введите матрицу,\nкоторая переводит дом в цель."));
+        dialog.StatementField()->setPlainText(
+            QStringLiteral("Введите матрицу,\nкоторая переводит дом в цель."));
         dialog.CheckChoice()->setCurrentIndex(1);
         dialog.ToleranceField()->setText(QStringLiteral("1e-3"));
         for (TTaskCommand command : AllTaskCommands)
-            dialog.CommandBox(command)->setChecked(command == TTaskCommand::Matrix || command == TTaskCommand::Reset);
+            dialog.CommandBox(command)->setChecked(command == TTaskCommand::Matrix ||
+                                                   command == TTaskCommand::Reset);
         dialog.SolutionBox()->setChecked(true);
         task = dialog.Task();
         QVERIFY(task);
         QCOMPARE(TextFor(task->Title, "ru"), std::string("Найдите матрицу"));
         QCOMPARE(TextFor(task->Title, "en"), std::string("Найдите матрицу"));
-        QCOMPARE(TextFor(task->Statement, "ru"), std::string("Введите матрицу,\nкоторая переводит дом в цель."));
+        QCOMPARE(TextFor(task->Statement, "ru"),
+                 std::string("Введите матрицу,\nкоторая переводит дом в цель."));
         QCOMPARE(task->Check, TTargetCheckKind::Matrix);
         QCOMPARE(task->Tolerance, 1e-3);
         QCOMPARE(task->Commands, (std::vector<TTaskCommand>{TTaskCommand::Matrix, TTaskCommand::Reset}));
@@ -251,10 +266,11 @@ private slots:
             f.SaveTaskTo(name, TaskNamed("Дом", {TTaskCommand::Scaling}), false);
             QFAIL("saved");
         } catch (const std::runtime_error& error) {
-            QCOMPARE(QString::fromUtf8(error.what()),
-                     QStringLiteral("Не удалось сохранить задание в файл «%1»: имя файла урока должно кончаться "
-                                    "на .affinelab")
-                         .arg(name));
+            QCOMPARE(
+                QString::fromUtf8(error.what()),
+                QStringLiteral("Не удалось сохранить задание в файл «%1»: имя файла урока должно кончаться "
+                               "на .affinelab")
+                    .arg(name));
         }
         QVERIFY(!QFile::exists(name));
     }

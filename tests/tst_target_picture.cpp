@@ -83,15 +83,13 @@ void ShowSquare(const TMatrix& current)
 // overlap the target for every way of painting to be tried.
 void ShowStar(const TMatrix& current)
 {
-    std::vector<std::pair<double, double>> xy;
+    std::vector<TVertex> vertices;
+    vertices.reserve(40);
     for (int i = 0; i < 40; ++i) {
         const double a = i * 2 * std::numbers::pi / 40;
         const double r = i % 2 == 0 ? 3.0 : 1.3;
-        xy.emplace_back(r * std::cos(a), r * std::sin(a));
+        vertices.push_back({r * std::cos(a), r * std::sin(a), 1.0});
     }
-    std::vector<TVertex> vertices;
-    for (const auto& [x, y] : xy)
-        vertices.push_back({x, y, 1.0});
     std::vector<TEdge> edges = Outline(40);
     for (std::int32_t i = 1; i <= 20; ++i)
         edges.push_back({i, i + 20});
@@ -209,7 +207,8 @@ void TestTargetPicture::theTargetIsDashedInItsColour()
                  qPrintable(QStringLiteral("run %1 is %2 pixels").arg(i).arg(runs[i])));
     for (int x = left + 3; x <= right - 3; ++x) {
         const QColor c = image.pixelColor(x, dashedRow);
-        QVERIFY2(c == Orange || c == White, qPrintable(QStringLiteral("pixel %1 is %2").arg(x).arg(c.name())));
+        QVERIFY2(c == Orange || c == White,
+                 qPrintable(QStringLiteral("pixel %1 is %2").arg(x).arg(c.name())));
     }
     // The pen is the one the legend shows.
     QCOMPARE(picture.Target.Pen, TargetLook::Pen());
@@ -347,7 +346,8 @@ void TestTargetPicture::withoutATargetNoPixelChanges()
                 Paint(used, DescribePicture(DesignSize, scene.Vertex, scene.Edge, Moved(5, 5)));
             QVERIFY2(CountColour(withTarget, Orange) > 0, scene.Name);
             QVERIFY2(Paint(used, DescribePicture(DesignSize, scene.Vertex, scene.Edge)) == fresh, scene.Name);
-            QVERIFY2(Paint(used, DescribePicture(DesignSize, scene.Vertex, scene.Edge, std::nullopt)) == fresh,
+            QVERIFY2(Paint(used, DescribePicture(DesignSize, scene.Vertex, scene.Edge, std::nullopt)) ==
+                         fresh,
                      scene.Name);
         }
     }

@@ -56,7 +56,17 @@ struct TLegendFacts {
 enum class TLegendItem { Invariants, UnitSquare, Horizon, Labels, Target };
 
 // What a line names on the picture, shown before it with that look.
-enum class TLegendSample { None, Point, InvariantLine, FixedPointsLine, ImageLine, Square, Horizon, LineOP, Target };
+enum class TLegendSample {
+    None,
+    Point,
+    InvariantLine,
+    FixedPointsLine,
+    ImageLine,
+    Square,
+    Horizon,
+    LineOP,
+    Target
+};
 
 struct TLegendLine {
     TLegendItem Item = TLegendItem::Invariants;
