@@ -70,6 +70,7 @@ void TForm1::CreateDesktopActions()
     CreateAnimationActions();
     CreateOverlayActions();
     CreatePointPairsAction();
+    CreateTaskActions();
     SayWhatActionsDo();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -95,7 +96,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
 {
     return {
         {UndoAction, RedoAction},
-        {ProtocolAction, PointPairsAction, SaveLessonAction},
+        {ProtocolAction, TaskAction, PointPairsAction, SaveLessonAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
         {SavePictureAction, CopyPictureAction, SaveAnimationAction},

@@ -40,6 +40,7 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {UndoAction, Texts::PlacePictureMenu},
         {RedoAction, Texts::PlacePictureMenu},
         {ProtocolAction, Texts::PlacePictureMenu},
+        {TaskAction, Texts::PlacePictureMenu},
         {PointPairsAction, Texts::PlacePictureMenu},
         {SaveLessonAction, Texts::PlacePictureMenu},
         {MotionAction, Texts::PlacePictureMenu},

@@ -321,6 +321,7 @@ private slots:
                                  << QStringList{"Отменить",
                                                 "Повторить",
                                                 "Протокол…",
+                                                "Задание…",
                                                 "Матрица по точкам…",
                                                 "Сохранить урок…",
                                                 "Показывать движение",
@@ -335,7 +336,8 @@ private slots:
                                                 "Справка",
                                                 "О программе"}
                                  << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z",
-                                                "Ctrl+H",       "Ctrl+Shift+P",
+                                                "Ctrl+H",       "Ctrl+T",
+                                                "Ctrl+Shift+P",
                                                 "Ctrl+Shift+S", "Ctrl+M",
                                                 "Ctrl+Shift+F", "Ctrl+Shift+B",
                                                 "Ctrl+Shift+G", "Ctrl+Shift+N",
