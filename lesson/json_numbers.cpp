@@ -103,7 +103,34 @@ std::string LevelPath(const std::vector<TLevel>& levels, std::size_t depth)
 
 std::set<std::string> NegativeZeroPaths(const QByteArray& text)
 {
-    std::set<std::string> zeros;
+    return JsonTextFacts(text, false).NegativeZeros;
+}
+
+namespace {
+
+bool IsJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The value's text, from the byte after the colon to the comma or brace
+// that ends it, without the spaces around.
+std::pair<qsizetype, qsizetype> Trimmed(const QByteArray& text, qsizetype first, qsizetype end)
+{
+    while (first < end && IsJsonSpace(text[first]))
+        ++first;
+    while (end > first && IsJsonSpace(text[end - 1]))
+        --end;
+    return {first, end};
+}
+
+}  // namespace
+
+TJsonTextFacts JsonTextFacts(const QByteArray& text, bool memberOrders)
+{
+    TJsonTextFacts facts;
+    std::set<std::string>& zeros = facts.NegativeZeros;
+    qsizetype topValue = 0;  // the byte after the colon of the top object's member
     // The levels are kept when walked out of, so that their members' lists
     // keep their room for the next object.
     std::vector<TLevel> levels;
@@ -127,10 +154,18 @@ std::set<std::string> NegativeZeroPaths(const QByteArray& text)
         }
         case '}':
         case ']':
+            if (depth == 1 && c == '}' && !facts.TopMembers.empty())
+                facts.TopMembers.back().second = Trimmed(text, topValue, i);
             --depth;
             expectMember = false;
             break;
+        case ':':
+            if (depth == 1)
+                topValue = i + 1;
+            break;
         case ',':
+            if (depth == 1 && !levels[0].Array && !facts.TopMembers.empty())
+                facts.TopMembers.back().second = Trimmed(text, topValue, i);
             if (levels[depth - 1].Array)
                 ++levels[depth - 1].Element;
             else
@@ -146,6 +181,10 @@ std::set<std::string> NegativeZeroPaths(const QByteArray& text)
                                        "» повторён");
                 level.Member = token;
                 expectMember = false;
+                if (depth == 1)
+                    facts.TopMembers.push_back({std::string(token), {0, 0}});
+                if (memberOrders)
+                    facts.MemberOrders[LevelPath(levels, depth)].emplace_back(token);
             }
             break;
         }
@@ -160,5 +199,5 @@ std::set<std::string> NegativeZeroPaths(const QByteArray& text)
             break;
         }
     }
-    return zeros;
+    return facts;
 }

@@ -1871,5 +1871,41 @@ Points are columns: p&apos; = M · p, read from right to left; every matrix is t
 
 </translation>
     </message>
+    <message>
+        <source>цель уводит фигуру за пределы чисел double</source>
+        <translation>the target takes the figure beyond the doubles</translation>
+    </message>
+    <message>
+        <source>решение не достигает цели</source>
+        <translation>the solution does not reach the target</translation>
+    </message>
+    <message>
+        <source>ожидалась строка или объект языков {&quot;ru&quot;: &quot;…&quot;, &quot;en&quot;: &quot;…&quot;}</source>
+        <translation>a string or an object of languages {&quot;ru&quot;: &quot;…&quot;, &quot;en&quot;: &quot;…&quot;} was expected</translation>
+    </message>
+    <message>
+        <source>ожидался хотя бы один язык</source>
+        <translation>at least one language was expected</translation>
+    </message>
+    <message>
+        <source>«%1» — не способ проверки; способы: figure, matrix</source>
+        <translation>“%1” is not a check; the checks: figure, matrix</translation>
+    </message>
+    <message>
+        <source>ожидалось число больше 0 и не больше %1</source>
+        <translation>a number above 0 and at most %1 was expected</translation>
+    </message>
+    <message>
+        <source>ожидалась хотя бы одна команда</source>
+        <translation>at least one command was expected</translation>
+    </message>
+    <message>
+        <source>«%1» — не команда; команды: %2</source>
+        <translation>“%1” is not a command; the commands: %2</translation>
+    </message>
+    <message>
+        <source>это не JSON: %1 (байт %2)</source>
+        <translation>this is not JSON: %1 (byte %2)</translation>
+    </message>
 </context>
 </TS>
