@@ -221,17 +221,20 @@ void TTaskWindow::ShowAvoiding(const std::vector<QRect>& covered)
         const QSize outer = size().grownBy(frame);
         const QRect screen = parentWidget()->screen() != nullptr ? parentWidget()->screen()->availableGeometry()
                                                                  : QRect(owner.topRight(), outer);
-        // To the right where the screen has room, else below; where neither
-        // fits, the place below that covers neither panel, within the screen.
+        // To the right where the screen has room, else below, else to the
+        // left; where none fits, over the picture's top left corner, which
+        // no panel covers.
+        const QPoint client = parentWidget()->mapToGlobal(QPoint(0, 0));
         const std::vector<QPoint> places = {
             {owner.right() + 8, owner.top()},
             {owner.left(), owner.bottom() + 8},
+            {owner.left() - 8 - outer.width(), owner.top()},
+            {client.x() + 8, client.y() + 8},
         };
         const auto free = [&covered](const QRect& rect) {
             return std::none_of(covered.begin(), covered.end(), [&rect](const QRect& c) { return c.intersects(rect); });
         };
-        QPoint at(std::clamp(owner.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())),
-                  std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+        QPoint at = places.back();
         for (const QPoint& place : places) {
             const QRect rect(place, outer);
             if (free(rect) && screen.contains(rect)) {
