@@ -455,6 +455,8 @@ private:
     QString TaskStateText() const;
     void ShowTaskProgress();
     void RefreshTaskPicture();
+    // The task as "Сохранить урок…" writes it with the state now.
+    std::optional<TLessonTask> TaskToSave() const;
     // After a step: the task judged again; the line to announce when it was
     // just reached.
     QString FollowTask(const TStepResult& result);

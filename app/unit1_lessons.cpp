@@ -75,11 +75,13 @@ void TForm1::SaveLessonTo(const QString& fileName)
     if (!IsLessonFile(fileName))
         throw std::runtime_error(
             Tr(Texts::SaveLessonFailed).arg(fileName, Tr(Texts::LessonExtensionRefused)).toStdString());
+    const std::optional<TLessonTask> task = TaskToSave();
     SaveFile(
         fileName,
         [&] {
             try {
-                return SessionLessonBytes(History, {VertexCount, SourceVertices, EdgeCount, Edges}, OpenTask());
+                return SessionLessonBytes(History, {VertexCount, SourceVertices, EdgeCount, Edges},
+                                          task ? &*task : nullptr);
             } catch (const TLessonError& error) {
                 throw std::runtime_error(
                     Tr(Texts::SaveLessonFailed).arg(fileName, QString::fromUtf8(error.what())).toStdString());

@@ -28,6 +28,7 @@
 #include "lesson/lesson_file.h"
 #include "tasks/task_feedback.h"
 #include "transforms/command_description.h"
+#include "transforms/commands.h"
 
 namespace {
 
@@ -75,12 +76,38 @@ std::optional<TTaskCommand> CommandOfStep(const TStep& step)
     return std::nullopt;
 }
 
+// The plan of a lesson's press, made again from the inputs it read, for its
+// words; the frame is read from the figure shown, which the words do not say.
+TCommandPlan PlanOfPress(const TPress& press)
+{
+    const TCommandInputs inputs{[press] { return press.P; }, [press] { return press.Number; },
+                                [press] { return press.Number; }};
+    switch (press.Command) {
+    case TCommandKind::Translation:
+        return TranslationPlan(press.Mode, press.Amount, inputs);
+    case TCommandKind::Scaling:
+        return ScalingPlan(press.Mode, press.Amount, inputs);
+    case TCommandKind::Shear:
+        return ShearPlan(press.Mode, press.Amount, inputs);
+    case TCommandKind::Reflection:
+        return ReflectionPlan(press.Mode, inputs);
+    case TCommandKind::Rotation:
+        break;
+    }
+    return RotationPlan(press.Mode, press.Amount, inputs);
+}
+
 // A step of a lesson's states in the protocol's words.
 std::string LessonStepWords(const TLessonStep& step)
 {
     switch (step.Kind) {
     case TLessonStep::TKind::Command:
-        return PressText(TCommandPlan{step.Press, {}, true});
+        try {
+            return PressText(PlanOfPress(step.Press));
+        } catch (const std::exception&) {
+            // A vertex or an edge the figure shown does not have: the press alone.
+            return CommandText(TCommandPlan{step.Press, {}, true});
+        }
     case TLessonStep::TKind::TypedMatrix:
         return TLastAction::MatrixTyped(step.Typed).Words();
     case TLessonStep::TKind::Reset:
@@ -207,6 +234,16 @@ void TForm1::CloseTask()
         TaskWindow->hide();
     }
     RefreshTaskPicture();
+}
+
+std::optional<TLessonTask> TForm1::TaskToSave() const
+{
+    // The lesson's current state is the task's start when it is opened again;
+    // the solution goes with it only from the start it solves.
+    std::optional<TLessonTask> task = Task_;
+    if (task && taskProgress_ != nullptr && !SameBits(CurrentMatrix, taskProgress_->Start))
+        task->Solution.clear();
+    return task;
 }
 
 void TForm1::RefreshTaskPicture()

@@ -148,8 +148,13 @@ private slots:
         // A turn by 90° about the origin.
         {
             TForm1& f = OpenSquareTask();
+            QVERIFY(!f.TaskWindow->SolutionLabel()->isVisible());
+            QVERIFY(f.TaskWindow->SolutionLabel()->text().isEmpty());
             Turn(f, 90);
             QCOMPARE(State(f), QStringLiteral("Цель достигнута за 1 шаг"));
+            // The task's solution, once the target is reached.
+            QVERIFY(f.TaskWindow->SolutionLabel()->isVisible());
+            QCOMPARE(f.TaskWindow->SolutionLabel()->text(), QStringLiteral("Решение:\n1. поворот вокруг (0,0) на +90°"));
             QVERIFY(f.MatrixAnnouncer->LastSaid().endsWith(QStringLiteral("\nЦель достигнута за 1 шаг")));
         }
         // A move there and back, then the mirror in OY, which covers the
