@@ -37,8 +37,8 @@ inline constexpr char SolutionName[] = QT_TRANSLATE_NOOP("Texts", "Решени�
 inline constexpr char ListName[] = QT_TRANSLATE_NOOP("Texts", "Встроенные задания");
 
 // Tooltips, which Shift+F1 shows.
-inline constexpr char CheckHelp[] =
-    QT_TRANSLATE_NOOP("Texts", "Проверить: совпадает ли фигура (или матрица) с целью, а если нет — что не так");
+inline constexpr char CheckHelp[] = QT_TRANSLATE_NOOP(
+    "Texts", "Проверить: совпадает ли фигура (или матрица) с целью, а если нет — что не так");
 inline constexpr char HintHelp[] = QT_TRANSLATE_NOOP(
     "Texts", "Подсказка: первое нажатие называет вид того, что осталось сделать, второе — его целиком");
 inline constexpr char RestartHelp[] = QT_TRANSLATE_NOOP(
@@ -50,7 +50,8 @@ inline constexpr char ListHelp[] = QT_TRANSLATE_NOOP(
     "Texts", "Встроенные задания: номер и название; Enter или двойной щелчок открывает задание");
 inline constexpr char TitleHelp[] = QT_TRANSLATE_NOOP("Texts", "Название открытого задания");
 inline constexpr char StatementHelp[] = QT_TRANSLATE_NOOP("Texts", "Условие: что нужно сделать с фигурой");
-inline constexpr char StateHelp[] = QT_TRANSLATE_NOOP("Texts", "Достигнута ли цель; проверяется после каждого шага");
+inline constexpr char StateHelp[] =
+    QT_TRANSLATE_NOOP("Texts", "Достигнута ли цель; проверяется после каждого шага");
 inline constexpr char CountsHelp[] =
     QT_TRANSLATE_NOOP("Texts", "Сколько шагов сделано от начала задания и сколько подсказок взято");
 inline constexpr char LinesHelp[] =
@@ -58,7 +59,8 @@ inline constexpr char LinesHelp[] =
 inline constexpr char SolutionHelp[] = QT_TRANSLATE_NOOP("Texts", "Шаги решения, которые дал автор задания");
 
 // The main window while a task limits it.
-inline constexpr char CommandRefused[] = QT_TRANSLATE_NOOP("Texts", "Недоступно: задание не разрешает эту команду");
+inline constexpr char CommandRefused[] =
+    QT_TRANSLATE_NOOP("Texts", "Недоступно: задание не разрешает эту команду");
 inline constexpr char StepsLimitReached[] =
     QT_TRANSLATE_NOOP("Texts", "Шаг не сделан: в этом задании шагов не больше %1");
 inline constexpr char StepsLimitTitle[] = QT_TRANSLATE_NOOP("Texts", "Задание");

@@ -219,8 +219,9 @@ void TTaskWindow::ShowAvoiding(const std::vector<QRect>& covered)
         const QMargins frame(inner.left() - owner.left(), inner.top() - owner.top(),
                              owner.right() - inner.right(), owner.bottom() - inner.bottom());
         const QSize outer = size().grownBy(frame);
-        const QRect screen = parentWidget()->screen() != nullptr ? parentWidget()->screen()->availableGeometry()
-                                                                 : QRect(owner.topRight(), outer);
+        const QRect screen = parentWidget()->screen() != nullptr
+                                 ? parentWidget()->screen()->availableGeometry()
+                                 : QRect(owner.topRight(), outer);
         // To the right where the screen has room, else below, else to the
         // left; where none fits, over the picture's top left corner, which
         // no panel covers.
@@ -232,7 +233,8 @@ void TTaskWindow::ShowAvoiding(const std::vector<QRect>& covered)
             {client.x() + 8, client.y() + 8},
         };
         const auto free = [&covered](const QRect& rect) {
-            return std::none_of(covered.begin(), covered.end(), [&rect](const QRect& c) { return c.intersects(rect); });
+            return std::none_of(covered.begin(), covered.end(),
+                                [&rect](const QRect& c) { return c.intersects(rect); });
         };
         QPoint at = places.back();
         for (const QPoint& place : places) {

@@ -208,9 +208,15 @@ void TForm1::OpenTaskOf(TLessonTask task, int builtIn)
     std::map<QWidget*, QString> tooltips;
     if (taskProgress_ != nullptr)
         tooltips = std::move(taskProgress_->Tooltips);
-    taskProgress_ = std::make_shared<TTaskProgress>(TTaskProgress{
-        std::move(judge), CurrentMatrix, History.StepNumber(History.Cursor()), builtIn, 0, 0, false, {},
-        std::move(tooltips)});
+    taskProgress_ = std::make_shared<TTaskProgress>(TTaskProgress{std::move(judge),
+                                                                  CurrentMatrix,
+                                                                  History.StepNumber(History.Cursor()),
+                                                                  builtIn,
+                                                                  0,
+                                                                  0,
+                                                                  false,
+                                                                  {},
+                                                                  std::move(tooltips)});
     Task_ = std::move(task);
     ApplyTaskLimits();
     MakeTaskWindow();
@@ -265,8 +271,10 @@ void TForm1::ApplyTaskLimits()
         {BitBtn12, TTaskCommand::Rotation},   {BitBtn13, TTaskCommand::Rotation},
         {BitBtn3, TTaskCommand::Matrix},      {BitBtn2, TTaskCommand::Reset},
     };
-    static std::map<QWidget*, QString> none;
-    std::map<QWidget*, QString>& tooltips = taskProgress_ != nullptr ? taskProgress_->Tooltips : none;
+    // Without a task nothing was disabled.
+    if (taskProgress_ == nullptr)
+        return;
+    std::map<QWidget*, QString>& tooltips = taskProgress_->Tooltips;
     for (const auto& [control, command] : controls) {
         const bool allowed = !Task_ || Task_->Task.Allows(command);
         const auto saved = tooltips.find(control);
@@ -339,7 +347,8 @@ void TForm1::JudgeTask()
 
 QString TForm1::TaskStateText() const
 {
-    return taskProgress_->Reached ? QString::fromStdString(ReachedText(TaskSteps())) : Tr(TaskTexts::NotReached);
+    return taskProgress_->Reached ? QString::fromStdString(ReachedText(TaskSteps()))
+                                  : Tr(TaskTexts::NotReached);
 }
 
 void TForm1::ShowTaskProgress()
@@ -353,8 +362,9 @@ void TForm1::ShowTaskProgress()
     TaskWindow->ShowTask(TextOf(Task_->Task.Title), TextOf(Task_->Task.Statement));
     TaskWindow->MarkBuiltIn(taskProgress_->BuiltIn);
     TaskWindow->SetState(TaskStateText());
-    const QString steps = Task_->Task.Steps ? Tr(TaskTexts::StepsUsedOfLimit).arg(TaskSteps()).arg(*Task_->Task.Steps)
-                                            : Tr(TaskTexts::StepsUsed).arg(TaskSteps());
+    const QString steps = Task_->Task.Steps
+                              ? Tr(TaskTexts::StepsUsedOfLimit).arg(TaskSteps()).arg(*Task_->Task.Steps)
+                              : Tr(TaskTexts::StepsUsed).arg(TaskSteps());
     TaskWindow->SetCounts(steps + u'\n' + Tr(TaskTexts::HintsUsed).arg(taskProgress_->HintsUsed));
     TaskWindow->SetLines(taskProgress_->Lines);
     QStringList solution;

@@ -126,7 +126,8 @@ TLeftKind KindOf(const TMatrix& m, const std::string& firstLine)
          TLeftKind::Identity},
         {Opening(Word("Words", "Перенос на %1")), TLeftKind::Translation},
         {Opening(Word("Words", "Поворот на %1 вокруг %2")), TLeftKind::Rotation},
-        {SharedOpening({Word("Words", "Отражение относительно оси Y"), Word("Words", "Отражение относительно оси X"),
+        {SharedOpening({Word("Words", "Отражение относительно оси Y"),
+                        Word("Words", "Отражение относительно оси X"),
                         Word("Words", "Отражение относительно прямой %1"),
                         Word("Words", "Отражение относительно точки %1")}),
          TLeftKind::Reflection},
@@ -263,9 +264,8 @@ std::vector<std::string> MissLines(const TMissReport& report)
     if (report.OrderReversed)
         lines.push_back(Say(Word("Task", "Порядок умножения: те же шаги в обратном порядке дают цель")));
     if (report.ColumnVectors)
-        lines.push_back(Say(Word(
-            "Task",
-            "Матрица записана для столбцов: здесь точки — строки, p' = p × M, и цель даёт транспонированная")));
+        lines.push_back(Say(Word("Task", "Матрица записана для столбцов: здесь точки — строки, p' = p × M, и "
+                                         "цель даёт транспонированная")));
     if (report.Mirrored)
         lines.push_back(Say(Word("Task", "Фигура зеркальна цели: осталось отражение")));
     if (!report.OnlyLeft.empty())

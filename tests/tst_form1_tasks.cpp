@@ -52,7 +52,8 @@ QStringList WindowTexts(const TTaskWindow& window)
 
 bool AnyContains(const QStringList& texts, const QString& part)
 {
-    return std::any_of(texts.begin(), texts.end(), [&part](const QString& text) { return text.contains(part); });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&part](const QString& text) { return text.contains(part); });
 }
 
 const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -92,7 +93,8 @@ private slots:
         QVERIFY(f.TaskWindow->isVisible());
         QCOMPARE(f.TaskWindow->windowTitle(), QStringLiteral("Задание"));
         QCOMPARE(f.TaskWindow->TitleLabel()->text(), QStringLiteral("Квадрат влево"));
-        QCOMPARE(f.TaskWindow->StatementLabel()->text(), QStringLiteral("Переведите квадрат на место слева от оси OY."));
+        QCOMPARE(f.TaskWindow->StatementLabel()->text(),
+                 QStringLiteral("Переведите квадрат на место слева от оси OY."));
         QCOMPARE(State(f), QStringLiteral("Цель не достигнута"));
         QCOMPARE(f.TaskWindow->CountsLabel()->text(), QStringLiteral("Шагов сделано: 0 из 3\nПодсказок: 0"));
         // From a file: no next built-in task.
@@ -136,7 +138,8 @@ private slots:
             f.BitBtn6Click(f.BitBtn6);
         } catch (const std::exception& error) {
             thrown = true;
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Недоступно: задание не разрешает эту команду"));
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("Недоступно: задание не разрешает эту команду"));
         }
         QVERIFY(thrown);
         QVERIFY(CurrentMatrix == IdentityMatrix);
@@ -154,7 +157,8 @@ private slots:
             QCOMPARE(State(f), QStringLiteral("Цель достигнута за 1 шаг"));
             // The task's solution, once the target is reached.
             QVERIFY(f.TaskWindow->SolutionLabel()->isVisible());
-            QCOMPARE(f.TaskWindow->SolutionLabel()->text(), QStringLiteral("Решение:\n1. поворот вокруг (0,0) на +90°"));
+            QCOMPARE(f.TaskWindow->SolutionLabel()->text(),
+                     QStringLiteral("Решение:\n1. поворот вокруг (0,0) на +90°"));
             QVERIFY(f.MatrixAnnouncer->LastSaid().endsWith(QStringLiteral("\nЦель достигнута за 1 шаг")));
         }
         // A move there and back, then the mirror in OY, which covers the
@@ -171,7 +175,8 @@ private slots:
             Click(f.BitBtn10);
             QCOMPARE(State(f), QStringLiteral("Цель достигнута за 3 шага"));
             QVERIFY(f.MatrixAnnouncer->LastSaid().endsWith(QStringLiteral("\nЦель достигнута за 3 шага")));
-            QCOMPARE(f.TaskWindow->CountsLabel()->text(), QStringLiteral("Шагов сделано: 3 из 3\nПодсказок: 0"));
+            QCOMPARE(f.TaskWindow->CountsLabel()->text(),
+                     QStringLiteral("Шагов сделано: 3 из 3\nПодсказок: 0"));
             // "Проверить" says the same, in the window.
             Click(f.TaskWindow->CheckButton());
             QCOMPARE(f.TaskWindow->LinesLabel()->text(), QStringLiteral("Цель достигнута за 3 шага"));
@@ -212,7 +217,8 @@ private slots:
         QCOMPARE(f.TaskWindow->LinesLabel()->text(), QStringLiteral("осталось: поворот"));
         QCOMPARE(f.MatrixAnnouncer->LastSaid(), QStringLiteral("осталось: поворот"));
         Click(f.TaskWindow->HintButton());
-        QCOMPARE(f.TaskWindow->LinesLabel()->text(), QStringLiteral("осталось: поворот на 90° вокруг (0.1, −0.1)"));
+        QCOMPARE(f.TaskWindow->LinesLabel()->text(),
+                 QStringLiteral("осталось: поворот на 90° вокруг (0.1, −0.1)"));
         QCOMPARE(f.TaskWindow->CountsLabel()->text(), QStringLiteral("Шагов сделано: 1 из 3\nПодсказок: 2"));
         // Never a message box.
         QVERIFY(window_.reports.isEmpty());

@@ -54,29 +54,35 @@ private slots:
         QTest::addColumn<QString>("russian");
         QTest::addColumn<QString>("english");
         const TMatrix quarter = RotationMatrix(std::numbers::pi / 2);
-        QTest::newRow("the kind of a turn") << IdentityMatrix << quarter << 1 << QStringLiteral("осталось: поворот")
-                                            << QStringLiteral("left: rotation");
-        QTest::newRow("a turn about a point")
-            << TranslationMatrix(0.2, 0) << quarter << 2 << QStringLiteral("осталось: поворот на 90° вокруг (0.1, −0.1)")
-            << QStringLiteral("left: rotation by 90° about (0.1, −0.1)");
-        QTest::newRow("the kind of a move") << IdentityMatrix << TranslationMatrix(1, 2) << 1
-                                            << QStringLiteral("осталось: перенос") << QStringLiteral("left: translation");
+        QTest::newRow("the kind of a turn")
+            << IdentityMatrix << quarter << 1 << QStringLiteral("осталось: поворот")
+            << QStringLiteral("left: rotation");
+        QTest::newRow("a turn about a point") << TranslationMatrix(0.2, 0) << quarter << 2
+                                              << QStringLiteral("осталось: поворот на 90° вокруг (0.1, −0.1)")
+                                              << QStringLiteral("left: rotation by 90° about (0.1, −0.1)");
+        QTest::newRow("the kind of a move")
+            << IdentityMatrix << TranslationMatrix(1, 2) << 1 << QStringLiteral("осталось: перенос")
+            << QStringLiteral("left: translation");
         QTest::newRow("a move") << IdentityMatrix << TranslationMatrix(1, 2) << 2
                                 << QStringLiteral("осталось: перенос на (1, 2)")
                                 << QStringLiteral("left: translation by (1, 2)");
         QTest::newRow("a mirror") << IdentityMatrix << TMatrix{{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}} << 1
-                                  << QStringLiteral("осталось: отражение") << QStringLiteral("left: reflection");
-        QTest::newRow("a mirror in full") << IdentityMatrix << TMatrix{{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}} << 2
-                                          << QStringLiteral("осталось: отражение относительно оси Y")
+                                  << QStringLiteral("осталось: отражение")
+                                  << QStringLiteral("left: reflection");
+        QTest::newRow("a mirror in full") << IdentityMatrix << TMatrix{{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}
+                                          << 2 << QStringLiteral("осталось: отражение относительно оси Y")
                                           << QStringLiteral("left: reflection in the Y axis");
         QTest::newRow("a shear") << IdentityMatrix << TMatrix{{{1, 0, 0}, {0.5, 1, 0}, {0, 0, 1}}} << 1
                                  << QStringLiteral("осталось: сдвиг") << QStringLiteral("left: shear");
-        QTest::newRow("a scaling") << TranslationMatrix(1, 0) << Product(TranslationMatrix(1, 0), TMatrix{{{2, 0, 0}, {0, 2, 0}, {0, 0, 1}}})
-                                   << 1 << QStringLiteral("осталось: масштаб") << QStringLiteral("left: scaling");
+        QTest::newRow("a scaling") << TranslationMatrix(1, 0)
+                                   << Product(TranslationMatrix(1, 0),
+                                              TMatrix{{{2, 0, 0}, {0, 2, 0}, {0, 0, 1}}})
+                                   << 1 << QStringLiteral("осталось: масштаб")
+                                   << QStringLiteral("left: scaling");
         QTest::newRow("nothing") << quarter << quarter << 1 << QStringLiteral("осталось: ничего")
                                  << QStringLiteral("left: nothing");
-        QTest::newRow("a projective map") << IdentityMatrix << TMatrix{{{1, 0, 0.5}, {0, 1, 0}, {0, 0, 1}}} << 1
-                                          << QStringLiteral("осталось: проективное преобразование")
+        QTest::newRow("a projective map") << IdentityMatrix << TMatrix{{{1, 0, 0.5}, {0, 1, 0}, {0, 0, 1}}}
+                                          << 1 << QStringLiteral("осталось: проективное преобразование")
                                           << QStringLiteral("left: projective transformation");
         QTest::newRow("from a singular state")
             << TMatrix{{{1, 0, 0}, {0, 0, 0}, {0, 0, 1}}} << quarter << 1
@@ -109,26 +115,30 @@ private slots:
         const auto lines = [&] { return MissLines(DiagnoseMiss(judge, road)); };
         QCOMPARE(Joined(lines()).section(u'\n', 0, 0),
                  QStringLiteral("Порядок умножения: те же шаги в обратном порядке дают цель"));
-        QCOMPARE(InLanguage(TLanguage::English, [&] { return lines().front(); }),
-                 QStringLiteral("Order of multiplication: the same steps in the opposite order give the target"));
-        QCOMPARE(InLanguage(TLanguage::English, [&] { return lines().back(); }), QStringLiteral("Target not reached"));
+        QCOMPARE(
+            InLanguage(TLanguage::English, [&] { return lines().front(); }),
+            QStringLiteral("Order of multiplication: the same steps in the opposite order give the target"));
+        QCOMPARE(InLanguage(TLanguage::English, [&] { return lines().back(); }),
+                 QStringLiteral("Target not reached"));
 
         // Every line of a report with every mistake, in order.
         const TMissReport all{true, true, true, "rotation by 90° about (0, 0)"};
-        QCOMPARE(InLanguage(TLanguage::English, [&] { return Joined(MissLines(all)).toStdString(); }),
-                 QStringLiteral("Order of multiplication: the same steps in the opposite order give the target\n"
-                                "The matrix is written for columns: here points are rows, p' = p × M, and the "
-                                "transpose gives the target\n"
-                                "The figure is a mirror image of the target: a reflection is left\n"
-                                "Only this is left: rotation by 90° about (0, 0)\n"
-                                "Target not reached"));
-        QCOMPARE(InLanguage(TLanguage::Russian, [&] { return Joined(MissLines(all)).toStdString(); }),
-                 QStringLiteral("Порядок умножения: те же шаги в обратном порядке дают цель\n"
-                                "Матрица записана для столбцов: здесь точки — строки, p' = p × M, и цель даёт "
-                                "транспонированная\n"
-                                "Фигура зеркальна цели: осталось отражение\n"
-                                "Осталось только: rotation by 90° about (0, 0)\n"
-                                "Цель не достигнута"));
+        QCOMPARE(
+            InLanguage(TLanguage::English, [&] { return Joined(MissLines(all)).toStdString(); }),
+            QStringLiteral("Order of multiplication: the same steps in the opposite order give the target\n"
+                           "The matrix is written for columns: here points are rows, p' = p × M, and the "
+                           "transpose gives the target\n"
+                           "The figure is a mirror image of the target: a reflection is left\n"
+                           "Only this is left: rotation by 90° about (0, 0)\n"
+                           "Target not reached"));
+        QCOMPARE(
+            InLanguage(TLanguage::Russian, [&] { return Joined(MissLines(all)).toStdString(); }),
+            QStringLiteral("Порядок умножения: те же шаги в обратном порядке дают цель\n"
+                           "Матрица записана для столбцов: здесь точки — строки, p' = p × M, и цель даёт "
+                           "транспонированная\n"
+                           "Фигура зеркальна цели: осталось отражение\n"
+                           "Осталось только: rotation by 90° about (0, 0)\n"
+                           "Цель не достигнута"));
         // What is left, said in the language chosen.
         const TTaskRoad moved{IdentityMatrix, {TranslationMatrix(1, 0)}, TranslationMatrix(1, 0)};
         const TTaskJudge far({square, edges}, TranslationMatrix(3, 0), TTargetCheckKind::Figure, 1e-9);
@@ -166,8 +176,7 @@ private slots:
         QCOMPARE(InLanguage(TLanguage::Russian, [&] { return ReachedText(count); }), russian);
         QCOMPARE(InLanguage(TLanguage::English, [&] { return ReachedText(count); }), english);
         QCOMPARE(InLanguage(TLanguage::English, [&] { return StepsWord(count); }), englishWord);
-        QCOMPARE(InLanguage(TLanguage::Russian, [&] { return StepsWord(count); }),
-                 russian.section(u' ', -1));
+        QCOMPARE(InLanguage(TLanguage::Russian, [&] { return StepsWord(count); }), russian.section(u' ', -1));
     }
 };
 
