@@ -22,8 +22,17 @@ QLabel* TextLabel(QWidget* parent)
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Reached by Tab, so that the keyboard and a screen reader read each line.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
     return label;
+}
+
+// A line's text, which is also its name for screen readers.
+void SetLine(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
 }
 
 QPushButton* Button(QWidget* parent)
@@ -64,17 +73,29 @@ TTaskWindow::TTaskWindow(QWidget* owner) : QWidget(owner, Qt::Window)
         restart_->setText(Tr(TaskTexts::Restart));
         next_->setText(Tr(TaskTexts::Next));
         open_->setText(Tr(TaskTexts::Open));
+        // A line's name is its text, which a screen reader reads; what the
+        // line is for is its description.
         const struct {
-            QWidget* control;
-            const char* name;
+            QLabel* label;
+            const char* role;
             const char* help;
-        } named[] = {
+        } lines[] = {
             {title_, TaskTexts::TitleName, TaskTexts::TitleHelp},
             {statement_, TaskTexts::StatementName, TaskTexts::StatementHelp},
             {state_, TaskTexts::StateName, TaskTexts::StateHelp},
             {counts_, TaskTexts::CountsName, TaskTexts::CountsHelp},
             {lines_, TaskTexts::LinesName, TaskTexts::LinesHelp},
             {solution_, TaskTexts::SolutionName, TaskTexts::SolutionHelp},
+        };
+        for (const auto& line : lines) {
+            line.label->setAccessibleDescription(Tr(line.role));
+            line.label->setToolTip(Tr(line.help));
+        }
+        const struct {
+            QWidget* control;
+            const char* name;
+            const char* help;
+        } named[] = {
             {list_, TaskTexts::ListName, TaskTexts::ListHelp},
             {check_, TaskTexts::Check, TaskTexts::CheckHelp},
             {hint_, TaskTexts::Hint, TaskTexts::HintHelp},
@@ -87,6 +108,12 @@ TTaskWindow::TTaskWindow(QWidget* owner) : QWidget(owner, Qt::Window)
             control.control->setToolTip(Tr(control.help));
         }
     });
+
+    // The keyboard's order: the lines, the task's buttons, then the list.
+    const QList<QWidget*> order{title_, statement_, state_,   counts_, lines_, solution_,
+                                check_, hint_,      restart_, list_,   next_,  open_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(check_, &QPushButton::clicked, this, &TTaskWindow::CheckWanted);
     connect(hint_, &QPushButton::clicked, this, &TTaskWindow::HintWanted);
@@ -164,8 +191,8 @@ void TTaskWindow::EnableTaskButtons(bool enabled)
 
 void TTaskWindow::ShowTask(const QString& title, const QString& statement)
 {
-    title_->setText(title);
-    statement_->setText(statement);
+    SetLine(title_, title);
+    SetLine(statement_, statement);
     statement_->setVisible(!statement.isEmpty());
     counts_->show();
     state_->show();
@@ -174,12 +201,12 @@ void TTaskWindow::ShowTask(const QString& title, const QString& statement)
 
 void TTaskWindow::ShowNoTask()
 {
-    title_->setText(Tr(TaskTexts::NoTask));
-    statement_->clear();
+    SetLine(title_, Tr(TaskTexts::NoTask));
+    SetLine(statement_, {});
     statement_->hide();
-    state_->clear();
+    SetLine(state_, {});
     state_->hide();
-    counts_->clear();
+    SetLine(counts_, {});
     counts_->hide();
     SetLines({});
     SetSolution({});
@@ -189,23 +216,23 @@ void TTaskWindow::ShowNoTask()
 
 void TTaskWindow::SetState(const QString& state)
 {
-    state_->setText(state);
+    SetLine(state_, state);
 }
 
 void TTaskWindow::SetCounts(const QString& counts)
 {
-    counts_->setText(counts);
+    SetLine(counts_, counts);
 }
 
 void TTaskWindow::SetLines(const QStringList& lines)
 {
-    lines_->setText(lines.join(u'\n'));
+    SetLine(lines_, lines.join(u'\n'));
     lines_->setVisible(!lines.isEmpty());
 }
 
 void TTaskWindow::SetSolution(const QStringList& steps)
 {
-    solution_->setText(steps.join(u'\n'));
+    SetLine(solution_, steps.join(u'\n'));
     solution_->setVisible(!steps.isEmpty());
 }
 
@@ -249,6 +276,9 @@ void TTaskWindow::ShowAvoiding(const std::vector<QRect>& covered)
     show();
     raise();
     activateWindow();
+    // The keyboard starts on the task's title, or on the list without a task.
+    (taskOpen_ ? static_cast<QWidget*>(title_) : static_cast<QWidget*>(list_))
+        ->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TTaskWindow::hideEvent(QHideEvent* event)

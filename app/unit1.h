@@ -455,6 +455,7 @@ private:
     QString TaskStateText() const;
     void ShowTaskProgress();
     void RefreshTaskPicture();
+    void ShowTaskWindowWhenShown();
     // The task as "Сохранить урок…" writes it with the state now.
     std::optional<TLessonTask> TaskToSave() const;
     // After a step: the task judged again; the line to announce when it was

@@ -223,9 +223,24 @@ void TForm1::OpenTaskOf(TLessonTask task, int builtIn)
     TaskWindow->MarkBuiltIn(builtIn);
     JudgeTask();
     ShowTaskProgress();
-    if (isVisible())
-        TaskWindow->ShowAvoiding({GlobalRect(*Panel1Scroll), GlobalRect(*VScroll)});
+    ShowTaskWindowWhenShown();
     RefreshTaskPicture();
+}
+
+void TForm1::ShowTaskWindowWhenShown()
+{
+    if (isVisible()) {
+        TaskWindow->ShowAvoiding({GlobalRect(*Panel1Scroll), GlobalRect(*VScroll)});
+        return;
+    }
+    // A task from the command line: beside the main window once it is shown.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (Task_ && TaskWindow != nullptr && isVisible())
+                TaskWindow->ShowAvoiding({GlobalRect(*Panel1Scroll), GlobalRect(*VScroll)});
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::CloseTask()

@@ -367,12 +367,23 @@ private slots:
     {
         TForm1& f = OpenSquareTask();
         for (QWidget* control : f.TaskWindow->findChildren<QWidget*>()) {
-            if (qobject_cast<QLabel*>(control) == nullptr && qobject_cast<QPushButton*>(control) == nullptr &&
+            // A line is named by its text, which a screen reader reads, and
+            // described by what it is for.
+            if (const auto* line = qobject_cast<QLabel*>(control)) {
+                QCOMPARE(line->accessibleName(), line->text());
+                QVERIFY(!line->accessibleDescription().isEmpty());
+                QVERIFY(!line->toolTip().isEmpty());
+                continue;
+            }
+            if (qobject_cast<QPushButton*>(control) == nullptr &&
                 qobject_cast<QListWidget*>(control) == nullptr)
                 continue;
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->metaObject()->className()));
             QVERIFY2(!f.ExplanationOf(control).isEmpty(), qPrintable(control->accessibleName()));
         }
+        QCOMPARE(f.TaskWindow->TitleLabel()->accessibleName(), QStringLiteral("Квадрат влево"));
+        // The keyboard starts on the title.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.TaskWindow->TitleLabel()));
         // Shift+F1 in the task window explains its focused control.
         f.TaskWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.TaskWindow));
