@@ -5,13 +5,16 @@
 // "Сначала" is a step back to the start; closing the window or opening a
 // figure closes the task; the texts follow the language.
 #include <QAction>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include "app/controls/announcer.h"
@@ -54,6 +57,17 @@ bool AnyContains(const QStringList& texts, const QString& part)
 {
     return std::any_of(texts.begin(), texts.end(),
                        [&part](const QString& text) { return text.contains(part); });
+}
+
+void Drop(TForm1& f, const QString& fileName)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(fileName)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f, &enter);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f, &drop);
+    QCoreApplication::processEvents();
 }
 
 const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -127,6 +141,27 @@ private slots:
             QVERIFY(!task.intersects(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size())));
         // Nothing says the target is reached before it is.
         QVERIFY(!AnyContains(WindowTexts(*f.TaskWindow), QStringLiteral("Цель достигнута")));
+    }
+
+    void everyRoadOfALessonOpensItsTask()
+    {
+        // A drop onto the window.
+        {
+            TForm1& f = window_.Start();
+            Drop(f, SquareTask);
+            QVERIFY(f.TaskWindow != nullptr && f.TaskWindow->isVisible());
+            QCOMPARE(f.TaskWindow->TitleLabel()->text(), QStringLiteral("Квадрат влево"));
+            QVERIFY(!f.BitBtn6->isEnabled());
+        }
+        // The command line's file: the window comes once the main one is shown.
+        {
+            TForm1& f = window_.Start(QStringLiteral(AFFINELAB_SAMPLE_DATA), SquareTask.toStdString());
+            QVERIFY(f.TaskWindow != nullptr);
+            QTRY_VERIFY(f.TaskWindow->isVisible());
+            QCOMPARE(State(f), QStringLiteral("Цель не достигнута"));
+            QVERIFY(!f.BitBtn3->isEnabled());
+        }
+        QVERIFY(window_.reports.isEmpty());
     }
 
     void aCommandTheTaskDoesNotAllowIsRefusedThroughTheErrorReport()
@@ -361,6 +396,11 @@ private slots:
         SetLanguage(*qApp, TLanguage::Russian);
         QCOMPARE(State(f), QStringLiteral("Цель достигнута за 3 шага"));
         QCOMPARE(f.TaskWindow->CheckButton()->text(), QStringLiteral("Проверить"));
+        QCOMPARE(f.BitBtn6->toolTip(), QStringLiteral("Недоступно: задание не разрешает эту команду"));
+        // Closed, the buttons get back their own tooltips, in the language now.
+        f.TaskWindow->close();
+        QCOMPARE(f.BitBtn6->toolTip(), QStringLiteral("Масштаб: множитель 0.8"));
+        QVERIFY(f.BitBtn6->isEnabled());
     }
 
     void everyControlHasANameAndAnExplanation()
