@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +53,10 @@ class TPictureMotion;
 struct TFrameLook;
 class TProtocolWindow;
 class TPointPairsWindow;
+class TTaskWindow;
+struct TTaskProgress;
+struct TTaskRoad;
+struct TOpenedLesson;
 
 // One shortcut or menu item as "Справка" lists it: the action gives its
 // caption and shortcut, Place says where it is found.
@@ -167,6 +173,10 @@ public:
     // opened; while it is shown, a click on the picture picks a point.
     QAction* PointPairsAction = nullptr;
     TPointPairsWindow* PointPairsWindow = nullptr;
+    // "Задание…" (Ctrl+T) and its window, made when first opened or when a
+    // lesson with a task is.
+    QAction* TaskAction = nullptr;
+    TTaskWindow* TaskWindow = nullptr;
 
     // Shift+F1 shows the focused control's tooltip in a window of its own,
     // "Пояснение", whose text a screen reader reads; Shift+F10 opens the
@@ -260,6 +270,27 @@ public:
     // The open task as the protocol's exports write it: title, statement and
     // result in the window's language; none while no task is open.
     std::optional<TProtocolTask> ProtocolTask() const;
+
+    // "Задание": the window, with the task open or the built-in list alone.
+    void TaskClick();
+    // A task opened on the state shown now, its start; builtIn: its row in
+    // the built-in list, −1 for a task from a file. The window opens on it.
+    void OpenTaskOf(TLessonTask task, int builtIn);
+    // The task closed, its limits lifted; the history stays.
+    void CloseTask();
+    // "Открыть задание…": a lesson file with a task, any other refused.
+    void OpenTaskFile(const QString& fileName);
+    // A built-in task by its row in the list.
+    void OpenBuiltInTask(int row);
+    // The built-in tasks' files, in the order of their names.
+    static QStringList BuiltInTaskFiles();
+    // The steps from the task's start to the state now.
+    std::uint64_t TaskSteps() const;
+    void TaskCheckClick();
+    void TaskHintClick();
+    void TaskRestartClick();
+    void TaskNextClick();
+    void TaskOpenClick();
 
     // The actions' handlers. SavePictureClick asks for the file in a save
     // dialog, then calls SavePictureTo.
@@ -355,8 +386,6 @@ protected:
 
     // The task open in the window "Задание", none while no task is.
     const TLessonTask* OpenTask() const { return Task_ ? &*Task_ : nullptr; }
-    // The steps from the open task's start to the state shown.
-    std::uint64_t OpenTaskSteps() const;
 
 private:
     void CreateControls();
@@ -430,6 +459,26 @@ private:
     // A matrix field's accessible description: the exact value of its cell.
     QString ExactValueDescription(int r, int c) const;
     void CreatePointPairsAction();
+    void CreateTaskActions();
+    void MakeTaskWindow();
+    QStringList BuiltInTaskRows();
+    // A lesson read whole shown: its figure, history and task.
+    void ShowLesson(TOpenedLesson lesson, int builtInTask);
+    // The task's limits on the commands, set on the controls or lifted.
+    void ApplyTaskLimits();
+    // Throws the refusal of a step the task does not allow, or one past its steps.
+    void RefuseStepByTask(const TStep& step) const;
+    TTaskRoad TaskRoad() const;
+    void JudgeTask();
+    QString TaskStateText() const;
+    void ShowTaskProgress();
+    void RefreshTaskPicture();
+    void ShowTaskWindowWhenShown();
+    // The task as "Сохранить урок…" writes it with the state now.
+    std::optional<TLessonTask> TaskToSave() const;
+    // After a step: the task judged again; the line to announce when it was
+    // just reached.
+    QString FollowTask(const TStepResult& result);
     // After a change of the history (a load among them): "Вершины 1–n" as the figure allows.
     void FollowFigureInPointPairs();
     // The value a coordinate cell shows; false for a cell that shows none.
@@ -463,7 +512,10 @@ private:
 
     // The task open, from a lesson file or the built-in list.
     std::optional<TLessonTask> Task_;
-    // The step number (THistory::StepNumber) of the open task's start, set
-    // with Task_: the steps of the result are counted from it.
-    std::uint64_t TaskStartStep_ = 0;
+    // How the open task stands: its judge, start, hints and lines.
+    std::shared_ptr<TTaskProgress> taskProgress_;
+    // The built-in tasks' titles, read once.
+    std::vector<TTaskText> builtInTitles_;
+    // Said after the step's own announcement, in the same line.
+    QString announcementTail_;
 };

@@ -71,6 +71,7 @@ void TForm1::CreateDesktopActions()
     CreateAnimationActions();
     CreateOverlayActions();
     CreatePointPairsAction();
+    CreateTaskActions();
     SayWhatActionsDo();
 
     PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -96,7 +97,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
 {
     return {
         {UndoAction, RedoAction},
-        {ProtocolAction, SaveLessonAction, SaveTaskAction, PointPairsAction},
+        {ProtocolAction, TaskAction, SaveLessonAction, SaveTaskAction, PointPairsAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
         {SavePictureAction, CopyPictureAction, SaveAnimationAction},

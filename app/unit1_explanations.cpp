@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/controls/announcer.h"
 #include "app/controls/spin_field.h"
@@ -207,7 +208,10 @@ void TForm1::SayWhatActionsDo()
 
 void TForm1::Say(const std::string& text)
 {
-    MatrixAnnouncer->Say(QString::fromStdString(text));
+    QString said = QString::fromStdString(text);
+    if (!announcementTail_.isEmpty())
+        said += u'\n' + std::exchange(announcementTail_, QString());
+    MatrixAnnouncer->Say(said);
 }
 
 void TForm1::Say(const char* source)

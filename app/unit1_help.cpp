@@ -41,6 +41,7 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {UndoAction, Texts::PlacePictureMenu},
         {RedoAction, Texts::PlacePictureMenu},
         {ProtocolAction, Texts::PlacePictureMenu},
+        {TaskAction, Texts::PlacePictureMenu},
         {SaveLessonAction, Texts::PlacePictureMenu},
         {SaveTaskAction, Texts::PlacePictureMenu},
         {PointPairsAction, Texts::PlacePictureMenu},

@@ -70,6 +70,7 @@ bool TForm1::IsUndoKeyForField(QObject* watched, QEvent* event) const
 
 void TForm1::MakeStep(const TStep& step)
 {
+    RefuseStepByTask(step);
     const TStepResult result = Steps.Make(step);
     if (!result.Made) {
         // Nothing composed, nothing refreshed; only a screen reader hears why.
@@ -78,6 +79,8 @@ void TForm1::MakeStep(const TStep& step)
         return;
     }
     FollowHistory(result.Change, result.Road);
+    // The task's verdict is said with the step, in the same announcement.
+    announcementTail_ = FollowTask(result);
     if (result.Change.Kind == THistoryChange::TKind::Moved)
         AnnounceHistoryMove(result.Change);
     else

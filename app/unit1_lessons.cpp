@@ -34,7 +34,11 @@ void TForm1::OpenFile(const std::string& fileName)
 void TForm1::OpenLessonFile(const std::string& fileName)
 {
     // Read, checked and replayed whole before anything of the window changes.
-    TOpenedLesson lesson = OpenLesson(QString::fromStdString(fileName));
+    ShowLesson(OpenLesson(QString::fromStdString(fileName)), -1);
+}
+
+void TForm1::ShowLesson(TOpenedLesson lesson, int builtInTask)
+{
     TFigure shown{VertexCount, SourceVertices, EdgeCount, Edges};
     ReplaceFigure(std::move(lesson.Figure));
     TStepResult opened;
@@ -48,6 +52,11 @@ void TForm1::OpenLessonFile(const std::string& fileName)
     ++figureLoads_;
     FollowHistory(opened.Change, opened.Road);
     FitNumberFields();
+    // A lesson with a task opens it on the state shown; any other closes the task.
+    if (lesson.Task)
+        OpenTaskOf(std::move(*lesson.Task), builtInTask);
+    else
+        CloseTask();
     // The state shown is said as a state reached in the protocol is.
     if (isVisible())
         AnnounceStateReached(History.Cursor());
@@ -66,12 +75,13 @@ void TForm1::SaveLessonTo(const QString& fileName)
     if (!IsLessonFile(fileName))
         throw std::runtime_error(
             Tr(Texts::SaveLessonFailed).arg(fileName, Tr(Texts::LessonExtensionRefused)).toStdString());
+    const std::optional<TLessonTask> task = TaskToSave();
     SaveFile(
         fileName,
         [&] {
             try {
                 return SessionLessonBytes(History, {VertexCount, SourceVertices, EdgeCount, Edges},
-                                          OpenTask());
+                                          task ? &*task : nullptr);
             } catch (const TLessonError& error) {
                 throw std::runtime_error(
                     Tr(Texts::SaveLessonFailed).arg(fileName, QString::fromUtf8(error.what())).toStdString());

@@ -79,6 +79,8 @@ void FitNumberField(SpinField* field, std::int32_t count)
 void TForm1::LoadFigureAndFitFields(const std::string& fileName)
 {
     const TStepResult loaded = Steps.Make(TLoadStep{fileName});
+    // A figure opened closes the task; the figure is the new one.
+    CloseTask();
     ++figureLoads_;
     FollowHistory(loaded.Change, loaded.Road);
     FitNumberFields();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "geometry/matrix_algebra.h"
+#include "geometry/words.h"
 #include "transforms/matrix_description.h"
 
 namespace {
@@ -61,13 +62,44 @@ std::string FirstLine(const TMatrix& m)
 // The words' name with a small first letter, to follow "осталось: ".
 std::string Lowered(std::string name)
 {
-    // Every name begins with one of these Cyrillic capitals (two bytes each).
+    // Every Russian name begins with one of these Cyrillic capitals (two
+    // bytes each); an English one with a Latin capital.
     static constexpr std::pair<std::string_view, std::string_view> Capitals[] = {
-        {"П", "п"}, {"О", "о"}, {"М", "м"}, {"С", "с"}, {"Т", "т"}, {"Л", "л"}};
+        {"П", "п"}, {"О", "о"}, {"М", "м"}, {"С", "с"}, {"Т", "т"}, {"Л", "л"}, {"В", "в"}, {"А", "а"}};
     for (const auto& [upper, lower] : Capitals)
         if (name.starts_with(upper))
             return std::string(lower) + name.substr(upper.size());
+    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
     return name;
+}
+
+// What a word of the matrix in words says before its first %1, in the
+// language chosen: the name's own beginning, whatever the amounts.
+std::string Opening(const TWord& word)
+{
+    const std::string said = Say(word, {"\x01", "\x01", "\x01", "\x01", "\x01"});
+    return said.substr(0, said.find('\x01'));
+}
+
+// The longest beginning the openings of a kind's words share.
+std::string SharedOpening(std::initializer_list<TWord> words)
+{
+    std::string shared;
+    bool first = true;
+    for (const TWord& word : words) {
+        const std::string opening = Opening(word);
+        if (first) {
+            shared = opening;
+            first = false;
+            continue;
+        }
+        std::size_t same = 0;
+        while (same < shared.size() && same < opening.size() && shared[same] == opening[same])
+            ++same;
+        shared.resize(same);
+    }
+    return shared;
 }
 
 // Which of the words' plain names the map left has, by its first word.
@@ -87,12 +119,28 @@ TLeftKind KindOf(const TMatrix& m, const std::string& firstLine)
 {
     if (m(0, 2) != 0.0 || m(1, 2) != 0.0 || m(2, 2) != 1.0)
         return TLeftKind::Projective;
-    static constexpr std::pair<std::string_view, TLeftKind> Kinds[] = {
-        {"Тождественное", TLeftKind::Identity}, {"Перенос на", TLeftKind::Translation},
-        {"Поворот", TLeftKind::Rotation},       {"Отражение", TLeftKind::Reflection},
-        {"Масштаб", TLeftKind::Scaling},        {"Сдвиг", TLeftKind::Shear}};
-    for (const auto& [word, kind] : Kinds)
-        if (firstLine.starts_with(word))
+    // The names as the matrix in words says them now, in either language.
+    const std::pair<std::string, TLeftKind> kinds[] = {
+        {SharedOpening({Word("Words", "Тождественное преобразование"),
+                        Word("Words", "Тождественное преобразование (с точностью до округления)")}),
+         TLeftKind::Identity},
+        {Opening(Word("Words", "Перенос на %1")), TLeftKind::Translation},
+        {Opening(Word("Words", "Поворот на %1 вокруг %2")), TLeftKind::Rotation},
+        {SharedOpening({Word("Words", "Отражение относительно оси Y"),
+                        Word("Words", "Отражение относительно оси X"),
+                        Word("Words", "Отражение относительно прямой %1"),
+                        Word("Words", "Отражение относительно точки %1")}),
+         TLeftKind::Reflection},
+        {SharedOpening({Word("Words", "Масштаб ×%1 %2, неподвижна прямая %3"),
+                        Word("Words", "Масштаб ×%1 вдоль X и ×%2 вдоль Y относительно %3"),
+                        Word("Words", "Масштаб ×%1 %2 и ×%3 %4 относительно %5"),
+                        Word("Words", "Масштаб ×%1 относительно %2")}),
+         TLeftKind::Scaling},
+        {SharedOpening({Word("Words", "Сдвиг вдоль X: %1"), Word("Words", "Сдвиг вдоль Y: %1"),
+                        Word("Words", "Сдвиг %1 с коэффициентом %2, неподвижна прямая %3")}),
+         TLeftKind::Shear}};
+    for (const auto& [opening, kind] : kinds)
+        if (!opening.empty() && firstLine.starts_with(opening))
             return kind;
     return TLeftKind::Affine;
 }
@@ -101,24 +149,24 @@ std::string KindWord(TLeftKind kind)
 {
     switch (kind) {
     case TLeftKind::Identity:
-        return "ничего";
+        return Say(Word("Task", "ничего"));
     case TLeftKind::Translation:
-        return "перенос";
+        return Say(Word("Task", "перенос"));
     case TLeftKind::Rotation:
-        return "поворот";
+        return Say(Word("Task", "поворот"));
     case TLeftKind::Reflection:
-        return "отражение";
+        return Say(Word("Task", "отражение"));
     case TLeftKind::Scaling:
-        return "масштаб";
+        return Say(Word("Task", "масштаб"));
     case TLeftKind::Shear:
-        return "сдвиг";
+        return Say(Word("Task", "сдвиг"));
     case TLeftKind::Projective:
-        return "проективное преобразование";
+        return Say(Word("Task", "проективное преобразование"));
     case TLeftKind::None:
     case TLeftKind::Affine:
         break;
     }
-    return "аффинное преобразование";
+    return Say(Word("Task", "аффинное преобразование"));
 }
 
 // A composite map in full: its translation, determinant and decomposition, as
@@ -214,19 +262,21 @@ std::vector<std::string> MissLines(const TMissReport& report)
 {
     std::vector<std::string> lines;
     if (report.OrderReversed)
-        lines.emplace_back("Порядок умножения: те же шаги в обратном порядке дают цель");
+        lines.push_back(Say(Word("Task", "Порядок умножения: те же шаги в обратном порядке дают цель")));
     if (report.ColumnVectors)
-        lines.emplace_back(
-            "Матрица записана для столбцов: здесь точки — строки, p' = p × M, и цель даёт транспонированная");
+        lines.push_back(Say(Word("Task", "Матрица записана для столбцов: здесь точки — строки, p' = p × M, и "
+                                         "цель даёт транспонированная")));
     if (report.Mirrored)
-        lines.emplace_back("Фигура зеркальна цели: осталось отражение");
+        lines.push_back(Say(Word("Task", "Фигура зеркальна цели: осталось отражение")));
     if (!report.OnlyLeft.empty())
-        lines.push_back("Осталось только: " + report.OnlyLeft);
-    lines.emplace_back("Цель не достигнута");
+        lines.push_back(Say(Word("Task", "Осталось только: %1"), {report.OnlyLeft}));
+    lines.push_back(Say(Word("Task", "Цель не достигнута")));
     return lines;
 }
 
-std::string StepsWord(std::uint64_t steps)
+namespace {
+
+std::string RussianStepsWord(std::uint64_t steps)
 {
     const std::uint64_t lastTwo = steps % 100;
     const std::uint64_t last = steps % 10;
@@ -239,21 +289,36 @@ std::string StepsWord(std::uint64_t steps)
     return "шагов";
 }
 
+}  // namespace
+
+std::string StepsWord(std::uint64_t steps)
+{
+    // The count said with its noun, the count then taken off again.
+    const auto count = static_cast<std::int64_t>(steps);
+    const std::string number = std::to_string(steps);
+    const std::string said =
+        SayCount(CountWord("Task", "%n шагов"), count, number + " " + RussianStepsWord(steps));
+    return said.starts_with(number + " ") ? said.substr(number.size() + 1) : said;
+}
+
 std::string ReachedText(std::uint64_t steps)
 {
-    return "Цель достигнута за " + std::to_string(steps) + " " + StepsWord(steps);
+    const std::string number = std::to_string(steps);
+    return SayCount(CountWord("Task", "Цель достигнута за %n шагов"), static_cast<std::int64_t>(steps),
+                    "Цель достигнута за " + number + " " + RussianStepsWord(steps));
 }
 
 std::string HintText(const TMatrix& now, const TMatrix& target, int press)
 {
     TMatrix left;
     if (!Remaining(now, target, left))
-        return "из вырожденного положения цель не достичь: нажмите «Сначала»";
+        return Say(Word("Task", "из вырожденного положения цель не достичь: нажмите «Сначала»"));
     const std::string name = FirstLine(left);
     const TLeftKind kind = KindOf(left, name);
+    const TWord remains = Word("Task", "осталось: %1");
     if (press <= 1)
-        return "осталось: " + KindWord(kind);
+        return Say(remains, {KindWord(kind)});
     if (kind == TLeftKind::Affine || kind == TLeftKind::Projective)
-        return "осталось: " + KindWord(kind) + "; " + AllWords(left);
-    return "осталось: " + Lowered(name);
+        return Say(remains, {KindWord(kind) + "; " + AllWords(left)});
+    return Say(remains, {Lowered(name)});
 }

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>Task</name>
+    <message>
+        <source>ничего</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>перенос</source>
+        <translation>translation</translation>
+    </message>
+    <message>
+        <source>поворот</source>
+        <translation>rotation</translation>
+    </message>
+    <message>
+        <source>отражение</source>
+        <translation>reflection</translation>
+    </message>
+    <message>
+        <source>масштаб</source>
+        <translation>scaling</translation>
+    </message>
+    <message>
+        <source>сдвиг</source>
+        <translation>shear</translation>
+    </message>
+    <message>
+        <source>проективное преобразование</source>
+        <translation>projective transformation</translation>
+    </message>
+    <message>
+        <source>аффинное преобразование</source>
+        <translation>affine transformation</translation>
+    </message>
+    <message>
+        <source>Порядок умножения: те же шаги в обратном порядке дают цель</source>
+        <translation>Order of multiplication: the same steps in the opposite order give the target</translation>
+    </message>
+    <message>
+        <source>Матрица записана для столбцов: здесь точки — строки, p&apos; = p × M, и цель даёт транспонированная</source>
+        <translation>The matrix is written for columns: here points are rows, p&apos; = p × M, and the transpose gives the target</translation>
+    </message>
+    <message>
+        <source>Фигура зеркальна цели: осталось отражение</source>
+        <translation>The figure is a mirror image of the target: a reflection is left</translation>
+    </message>
+    <message>
+        <source>Осталось только: %1</source>
+        <translation>Only this is left: %1</translation>
+    </message>
+    <message>
+        <source>Цель не достигнута</source>
+        <translation>Target not reached</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шагов</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Цель достигнута за %n шагов</source>
+        <translation>
+            <numerusform>Target reached in %n step</numerusform>
+            <numerusform>Target reached in %n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>из вырожденного положения цель не достичь: нажмите «Сначала»</source>
+        <translation>the target cannot be reached from a degenerate state: press “Start over”</translation>
+    </message>
+    <message>
+        <source>осталось: %1</source>
+        <translation>left: %1</translation>
+    </message>
+</context>
+<context>
     <name>Texts</name>
     <message>
         <source>Лабор. работа 4. Автор - Зенобар</source>
@@ -926,6 +1003,74 @@ The program remembers nothing between runs and writes to disk only what you save
         <translation>&amp;Title:</translation>
     </message>
     <message>
+        <source>Задание…</source>
+        <translation>Task…</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Сначала</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>Следующее задание</source>
+        <translation>Next task</translation>
+    </message>
+    <message>
+        <source>Открыть задание…</source>
+        <translation>Open task…</translation>
+    </message>
+    <message>
+        <source>Открыть задание</source>
+        <translation>Open task</translation>
+    </message>
+    <message>
+        <source>Задания|*.affinelab|Все файлы|*.*</source>
+        <translation>Tasks|*.affinelab|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Цель не достигнута</source>
+        <translation>Target not reached</translation>
+    </message>
+    <message>
+        <source>Задание не открыто: выберите его в списке или откройте файл задания</source>
+        <translation>No task is open: choose one in the list or open a task file</translation>
+    </message>
+    <message>
+        <source>Шагов сделано: %1</source>
+        <translation>Steps taken: %1</translation>
+    </message>
+    <message>
+        <source>Шагов сделано: %1 из %2</source>
+        <translation>Steps taken: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Подсказок: %1</source>
+        <translation>Hints used: %1</translation>
+    </message>
+    <message>
+        <source>Решение:</source>
+        <translation>Solution:</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть задание «%1»: в уроке нет задания</source>
+        <translation>Could not open the task “%1”: the lesson holds no task</translation>
+    </message>
+    <message>
         <source>Название задания</source>
         <translation>Task title</translation>
     </message>
@@ -1026,6 +1171,82 @@ The program remembers nothing between runs and writes to disk only what you save
 «Сохранить как задание…» в меню рисунка делает из сеанса задание для ученика: фигура и текущая матрица становятся целью нового задания. В небольшом окне задаются название (обязательно), условие, проверка («фигура» или «матрица»), допуск (больше 0 и не больше 0.1, по умолчанию 1e-9) и разрешённые команды (хотя бы одна); «Сохранить решение» сохраняет и шаги, которые привели к цели. Затем файл .affinelab выбирается в окне сохранения.</source>
         <translation>YOUR OWN TASK
 “Save as task…” in the picture’s menu makes the session a task for a learner: the figure and the current matrix become the target of a new task. A small window asks for the title (required), the statement, the check (“figure” or “matrix”), the tolerance (above 0 and at most 0.1, 1e-9 by default) and the allowed commands (at least one); “Save the solution” also saves the steps that led to the target. Then the .affinelab file is chosen in the save dialog.</translation>
+    </message>
+    <message>
+        <source>Состояние задания</source>
+        <translation>Task state</translation>
+    </message>
+    <message>
+        <source>Шаги и подсказки</source>
+        <translation>Steps and hints</translation>
+    </message>
+    <message>
+        <source>Подсказки и итог проверки</source>
+        <translation>Hints and the result of the check</translation>
+    </message>
+    <message>
+        <source>Решение задания</source>
+        <translation>Solution of the task</translation>
+    </message>
+    <message>
+        <source>Встроенные задания</source>
+        <translation>Built-in tasks</translation>
+    </message>
+    <message>
+        <source>Проверить: совпадает ли фигура (или матрица) с целью, а если нет — что не так</source>
+        <translation>Check: whether the figure (or the matrix) matches the target, and if not, what is wrong</translation>
+    </message>
+    <message>
+        <source>Подсказка: первое нажатие называет вид того, что осталось сделать, второе — его целиком</source>
+        <translation>Hint: the first press names the kind of what is left to do, the second says it in full</translation>
+    </message>
+    <message>
+        <source>Сначала: вернуть матрицу начала задания; это шаг, который отменяется, как любой другой</source>
+        <translation>Start over: back to the matrix the task started from; it is a step that undo takes back like any other</translation>
+    </message>
+    <message>
+        <source>Следующее задание: открыть следующее из встроенных заданий</source>
+        <translation>Next task: open the next of the built-in tasks</translation>
+    </message>
+    <message>
+        <source>Открыть задание: файл урока с заданием</source>
+        <translation>Open task: a lesson file that holds a task</translation>
+    </message>
+    <message>
+        <source>Встроенные задания: номер и название; Enter или двойной щелчок открывает задание</source>
+        <translation>Built-in tasks: number and title; Enter or a double click opens the task</translation>
+    </message>
+    <message>
+        <source>Название открытого задания</source>
+        <translation>Title of the open task</translation>
+    </message>
+    <message>
+        <source>Условие: что нужно сделать с фигурой</source>
+        <translation>Statement: what to do with the figure</translation>
+    </message>
+    <message>
+        <source>Достигнута ли цель; проверяется после каждого шага</source>
+        <translation>Whether the target is reached; checked after every step</translation>
+    </message>
+    <message>
+        <source>Сколько шагов сделано от начала задания и сколько подсказок взято</source>
+        <translation>How many steps were taken since the task began, and how many hints were used</translation>
+    </message>
+    <message>
+        <source>Подсказки и итог проверки; они стоят до следующего шага</source>
+        <translation>Hints and the result of the check; they stay until the next step</translation>
+    </message>
+    <message>
+        <source>Шаги решения, которые дал автор задания</source>
+        <translation>The steps of the solution that the task&apos;s author gave</translation>
+    </message>
+    <message>
+        <source>Недоступно: задание не разрешает эту команду</source>
+        <translation>Unavailable: the task does not allow this command</translation>
+    </message>
+    <message>
+        <source>Шаг не сделан: в этом задании шагов не больше %1</source>
+        <translation>Step not made: this task allows at most %1 steps</translation>
     </message>
 </context>
 <context>
@@ -1803,17 +2024,6 @@ Points are columns: p&apos; = M · p, read from right to left; every matrix is t
     <message>
         <source>это не JSON: %1 (байт %2)</source>
         <translation>this is not JSON: %1 (byte %2)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Цель достигнута за %n шагов</source>
-        <translation>
-            <numerusform>Target reached in %n step</numerusform>
-            <numerusform>Target reached in %n steps</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Цель не достигнута</source>
-        <translation>Target not reached</translation>
     </message>
     <message>
         <source>решение не сохранить: шаги 1–%1 отброшены</source>
