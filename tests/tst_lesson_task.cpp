@@ -139,6 +139,11 @@ private slots:
                 std::vector<TTaskCommand>(std::begin(AllTaskCommands), std::end(AllTaskCommands)));
         QVERIFY(!read.Task.Steps);
         QVERIFY(read.Solution.empty());
+        // A language named with an escape keeps its place too.
+        const TLessonTask escaped = ReadLessonTask(R"({"target": [[1, 0, 0], [0, 1, 0], [0, 0, 1]],
+            "title": {"\u0065n": "E", "ru": "R"}})");
+        QVERIFY(escaped.Task.Title.ByLanguage ==
+                (std::vector<std::pair<std::string, std::string>>{{"en", "E"}, {"ru", "R"}}));
 
         // The bounds that are allowed, and a command named twice kept once.
         const TLessonTask bounds =
