@@ -107,6 +107,10 @@ private slots:
             QCOMPARE(LessonTaskJson(read), json);
         }
         QVERIFY(std::signbit(ReadLessonTask(LessonTaskJson(full)).Solution[1].Step.Press.Amount));
+        // A title of no text is written so that it reads back.
+        TLessonTask untitled;
+        QVERIFY(ReadLessonTask(LessonTaskJson(untitled)).Task.Title.ByLanguage ==
+                (std::vector<std::pair<std::string, std::string>>{{"", ""}}));
         // Written as a teacher would read it: a member a line, in the
         // README's order.
         const std::string json = LessonTaskJson(full);
