@@ -42,7 +42,7 @@ QString WithoutTask(const QTemporaryDir& folder)
         qFatal("the task's lesson cannot be read");
     QJsonObject lesson = QJsonDocument::fromJson(file.readAll()).object();
     lesson.remove(QStringLiteral("task"));
-    const QString name = folder.filePath(QStringLiteral("square.affinelab"));
+    QString name = folder.filePath(QStringLiteral("square.affinelab"));
     QFile out(name);
     if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(lesson).toJson()) < 0)
         qFatal("the lesson cannot be written");
