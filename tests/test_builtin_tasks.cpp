@@ -491,6 +491,40 @@ TEST(BuiltinTasks, TheSolutionsGivenReachTheTarget)
     EXPECT_GE(solved, 4U);
 }
 
+// The first hint at each task's start names the kind of map its target is,
+// so that a target written by hand reads as the map the statement means (a
+// turn rounded cell by cell would read as some affine map).
+TEST(BuiltinTasks, TheFirstHintNamesTheMapTheStatementMeans)
+{
+    const std::pair<const char*, const char*> firstHints[] = {
+        {"01-move-house.affinelab", "осталось: перенос"},
+        {"02-stretch-house.affinelab", "осталось: масштаб"},
+        {"03-lean-house.affinelab", "осталось: сдвиг"},
+        {"04-lift-square.affinelab", "осталось: сдвиг"},
+        {"05-quarter-turn.affinelab", "осталось: поворот"},
+        {"06-arrow-left.affinelab", "осталось: отражение"},
+        {"07-upside-down.affinelab", "осталось: отражение"},
+        {"08-turn-about-p.affinelab", "осталось: поворот"},
+        {"09-roof-mirror.affinelab", "осталось: отражение"},
+        {"10-two-mirrors.affinelab", "осталось: поворот"},
+        {"11-slant-move.affinelab", "осталось: перенос"},
+        {"12-roof-slide.affinelab", "осталось: перенос"},
+        {"13-square-rhombus.affinelab", "осталось: масштаб"},
+        {"14-roof-squeeze.affinelab", "осталось: масштаб"},
+        {"15-diagonal-shear.affinelab", "осталось: сдвиг"},
+        {"16-roof-shear.affinelab", "осталось: сдвиг"},
+        {"17-find-matrix.affinelab", "осталось: поворот"},
+        {"18-perspective.affinelab", "осталось: проективное преобразование"},
+    };
+    ASSERT_EQ(std::size(firstHints), TaskCases.size());
+    for (const auto& [file, hint] : firstHints) {
+        SCOPED_TRACE(file);
+        const TOpenedLesson lesson = OpenTask(file);
+        ASSERT_TRUE(lesson.Task);
+        EXPECT_EQ(HintText(lesson.History.CurrentState().Matrix, lesson.Task->Task.Target, 1), hint);
+    }
+}
+
 // The program's resources hold every file of data/tasks under :/tasks/, byte
 // for byte, and nothing else, so the list is there whether or not the program
 // is installed.
