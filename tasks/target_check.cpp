@@ -20,6 +20,14 @@ constexpr double CellWidening = 1.0 + 1.0 / 1024.0;
 
 constexpr std::uint32_t NoOne = std::numeric_limits<std::uint32_t>::max();
 
+// ⌊x⌋ of a number of cells (within ±2^62), as std::floor gives it, without
+// the call into the library that it costs on every end of every edge.
+std::int64_t Floor(double x)
+{
+    const auto truncated = static_cast<std::int64_t>(x);
+    return truncated - (x < static_cast<double>(truncated) ? 1 : 0);
+}
+
 }  // namespace
 
 namespace {
@@ -52,18 +60,25 @@ double FigureExtent(std::span<const TVertex> vertices)
 
 std::uint64_t TTargetFigure::Hash(const TEdgeCells& cells)
 {
-    // A multiply-and-fold over the four numbers; cells are small integers.
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-    for (std::int64_t part : {cells.First.X, cells.First.Y, cells.Second.X, cells.Second.Y}) {
-        h ^= static_cast<std::uint64_t>(part) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ULL;
-    }
-    return h ^ (h >> 31);
+    // The four numbers multiplied apart, so that the products do not wait for
+    // one another, then folded and mixed once; cells are small integers.
+    const auto part = [](std::int64_t n, std::uint64_t k) { return static_cast<std::uint64_t>(n) * k; };
+    std::uint64_t h =
+        part(cells.First.X, 0x9E3779B97F4A7C15ULL) ^ part(cells.First.Y, 0xC2B2AE3D27D4EB4FULL) ^
+        part(cells.Second.X, 0x165667B19E3779F9ULL) ^ part(cells.Second.Y, 0xD6E8FEB86659FD93ULL);
+    h ^= h >> 32;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    return h ^ (h >> 29);
 }
 
 const TTargetFigure::TSlot* TTargetFigure::Find(const TEdgeCells& cells) const
 {
-    for (std::uint64_t i = Hash(cells) & slotMask_;; i = (i + 1) & slotMask_) {
+    return FindFrom(cells, Hash(cells) & slotMask_);
+}
+
+const TTargetFigure::TSlot* TTargetFigure::FindFrom(const TEdgeCells& cells, std::uint64_t home) const
+{
+    for (std::uint64_t i = home;; i = (i + 1) & slotMask_) {
         const TSlot& slot = slots_[i];
         if (!slot.Used)
             return nullptr;
@@ -86,11 +101,11 @@ TTargetFigure::TSlot& TTargetFigure::Place(const TEdgeCells& cells)
     }
 }
 
-std::vector<TTargetFigure::TSegment> TTargetFigure::Segments(TFigureTables figure)
+void TTargetFigure::Segments(TFigureTables figure, std::vector<TSegment>& segments)
 {
     const std::size_t count = figure.Vertices.size();
     std::vector<bool> onEdge(count, false);
-    std::vector<TSegment> segments;
+    segments.clear();
     segments.reserve(figure.Edges.size());
     for (const TEdge& edge : figure.Edges) {
         if (edge.A < 1 || edge.B < 1 || static_cast<std::size_t>(edge.A) > count ||
@@ -103,7 +118,6 @@ std::vector<TTargetFigure::TSegment> TTargetFigure::Segments(TFigureTables figur
     for (std::size_t i = 0; i < count; ++i)
         if (!onEdge[i])
             segments.push_back({figure.Vertices[i], figure.Vertices[i]});
-    return segments;
 }
 
 TTargetFigure::TEdgeCells TTargetFigure::Ordered(TCell a, TCell b)
@@ -132,7 +146,8 @@ TTargetFigure::TTargetFigure(TFigureTables target, double tolerance)
     originY_ = minY - closeness_;
     reach_ = 2.0 * (half / cellSize_) + 2.0 * (closeness_ / cellSize_) + 1.0;
 
-    std::vector<TSegment> segments = Segments(target);
+    std::vector<TSegment> segments;
+    Segments(target, segments);
     std::vector<std::pair<TEdgeCells, std::uint32_t>> keyed;
     keyed.reserve(segments.size());
     for (std::uint32_t i = 0; i < segments.size(); ++i) {
@@ -179,7 +194,7 @@ bool TTargetFigure::CellOf(const TVertex& point, TCell& cell) const
     const double y = InCells(point.Y, originY_);
     if (!(x >= -1.0 && x <= reach_ && y >= -1.0 && y <= reach_))
         return false;
-    cell = {static_cast<std::int64_t>(std::floor(x)), static_cast<std::int64_t>(std::floor(y))};
+    cell = {Floor(x), Floor(y)};
     return true;
 }
 
@@ -229,7 +244,8 @@ void TTargetFigure::Candidates(const TSegment& segment, std::vector<std::uint32_
 
 bool TTargetFigure::IsReachedBy(TFigureTables figure) const
 {
-    const std::vector<TSegment> segments = Segments(figure);
+    std::vector<TSegment>& segments = scratch_.Segments;
+    Segments(figure, segments);
     if (segments.size() != segments_.size())
         return false;
     return SameInOrder(segments) || MatchAll(segments);
@@ -243,16 +259,13 @@ bool TTargetFigure::SameInOrder(const std::vector<TSegment>& segments) const
     return true;
 }
 
-bool TTargetFigure::TakeInOwnCells(const TSegment& segment, std::uint32_t s,
-                                   std::vector<std::uint32_t>& firstFree,
+bool TTargetFigure::TakeInOwnCells(const TNumberedSegment& numbered, std::vector<std::uint32_t>& firstFree,
                                    std::vector<std::uint32_t>& targetOf,
                                    std::vector<std::uint32_t>& segmentOf) const
 {
-    TCell from;
-    TCell to;
-    if (!CellOf(segment.From, from) || !CellOf(segment.To, to))
-        return false;
-    const TSlot* found = Find(Ordered(from, to));
+    const TSegment& segment = numbered.Segment;
+    const std::uint32_t s = numbered.Number;
+    const TSlot* found = FindFrom(numbered.Cells, numbered.Slot);
     if (found == nullptr)
         return false;
     const TRange range = found->Range;
@@ -271,22 +284,76 @@ bool TTargetFigure::TakeInOwnCells(const TSegment& segment, std::uint32_t s,
     return false;
 }
 
+bool TTargetFigure::InSlotOrder(const std::vector<TSegment>& segments,
+                                std::vector<TNumberedSegment>& ordered) const
+{
+    // A block of slots is a few kilobytes, so that the slots and the target's
+    // segments of one block stay in the cache while its segments are taken.
+    constexpr std::uint64_t MostBlocks = 4096;
+    int shift = 0;
+    while ((slots_.size() >> shift) > MostBlocks)
+        ++shift;
+    const std::size_t blocks = slots_.size() >> shift;
+    std::vector<std::uint32_t>& slotOf = scratch_.SlotOf;
+    std::vector<TEdgeCells>& cellsOf = scratch_.CellsOf;
+    std::vector<std::uint32_t>& start = scratch_.Start;
+    slotOf.resize(segments.size());
+    cellsOf.resize(segments.size());
+    start.assign(blocks + 1, 0);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        TCell from;
+        TCell to;
+        if (!CellOf(segments[i].From, from) || !CellOf(segments[i].To, to))
+            return false;
+        cellsOf[i] = Ordered(from, to);
+        slotOf[i] = static_cast<std::uint32_t>(Hash(cellsOf[i]) & slotMask_);
+        ++start[(slotOf[i] >> shift) + 1];
+    }
+    for (std::size_t b = 0; b < blocks; ++b)
+        start[b + 1] += start[b];
+    ordered.resize(segments.size());
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        ordered[start[slotOf[i] >> shift]++] = {segments[i], cellsOf[i], static_cast<std::uint32_t>(i),
+                                                slotOf[i]};
+    return true;
+}
+
 bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
 {
     const std::size_t n = segments.size();
-    std::vector<std::uint32_t> targetOf(n, NoOne);   // the figure's segment → the target's
-    std::vector<std::uint32_t> segmentOf(n, NoOne);  // the target's segment → the figure's
+    std::vector<std::uint32_t>& targetOf = scratch_.TargetOf;    // the figure's segment → the target's
+    std::vector<std::uint32_t>& segmentOf = scratch_.SegmentOf;  // the target's segment → the figure's
+    targetOf.assign(n, NoOne);
+    segmentOf.assign(n, NoOne);
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> unmatched;
 
-    // Each segment takes the first free target segment close to it. When the
-    // figure coincides with the target this matches everything at once; only
-    // segments near others within t can need the search below.
-    std::vector<std::uint32_t> firstFree(n);  // by a range's first segment: none free before it
+    // Each segment takes the first free target segment close to it in its own
+    // cells. When the figure coincides with the target this matches everything
+    // at once; only segments near others within t, or near a cell's side, can
+    // need the searches below.
+    std::vector<TNumberedSegment>& ordered = scratch_.Ordered;
+    if (!InSlotOrder(segments, ordered))
+        return false;
+    std::vector<std::uint32_t>& firstFree =
+        scratch_.FirstFree;  // by a range's first segment: none free before it
+    firstFree.resize(n);
     for (std::uint32_t k = 0; k < n; ++k)
         firstFree[k] = k;
+    // The slots a few segments on are asked for early: a segment's own work is
+    // long enough that the reads of the table would otherwise wait one by one.
+    // Then, nearer, the target segments that slot leads to.
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        if (i + Ahead < ordered.size())
+            __builtin_prefetch(&slots_[ordered[i + Ahead].Slot]);
+        if (i + Ahead / 2 < ordered.size())
+            __builtin_prefetch(&segments_[slots_[ordered[i + Ahead / 2].Slot].Range.Begin]);
+        TakeInOwnCells(ordered[i], firstFree, targetOf, segmentOf);
+    }
+    // The rest take the first free one among all that are close.
     for (std::uint32_t s = 0; s < n; ++s) {
-        if (TakeInOwnCells(segments[s], s, firstFree, targetOf, segmentOf))
+        if (targetOf[s] != NoOne)
             continue;
         Candidates(segments[s], candidates);
         if (candidates.empty())
@@ -303,6 +370,8 @@ bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
 
     // The rest by augmenting paths, so that the match is one to one whenever
     // one exists, not only when the first choices happen to allow it.
+    if (unmatched.empty())
+        return true;
     std::vector<std::uint32_t> parentSegment(n, NoOne);  // by target segment, on this search
     std::vector<std::uint32_t> stamp(n, 0);
     std::uint32_t search = 0;
