@@ -9,36 +9,30 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QVariantAnimation>
 #include <QtTest>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
 
-#include "app/controls/error_report.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
-#include "app/core_hooks.h"
 #include "app/paint_box.h"
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
 #include "app/unit1.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_window.h"
 #include "geometry/format_number.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
@@ -537,32 +531,5 @@ BENCHMARK(BM_ShowMatrixAndTable)->Apply(FigureSizes);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", AFFINELAB_BENCH_PLATFORM);
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // An error would otherwise open a modal box and stop the run.
-    SetErrorReporter([](const QString&, const QString& text) {
-        std::fprintf(stderr, "bench_press: %s\n", qPrintable(text));
-        std::exit(1);
-    });
-
-    // The window reads House.txt from the working directory at start-up.
-    QDir::setCurrent(QStringLiteral(AFFINELAB_SAMPLE_DATA));
-    InstallCoreHooks();
-    auto form = std::make_unique<TForm1>();
-    Form = form.get();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) {
-        std::fprintf(stderr, "bench_press: the window was not shown\n");
-        return 1;
-    }
-    QCoreApplication::processEvents();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "bench_press", Form);
 }
