@@ -215,12 +215,9 @@ void BM_Undo(benchmark::State& state)
 }
 BENCHMARK(BM_Undo)->Apply(FigureSizes)->MeasureProcessCPUTime();
 
-// The same with the protocol window open on 10,000 steps, its list painted
-// after each undo or redo too: the two rows whose current mark moved.
-void BM_UndoProtocolOpen(benchmark::State& state)
+// The protocol window made on 10,000 steps, shown on the newest of them.
+void OpenProtocolOnManySteps(benchmark::State& state)
 {
-    LoadCircle(static_cast<std::int32_t>(state.range(0)));
-    MakeTwoSteps();
     // The two steps again and again, recorded straight into the history
     // (10,000 presses on this figure would take half a minute), before the
     // protocol window is made from it: a window left by an earlier run
@@ -238,10 +235,41 @@ void BM_UndoProtocolOpen(benchmark::State& state)
     if (!QTest::qWaitForWindowExposed(Form->ProtocolWindow))
         state.SkipWithError("the protocol window was not shown");
     QCoreApplication::processEvents();
+}
+
+// The same with the protocol window open on 10,000 steps, its list painted
+// after each undo or redo too: the two rows whose current mark moved.
+void BM_UndoProtocolOpen(benchmark::State& state)
+{
+    LoadCircle(static_cast<std::int32_t>(state.range(0)));
+    MakeTwoSteps();
+    OpenProtocolOnManySteps(state);
     UndoAndRedo(state, Form->ProtocolWindow->List()->viewport());
     Form->ProtocolWindow->close();
 }
 BENCHMARK(BM_UndoProtocolOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// What the protocol window adds to an undo or redo by itself: its list's two
+// rows that the current mark leaves and comes to, painted as the event loop
+// paints them (on a small figure, whose own refresh is left out).
+void BM_ProtocolTwoRows(benchmark::State& state)
+{
+    LoadCircle(100);
+    MakeTwoSteps();
+    OpenProtocolOnManySteps(state);
+    QListView* list = Form->ProtocolWindow->List();
+    const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
+    const QModelIndex before = list->model()->index(list->model()->rowCount() - 2, 0);
+    const QRegion rows = QRegion(list->visualRect(last)) + list->visualRect(before);
+    PaintCounter painted(list->viewport());
+    for (auto _ : state)
+        list->viewport()->repaint(rows);
+    if (painted.Count() < static_cast<long long>(state.iterations()))
+        state.SkipWithError("the rows were not painted");
+    Form->ProtocolWindow->close();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_ProtocolTwoRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Figures that any file the loader accepts may hold: one long edge repeated
 // in both directions, a star listed in shuffled order, random long segments.

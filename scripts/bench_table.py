@@ -327,6 +327,8 @@ def undo_rows():
         work = Ratio(Measure(undo, "cpu ms"), Measure(press, "cpu ms"))
         rows.append(Row(f"Undo or redo ÷ a press of the arrows, processor time, {label}", work,
                         AtMost(work, 1.1, "×", "no more than a press, within 10 %")))
+    rows.append(Row("Undo or redo: what the open protocol adds, its two rows painted (processor time)",
+                    time("BM_ProtocolTwoRows/process_time")))
     return rows
 
 
