@@ -171,6 +171,8 @@ void UndoAndRedo(benchmark::State& state, QWidget* alsoPainted = nullptr)
             QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
+    state.counters["pictures/undo"] =
+        static_cast<double>(pictures.Count()) / static_cast<double>(state.iterations());
     if (pictures.Count() < static_cast<long long>(state.iterations()))
         state.SkipWithError("the picture was not painted at every undo");
     if (others && others->Count() < static_cast<long long>(state.iterations()))
