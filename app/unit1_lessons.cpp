@@ -70,7 +70,8 @@ void TForm1::SaveLessonTo(const QString& fileName)
         fileName,
         [&] {
             try {
-                return SessionLessonBytes(History, {VertexCount, SourceVertices, EdgeCount, Edges});
+                return SessionLessonBytes(History, {VertexCount, SourceVertices, EdgeCount, Edges},
+                                          OpenTask());
             } catch (const TLessonError& error) {
                 throw std::runtime_error(
                     Tr(Texts::SaveLessonFailed).arg(fileName, QString::fromUtf8(error.what())).toStdString());

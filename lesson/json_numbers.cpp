@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "geometry/words.h"
 #include "history/lesson.h"
 
 std::string JsonNumberText(double value)
@@ -103,7 +104,34 @@ std::string LevelPath(const std::vector<TLevel>& levels, std::size_t depth)
 
 std::set<std::string> NegativeZeroPaths(const QByteArray& text)
 {
-    std::set<std::string> zeros;
+    return JsonTextFacts(text, false).NegativeZeros;
+}
+
+namespace {
+
+bool IsJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The value's text, from the byte after the colon to the comma or brace
+// that ends it, without the spaces around.
+std::pair<qsizetype, qsizetype> Trimmed(const QByteArray& text, qsizetype first, qsizetype end)
+{
+    while (first < end && IsJsonSpace(text[first]))
+        ++first;
+    while (end > first && IsJsonSpace(text[end - 1]))
+        --end;
+    return {first, end};
+}
+
+}  // namespace
+
+TJsonTextFacts JsonTextFacts(const QByteArray& text, bool memberOrders)
+{
+    TJsonTextFacts facts;
+    std::set<std::string>& zeros = facts.NegativeZeros;
+    qsizetype topValue = 0;  // the byte after the colon of the top object's member
     // The levels are kept when walked out of, so that their members' lists
     // keep their room for the next object.
     std::vector<TLevel> levels;
@@ -127,10 +155,18 @@ std::set<std::string> NegativeZeroPaths(const QByteArray& text)
         }
         case '}':
         case ']':
+            if (depth == 1 && c == '}' && !facts.TopMembers.empty())
+                facts.TopMembers.back().second = Trimmed(text, topValue, i);
             --depth;
             expectMember = false;
             break;
+        case ':':
+            if (depth == 1)
+                topValue = i + 1;
+            break;
         case ',':
+            if (depth == 1 && !levels[0].Array && !facts.TopMembers.empty())
+                facts.TopMembers.back().second = Trimmed(text, topValue, i);
             if (levels[depth - 1].Array)
                 ++levels[depth - 1].Element;
             else
@@ -141,11 +177,15 @@ std::set<std::string> NegativeZeroPaths(const QByteArray& text)
             if (expectMember) {
                 TLevel& level = levels[depth - 1];
                 if (!level.Meet(token))
-                    throw TLessonError("член «" +
-                                       MemberPath(LevelPath(levels, depth), std::string(token).c_str()) +
-                                       "» повторён");
+                    throw TLessonError(
+                        Say(Word("Words", "член «%1» повторён"),
+                            {MemberPath(LevelPath(levels, depth), std::string(token).c_str())}));
                 level.Member = token;
                 expectMember = false;
+                if (depth == 1)
+                    facts.TopMembers.push_back({std::string(token), {0, 0}});
+                if (memberOrders)
+                    facts.MemberOrders[LevelPath(levels, depth)].emplace_back(token);
             }
             break;
         }
@@ -160,5 +200,5 @@ std::set<std::string> NegativeZeroPaths(const QByteArray& text)
             break;
         }
     }
-    return zeros;
+    return facts;
 }

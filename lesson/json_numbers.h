@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 // What Qt's JSON classes do not keep of a number: the sign of a zero, which
 // they read and write as 0. The reader of a lesson asks here which of its
@@ -19,6 +22,24 @@ std::string JsonNumberText(double value);
 // repeats, which QJsonDocument would silently keep once: throws TLessonError
 // naming it.
 std::set<std::string> NegativeZeroPaths(const QByteArray& text);
+
+// What Qt's JSON classes do not keep of a text besides its zeros' signs: the
+// order of an object's members (Qt sorts them) and the text of a member as
+// written. A task's texts keep their languages in the order the teacher wrote
+// them, and a lesson keeps its task's member as it was written.
+struct TJsonTextFacts {
+    std::set<std::string> NegativeZeros;  // as NegativeZeroPaths
+    // Each member of the top object and where its value's text lies in the
+    // text: the first byte and the byte after its last.
+    std::vector<std::pair<std::string, std::pair<qsizetype, qsizetype>>> TopMembers;
+    // Each object's member names in the text's order, by the object's path;
+    // only when asked for (JsonTextFacts' memberOrders).
+    std::map<std::string, std::vector<std::string>> MemberOrders;
+};
+
+// The facts of a text QJsonDocument has accepted; refuses a repeated member
+// as NegativeZeroPaths does.
+TJsonTextFacts JsonTextFacts(const QByteArray& text, bool memberOrders);
 
 // The path of member name inside path, and of element index.
 std::string MemberPath(const std::string& path, const char* name);

@@ -7,8 +7,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "geometry/words.h"
 #include "history/lesson_replay.h"
+#include "lesson/json_reader.h"
 #include "lesson/lesson_json.h"
+#include "tasks/task_feedback.h"
 
 namespace {
 
@@ -50,6 +53,37 @@ QByteArray LessonBytes(const QString& fileName)
     return bytes;
 }
 
+// The task's target must take the lesson's figure where the doubles reach;
+// its solution, replayed as the steps after the task's start (the lesson's
+// current state) by the lesson's own replay, must reach the target.
+void CheckTask(const TLesson& lesson, const TLessonTask& task)
+{
+    const TFigure figure = LessonModelFigure(lesson.Figure);
+    std::optional<TTaskJudge> judge;
+    try {
+        judge.emplace(TFigureTables{figure.Vertices, figure.Edges}, task.Task.Target, task.Task.Check,
+                      task.Task.Tolerance);
+    } catch (const std::invalid_argument&) {
+        TJsonReader::Refuse("task.target", Say(Word("Words", "цель уводит фигуру за пределы чисел double")));
+    }
+    if (task.Solution.empty())
+        return;
+    TLesson solved;
+    solved.Figure = lesson.Figure;
+    solved.States.assign(lesson.States.begin(),
+                         lesson.States.begin() + static_cast<std::ptrdiff_t>(lesson.Current) + 1);
+    solved.States.insert(solved.States.end(), task.Solution.begin(), task.Solution.end());
+    solved.Current = solved.States.size() - 1;
+    solved.Dropped = lesson.Dropped;
+    try {
+        ReplayLesson(solved);
+    } catch (const TLessonError& error) {
+        TJsonReader::Refuse("task.solution", error.what());
+    }
+    if (!judge->Reaches(solved.States.back().Matrix))
+        TJsonReader::Refuse("task.solution", Say(Word("Words", "решение не достигает цели")));
+}
+
 }  // namespace
 
 bool IsLessonFile(const QString& fileName)
@@ -63,7 +97,12 @@ TOpenedLesson OpenLesson(const QString& fileName)
     try {
         const TLesson lesson = ParseLesson(bytes);
         THistory history = ReplayLesson(lesson);
-        return {LessonModelFigure(lesson.Figure), std::move(history), std::nullopt};
+        std::optional<TLessonTask> task;
+        if (lesson.Task) {
+            task = ReadLessonTask(*lesson.Task);
+            CheckTask(lesson, *task);
+        }
+        return {LessonModelFigure(lesson.Figure), std::move(history), std::move(task)};
     } catch (const TLessonError& error) {
         Refuse(fileName, QString::fromUtf8(error.what()));
     } catch (const std::bad_alloc&) {
@@ -71,7 +110,10 @@ TOpenedLesson OpenLesson(const QString& fileName)
     }
 }
 
-QByteArray SessionLessonBytes(const THistory& history, const TFigure& figure)
+QByteArray SessionLessonBytes(const THistory& history, const TFigure& figure, const TLessonTask* task)
 {
-    return LessonJson(LessonOf(history, figure));
+    TLesson lesson = LessonOf(history, figure);
+    if (task != nullptr)
+        lesson.Task = LessonTaskJson(*task);
+    return LessonJson(lesson);
 }

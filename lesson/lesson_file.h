@@ -33,12 +33,16 @@ struct TOpenedLesson {
     std::optional<TLessonTask> Task;  // when the lesson holds one
 };
 
-// Reads the lesson file, its text (ParseLesson) and its states (ReplayLesson).
+// Reads the lesson file, its text (ParseLesson), its states (ReplayLesson)
+// and its task (ReadLessonTask), whose solution, when given, is replayed
+// after the lesson's current state and must reach the target.
 // Every refusal throws std::runtime_error with one message naming the file
 // and what is wrong: "Не удалось открыть урок «…»: …". A file that is not a
 // plain file or is larger than MaxLessonBytes is refused before it is read.
 TOpenedLesson OpenLesson(const QString& fileName);
 
-// The session as the text of a lesson file (LessonOf, LessonJson); throws
-// std::runtime_error with the reason when there is no lesson to save.
-QByteArray SessionLessonBytes(const THistory& history, const TFigure& figure);
+// The session as the text of a lesson file (LessonOf, LessonJson), with the
+// task when one is given (LessonTaskJson); throws std::runtime_error with the
+// reason when there is no lesson to save.
+QByteArray SessionLessonBytes(const THistory& history, const TFigure& figure,
+                              const TLessonTask* task = nullptr);

@@ -9,9 +9,8 @@
 #include <string>
 
 #include "lesson/json_numbers.h"
+#include "lesson/json_texts.h"
 #include "lesson/lesson_members.h"
-
-namespace {
 
 std::string StringText(const std::string& text)
 {
@@ -21,10 +20,14 @@ std::string StringText(const std::string& text)
     return json.mid(1, json.size() - 2).toStdString();
 }
 
+namespace {
+
 std::string PairText(double a, double b)
 {
     return "[" + JsonNumberText(a) + ", " + JsonNumberText(b) + "]";
 }
+
+}  // namespace
 
 std::string MatrixText(const TMatrix& m)
 {
@@ -37,6 +40,8 @@ std::string MatrixText(const TMatrix& m)
     }
     return text + "]";
 }
+
+namespace {
 
 std::string StepText(const TLessonStep& step)
 {
@@ -67,6 +72,15 @@ std::string StepText(const TLessonStep& step)
         text += ", \"direction\": " + PairText(step.FrameDirection.X, step.FrameDirection.Y);
     return text + "}";
 }
+
+}  // namespace
+
+std::string StateText(const TLessonState& state)
+{
+    return R"({"step": )" + StepText(state.Step) + R"(, "matrix": )" + MatrixText(state.Matrix) + "}";
+}
+
+namespace {
 
 // Items, one a line, indented by two levels.
 template <typename Items, typename ItemText>
@@ -103,13 +117,7 @@ QByteArray LessonJson(const TLesson& lesson)
                 [](const TEdge& e) { return "[" + std::to_string(e.A) + ", " + std::to_string(e.B) + "]"; }) +
             "\n";
     text += "  },\n";
-    text += "  \"states\": " +
-            ListText(lesson.States, "    ",
-                     [](const TLessonState& s) {
-                         return R"({"step": )" + StepText(s.Step) + R"(, "matrix": )" + MatrixText(s.Matrix) +
-                                "}";
-                     }) +
-            ",\n";
+    text += "  \"states\": " + ListText(lesson.States, "    ", StateText) + ",\n";
     text += "  \"current\": " + std::to_string(lesson.Current) + ",\n";
     text += "  \"dropped\": " + std::to_string(lesson.Dropped);
     if (lesson.Task)

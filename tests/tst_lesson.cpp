@@ -275,18 +275,23 @@ private slots:
     void ATasksMemberIsKeptAsItIs()
     {
         // Only a task has it; a lesson carries it through reading and
-        // writing, in Qt's compact form.
+        // writing as the file writes it: its members' order and a negative
+        // zero, which Qt's own text of it would lose, are the task's to read.
         TLesson lesson;
         lesson.States.push_back({TLessonStep{}, IdentityMatrix});
         QByteArray text = LessonJson(lesson);
-        text.replace("\"dropped\": 0\n", "\"dropped\": 0,\n  \"task\": {\"goal\": [[1, 0, 0], [0, 1, 0], [2, "
-                                         "0, 1]], \"say\": \"перенос\"}\n");
+        const char* task = "{\"say\": \"перенос\",\n    \"goal\": [[1, 0, 0], [0, 1, 0], [-0.0, 0, 1]]}";
+        text.replace("\"dropped\": 0\n", "\"dropped\": 0,\n  \"task\":  " + QByteArray(task) + "  \n");
         const TLesson read = ParseLesson(text);
-        QCOMPARE(read.Task,
-                 std::optional<std::string>(R"({"goal":[[1,0,0],[0,1,0],[2,0,1]],"say":"перенос"})"));
+        QCOMPARE(read.Task, std::optional<std::string>(task));
         const QByteArray written = LessonJson(read);
-        QVERIFY(written.contains(R"(  "task": {"goal":[[1,0,0],[0,1,0],[2,0,1]],"say":"перенос"})"));
+        QVERIFY(written.contains("  \"task\": " + QByteArray(task) + "\n}"));
         QCOMPARE(LessonJson(ParseLesson(written)), written);
+        // The last member as well as one among others.
+        text.replace("\"current\": 0,\n  \"dropped\": 0,", "\"dropped\": 0,");
+        text.replace("  \n}", ",\n  \"current\": 0\n}");
+        QVERIFY(text.indexOf("\"current\"") > text.indexOf("\"task\""));
+        QCOMPARE(ParseLesson(text).Task, std::optional<std::string>(task));
     }
 
     void RefusedDocuments_data()
