@@ -83,7 +83,7 @@ std::filesystem::path LessonFile(const std::filesystem::path& figureFile, std::s
         history.Record({CurrentMatrix, TLastAction::Command(plan)});
     }
     CurrentMatrix = shown;
-    const std::filesystem::path file =
+    std::filesystem::path file =
         BenchTempFolder() / (figureFile.stem().string() + "-" + std::to_string(steps) + ".affinelab");
     const QByteArray bytes = SessionLessonBytes(history, figure);
     std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
