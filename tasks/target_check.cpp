@@ -244,17 +244,44 @@ void TTargetFigure::Candidates(const TSegment& segment, std::vector<std::uint32_
 
 bool TTargetFigure::IsReachedBy(TFigureTables figure) const
 {
-    std::vector<TSegment>& segments = scratch_.Segments;
-    Segments(figure, segments);
-    if (segments.size() != segments_.size())
+    if (CountSegments(figure) != segments_.size())
         return false;
-    return SameInOrder(segments) || MatchAll(segments);
+    return SameInOrder(figure) || MatchAll(figure);
 }
 
-bool TTargetFigure::SameInOrder(const std::vector<TSegment>& segments) const
+std::size_t TTargetFigure::CountSegments(TFigureTables figure) const
 {
-    for (std::size_t i = 0; i < segments.size(); ++i)
-        if (!Close(segments[i], inOrder_[i]))
+    const std::size_t count = figure.Vertices.size();
+    std::vector<bool> onEdge(count, false);
+    for (const TEdge& edge : figure.Edges) {
+        if (edge.A < 1 || edge.B < 1 || static_cast<std::size_t>(edge.A) > count ||
+            static_cast<std::size_t>(edge.B) > count)
+            throw std::out_of_range("an edge names a vertex that is not in the figure");
+        onEdge[edge.A - 1] = true;
+        onEdge[edge.B - 1] = true;
+    }
+    std::vector<std::uint32_t>& lonely = scratch_.Lonely;
+    lonely.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!onEdge[i])
+            lonely.push_back(static_cast<std::uint32_t>(i));
+    return figure.Edges.size() + lonely.size();
+}
+
+TTargetFigure::TSegment TTargetFigure::SegmentAt(TFigureTables figure, std::size_t i) const
+{
+    if (i < figure.Edges.size()) {
+        const TEdge& edge = figure.Edges[i];
+        return {figure.Vertices[edge.A - 1], figure.Vertices[edge.B - 1]};
+    }
+    const TVertex& lonely = figure.Vertices[scratch_.Lonely[i - figure.Edges.size()]];
+    return {lonely, lonely};
+}
+
+bool TTargetFigure::SameInOrder(TFigureTables figure) const
+{
+    for (std::size_t i = 0; i < inOrder_.size(); ++i)
+        if (!Close(SegmentAt(figure, i), inOrder_[i]))
             return false;
     return true;
 }
@@ -284,8 +311,7 @@ bool TTargetFigure::TakeInOwnCells(const TNumberedSegment& numbered, std::vector
     return false;
 }
 
-bool TTargetFigure::InSlotOrder(const std::vector<TSegment>& segments,
-                                std::vector<TNumberedSegment>& ordered) const
+bool TTargetFigure::InSlotOrder(TFigureTables figure, std::vector<TNumberedSegment>& ordered) const
 {
     // A block of slots is a few kilobytes, so that the slots and the target's
     // segments of one block stay in the cache while its segments are taken.
@@ -297,13 +323,15 @@ bool TTargetFigure::InSlotOrder(const std::vector<TSegment>& segments,
     std::vector<std::uint32_t>& slotOf = scratch_.SlotOf;
     std::vector<TEdgeCells>& cellsOf = scratch_.CellsOf;
     std::vector<std::uint32_t>& start = scratch_.Start;
-    slotOf.resize(segments.size());
-    cellsOf.resize(segments.size());
+    const std::size_t n = inOrder_.size();
+    slotOf.resize(n);
+    cellsOf.resize(n);
     start.assign(blocks + 1, 0);
-    for (std::size_t i = 0; i < segments.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const TSegment segment = SegmentAt(figure, i);
         TCell from;
         TCell to;
-        if (!CellOf(segments[i].From, from) || !CellOf(segments[i].To, to))
+        if (!CellOf(segment.From, from) || !CellOf(segment.To, to))
             return false;
         cellsOf[i] = Ordered(from, to);
         slotOf[i] = static_cast<std::uint32_t>(Hash(cellsOf[i]) & slotMask_);
@@ -311,16 +339,16 @@ bool TTargetFigure::InSlotOrder(const std::vector<TSegment>& segments,
     }
     for (std::size_t b = 0; b < blocks; ++b)
         start[b + 1] += start[b];
-    ordered.resize(segments.size());
-    for (std::size_t i = 0; i < segments.size(); ++i)
-        ordered[start[slotOf[i] >> shift]++] = {segments[i], cellsOf[i], static_cast<std::uint32_t>(i),
-                                                slotOf[i]};
+    ordered.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ordered[start[slotOf[i] >> shift]++] = {SegmentAt(figure, i), cellsOf[i],
+                                                static_cast<std::uint32_t>(i), slotOf[i]};
     return true;
 }
 
-bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
+bool TTargetFigure::MatchAll(TFigureTables figure) const
 {
-    const std::size_t n = segments.size();
+    const std::size_t n = inOrder_.size();
     std::vector<std::uint32_t>& targetOf = scratch_.TargetOf;    // the figure's segment → the target's
     std::vector<std::uint32_t>& segmentOf = scratch_.SegmentOf;  // the target's segment → the figure's
     targetOf.assign(n, NoOne);
@@ -333,7 +361,7 @@ bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
     // at once; only segments near others within t, or near a cell's side, can
     // need the searches below.
     std::vector<TNumberedSegment>& ordered = scratch_.Ordered;
-    if (!InSlotOrder(segments, ordered))
+    if (!InSlotOrder(figure, ordered))
         return false;
     std::vector<std::uint32_t>& firstFree =
         scratch_.FirstFree;  // by a range's first segment: none free before it
@@ -355,7 +383,7 @@ bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
     for (std::uint32_t s = 0; s < n; ++s) {
         if (targetOf[s] != NoOne)
             continue;
-        Candidates(segments[s], candidates);
+        Candidates(SegmentAt(figure, s), candidates);
         if (candidates.empty())
             return false;
         for (std::uint32_t k : candidates)
@@ -382,7 +410,7 @@ bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
         while (!queue.empty() && freeTarget == NoOne) {
             const std::uint32_t s = queue.front();
             queue.pop_front();
-            Candidates(segments[s], candidates);
+            Candidates(SegmentAt(figure, s), candidates);
             for (std::uint32_t k : candidates) {
                 if (stamp[k] == search)
                     continue;

@@ -101,11 +101,16 @@ private:
     // blocks of slots, so that the first pass reads the table and the target's
     // segments front to back whatever the figure's numbering; false when an
     // end lies beyond reach, which no target segment can match.
-    bool InSlotOrder(const std::vector<TSegment>& segments, std::vector<TNumberedSegment>& ordered) const;
-    bool MatchAll(const std::vector<TSegment>& segments) const;
+    bool InSlotOrder(TFigureTables figure, std::vector<TNumberedSegment>& ordered) const;
+    bool MatchAll(TFigureTables figure) const;
     // Each segment close to the target's segment of the same number: the
     // common case of a target reached along the road it was made by.
-    bool SameInOrder(const std::vector<TSegment>& segments) const;
+    bool SameInOrder(TFigureTables figure) const;
+    // The number of the figure's segments, its edges and its vertices on no
+    // edge, which it notes; an edge that names no vertex of the figure throws.
+    std::size_t CountSegments(TFigureTables figure) const;
+    // The figure's segment i, as Segments lists them, once they are counted.
+    TSegment SegmentAt(TFigureTables figure, std::size_t i) const;
 
     double closeness_ = 0.0;
     double cellSize_ = 0.0;
@@ -122,7 +127,7 @@ private:
     // 100,000 edges that costs more than the match itself). So one target is
     // never checked from two threads at once.
     struct TScratch {
-        std::vector<TSegment> Segments;
+        std::vector<std::uint32_t> Lonely;  // the figure's vertices on no edge
         std::vector<TNumberedSegment> Ordered;
         std::vector<std::uint32_t> SlotOf;
         std::vector<TEdgeCells> CellsOf;
