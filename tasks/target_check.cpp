@@ -360,6 +360,16 @@ bool TTargetFigure::MatchAll(TFigureTables figure) const
     // cells. When the figure coincides with the target this matches everything
     // at once; only segments near others within t, or near a cell's side, can
     // need the searches below.
+    // A figure that misses the target mostly misses it all over: a few of its
+    // segments, spread over it, are asked first whether any target segment
+    // is close to them at all, so that such a miss is told before the whole
+    // figure is put in order.
+    constexpr std::size_t Probes = 64;
+    for (std::size_t s = 0; s < n; s += std::max<std::size_t>(1, n / Probes)) {
+        Candidates(SegmentAt(figure, s), candidates);
+        if (candidates.empty())
+            return false;
+    }
     std::vector<TNumberedSegment>& ordered = scratch_.Ordered;
     if (!InSlotOrder(figure, ordered))
         return false;
