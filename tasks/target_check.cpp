@@ -58,7 +58,7 @@ double FigureExtent(std::span<const TVertex> vertices)
     return 2.0 * HalfExtent(vertices);
 }
 
-std::uint64_t TTargetFigure::Hash(const TEdgeCells& cells)
+std::uint64_t TTargetFigure::Key(const TEdgeCells& cells)
 {
     // The four numbers multiplied apart, so that the products do not wait for
     // one another, then folded and mixed once; cells are small integers.
@@ -68,35 +68,28 @@ std::uint64_t TTargetFigure::Hash(const TEdgeCells& cells)
         part(cells.Second.X, 0x165667B19E3779F9ULL) ^ part(cells.Second.Y, 0xD6E8FEB86659FD93ULL);
     h ^= h >> 32;
     h *= 0xBF58476D1CE4E5B9ULL;
-    return h ^ (h >> 29);
+    h ^= h >> 29;
+    return h == 0 ? 1 : h;
 }
 
-const TTargetFigure::TSlot* TTargetFigure::Find(const TEdgeCells& cells) const
-{
-    return FindFrom(cells, Hash(cells) & slotMask_);
-}
-
-const TTargetFigure::TSlot* TTargetFigure::FindFrom(const TEdgeCells& cells, std::uint64_t home) const
+const TTargetFigure::TSlot* TTargetFigure::FindFrom(std::uint64_t key, std::uint64_t home) const
 {
     for (std::uint64_t i = home;; i = (i + 1) & slotMask_) {
         const TSlot& slot = slots_[i];
-        if (!slot.Used)
-            return nullptr;
-        if (slot.Cells == cells)
+        if (slot.Key == key)
             return &slot;
+        if (slot.Key == 0)
+            return nullptr;
     }
 }
 
-TTargetFigure::TSlot& TTargetFigure::Place(const TEdgeCells& cells)
+TTargetFigure::TSlot& TTargetFigure::Place(std::uint64_t key)
 {
-    for (std::uint64_t i = Hash(cells) & slotMask_;; i = (i + 1) & slotMask_) {
+    for (std::uint64_t i = key & slotMask_;; i = (i + 1) & slotMask_) {
         TSlot& slot = slots_[i];
-        if (!slot.Used) {
-            slot.Used = true;
-            slot.Cells = cells;
-            return slot;
-        }
-        if (slot.Cells == cells)
+        if (slot.Key == 0)
+            slot.Key = key;
+        if (slot.Key == key)
             return slot;
     }
 }
@@ -148,33 +141,33 @@ TTargetFigure::TTargetFigure(TFigureTables target, double tolerance)
 
     std::vector<TSegment> segments;
     Segments(target, segments);
-    std::vector<std::pair<TEdgeCells, std::uint32_t>> keyed;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
     keyed.reserve(segments.size());
     for (std::uint32_t i = 0; i < segments.size(); ++i) {
         TCell from;
         TCell to;
         CellOf(segments[i].From, from);
         CellOf(segments[i].To, to);
-        keyed.emplace_back(Ordered(from, to), i);
+        keyed.emplace_back(Key(Ordered(from, to)), i);
     }
     std::uint64_t capacity = 2;
     while (capacity < 2 * keyed.size())
         capacity *= 2;
     slots_.assign(capacity, TSlot{});
     slotMask_ = capacity - 1;
-    for (const auto& [cells, index] : keyed)
-        ++Place(cells).Range.End;
+    for (const auto& [key, index] : keyed)
+        ++Place(key).Range.End;
     // Ranges laid end to end, then each segment put in its place.
     std::uint32_t next = 0;
     for (TSlot& slot : slots_)
-        if (slot.Used) {
+        if (slot.Key != 0) {
             slot.Range.Begin = next;
             next += slot.Range.End;
             slot.Range.End = slot.Range.Begin;
         }
     segments_.resize(segments.size());
-    for (const auto& [cells, index] : keyed)
-        segments_[Place(cells).Range.End++] = segments[index];
+    for (const auto& [key, index] : keyed)
+        segments_[Place(key).Range.End++] = segments[index];
     inOrder_ = std::move(segments);
 }
 
@@ -224,16 +217,16 @@ void TTargetFigure::Candidates(const TSegment& segment, std::vector<std::uint32_
     };
     const auto fromCells = neighbours(segment.From, from);
     const auto toCells = neighbours(segment.To, to);
-    std::array<TEdgeCells, 16> keys;
+    std::array<std::uint64_t, 16> keys{};
     std::size_t keyCount = 0;
     for (const TCell& a : fromCells)
         for (const TCell& b : toCells) {
-            const TEdgeCells key = Ordered(a, b);
+            const std::uint64_t key = Key(Ordered(a, b));
             if (std::find(keys.begin(), keys.begin() + keyCount, key) == keys.begin() + keyCount)
                 keys[keyCount++] = key;
         }
     for (std::size_t i = 0; i < keyCount; ++i) {
-        const TSlot* found = Find(keys[i]);
+        const TSlot* found = FindFrom(keys[i], keys[i] & slotMask_);
         if (found == nullptr)
             continue;
         for (std::uint32_t k = found->Range.Begin; k < found->Range.End; ++k)
@@ -286,64 +279,39 @@ bool TTargetFigure::SameInOrder(TFigureTables figure) const
     return true;
 }
 
-bool TTargetFigure::TakeInOwnCells(const TNumberedSegment& numbered, std::vector<std::uint32_t>& firstFree,
-                                   std::vector<std::uint32_t>& targetOf,
-                                   std::vector<std::uint32_t>& segmentOf) const
+bool TTargetFigure::OwnKey(TFigureTables figure, std::size_t i, std::uint64_t& key) const
 {
-    const TSegment& segment = numbered.Segment;
-    const std::uint32_t s = numbered.Number;
-    const TSlot* found = FindFrom(numbered.Cells, numbered.Slot);
+    const TSegment segment = SegmentAt(figure, i);
+    TCell from;
+    TCell to;
+    if (!CellOf(segment.From, from) || !CellOf(segment.To, to))
+        return false;
+    key = Key(Ordered(from, to));
+    return true;
+}
+
+bool TTargetFigure::TakeInOwnCells(TFigureTables figure, std::uint32_t s, std::uint64_t key) const
+{
+    const TSlot* found = FindFrom(key, key & slotMask_);
     if (found == nullptr)
         return false;
     const TRange range = found->Range;
+    std::vector<std::uint32_t>& firstFree = scratch_.FirstFree;
+    std::vector<std::uint32_t>& segmentOf = scratch_.SegmentOf;
     // A repeated edge takes its copies in turn: the taken ones at the front are
     // passed once, not at every copy.
     std::uint32_t k = firstFree[range.Begin];
     while (k < range.End && segmentOf[k] != NoOne)
         ++k;
     firstFree[range.Begin] = k;
+    const TSegment segment = SegmentAt(figure, s);
     for (; k < range.End; ++k)
         if (segmentOf[k] == NoOne && Close(segment, segments_[k])) {
             segmentOf[k] = s;
-            targetOf[s] = k;
+            scratch_.TargetOf[s] = k;
             return true;
         }
     return false;
-}
-
-bool TTargetFigure::InSlotOrder(TFigureTables figure, std::vector<TNumberedSegment>& ordered) const
-{
-    // A block of slots is a few kilobytes, so that the slots and the target's
-    // segments of one block stay in the cache while its segments are taken.
-    constexpr std::uint64_t MostBlocks = 4096;
-    int shift = 0;
-    while ((slots_.size() >> shift) > MostBlocks)
-        ++shift;
-    const std::size_t blocks = slots_.size() >> shift;
-    std::vector<std::uint32_t>& slotOf = scratch_.SlotOf;
-    std::vector<TEdgeCells>& cellsOf = scratch_.CellsOf;
-    std::vector<std::uint32_t>& start = scratch_.Start;
-    const std::size_t n = inOrder_.size();
-    slotOf.resize(n);
-    cellsOf.resize(n);
-    start.assign(blocks + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const TSegment segment = SegmentAt(figure, i);
-        TCell from;
-        TCell to;
-        if (!CellOf(segment.From, from) || !CellOf(segment.To, to))
-            return false;
-        cellsOf[i] = Ordered(from, to);
-        slotOf[i] = static_cast<std::uint32_t>(Hash(cellsOf[i]) & slotMask_);
-        ++start[(slotOf[i] >> shift) + 1];
-    }
-    for (std::size_t b = 0; b < blocks; ++b)
-        start[b + 1] += start[b];
-    ordered.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        ordered[start[slotOf[i] >> shift]++] = {SegmentAt(figure, i), cellsOf[i],
-                                                static_cast<std::uint32_t>(i), slotOf[i]};
-    return true;
 }
 
 bool TTargetFigure::MatchAll(TFigureTables figure) const
@@ -353,7 +321,7 @@ bool TTargetFigure::MatchAll(TFigureTables figure) const
     std::vector<std::uint32_t>& segmentOf = scratch_.SegmentOf;  // the target's segment → the figure's
     targetOf.assign(n, NoOne);
     segmentOf.assign(n, NoOne);
-    std::vector<std::uint32_t> candidates;
+    std::vector<std::uint32_t>& candidates = scratch_.Candidates;
     std::vector<std::uint32_t> unmatched;
 
     // Each segment takes the first free target segment close to it in its own
@@ -363,31 +331,41 @@ bool TTargetFigure::MatchAll(TFigureTables figure) const
     // A figure that misses the target mostly misses it all over: a few of its
     // segments, spread over it, are asked first whether any target segment
     // is close to them at all, so that such a miss is told before the whole
-    // figure is put in order.
+    // figure is looked up.
     constexpr std::size_t Probes = 64;
     for (std::size_t s = 0; s < n; s += std::max<std::size_t>(1, n / Probes)) {
         Candidates(SegmentAt(figure, s), candidates);
         if (candidates.empty())
             return false;
     }
-    std::vector<TNumberedSegment>& ordered = scratch_.Ordered;
-    if (!InSlotOrder(figure, ordered))
-        return false;
     std::vector<std::uint32_t>& firstFree =
         scratch_.FirstFree;  // by a range's first segment: none free before it
     firstFree.resize(n);
     for (std::uint32_t k = 0; k < n; ++k)
         firstFree[k] = k;
-    // The slots a few segments on are asked for early: a segment's own work is
-    // long enough that the reads of the table would otherwise wait one by one.
-    // Then, nearer, the target segments that slot leads to.
+    // In the figure's own order, the look-ups pipelined: a segment's slot is
+    // asked for Ahead segments before it is taken, and the target segments
+    // that slot leads to half as far ahead, so that the reads of the table
+    // and of the target's segments, wherever the figure's numbering sends
+    // them, wait for memory side by side instead of one by one.
     constexpr std::size_t Ahead = 16;
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        if (i + Ahead < ordered.size())
-            __builtin_prefetch(&slots_[ordered[i + Ahead].Slot]);
-        if (i + Ahead / 2 < ordered.size())
-            __builtin_prefetch(&segments_[slots_[ordered[i + Ahead / 2].Slot].Range.Begin]);
-        TakeInOwnCells(ordered[i], firstFree, targetOf, segmentOf);
+    std::array<std::uint64_t, Ahead> keys{};  // the segments ahead's, by their number modulo Ahead
+    const std::size_t lead = std::min(Ahead, n);
+    for (std::size_t i = 0; i < lead; ++i) {
+        if (!OwnKey(figure, i, keys[i]))
+            return false;
+        __builtin_prefetch(&slots_[keys[i] & slotMask_]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = keys[i % Ahead];
+        if (i + Ahead / 2 < n)
+            __builtin_prefetch(&segments_[slots_[keys[(i + Ahead / 2) % Ahead] & slotMask_].Range.Begin]);
+        TakeInOwnCells(figure, static_cast<std::uint32_t>(i), key);
+        if (i + Ahead < n) {
+            if (!OwnKey(figure, i + Ahead, keys[i % Ahead]))
+                return false;
+            __builtin_prefetch(&slots_[keys[i % Ahead] & slotMask_]);
+        }
     }
     // The rest take the first free one among all that are close.
     for (std::uint32_t s = 0; s < n; ++s) {

@@ -53,7 +53,11 @@ private:
         TCell Second;
         friend bool operator==(const TEdgeCells&, const TEdgeCells&) = default;
     };
-    static std::uint64_t Hash(const TEdgeCells& cells);
+    // The cells' key in the table: a 64-bit hash of them, never 0 (an empty
+    // slot). Two pairs of cells that share a key share a slot; the segments
+    // found there are compared by their ends all the same, so a shared key
+    // costs a comparison, never a wrong answer.
+    static std::uint64_t Key(const TEdgeCells& cells);
     struct TSegment {
         TVertex From;
         TVertex To;
@@ -63,16 +67,14 @@ private:
         std::uint32_t End = 0;
     };
     // One slot of the table from an edge's cells to its target segments, open
-    // addressed in one array: a look-up touches one or two cache lines.
+    // addressed in one array of 16-byte slots: four to a cache line.
     struct TSlot {
-        TEdgeCells Cells;
+        std::uint64_t Key = 0;  // 0: empty
         TRange Range;
-        bool Used = false;
     };
-    const TSlot* Find(const TEdgeCells& cells) const;
-    // The same, the look-up starting at the cells' home slot already known.
-    const TSlot* FindFrom(const TEdgeCells& cells, std::uint64_t home) const;
-    TSlot& Place(const TEdgeCells& cells);
+    // The slot of a key, the look-up starting at its home slot; null for none.
+    const TSlot* FindFrom(std::uint64_t key, std::uint64_t home) const;
+    TSlot& Place(std::uint64_t key);
 
     // A coordinate's distance from the box's corner, in cells.
     double InCells(double coordinate, double origin) const;
@@ -86,22 +88,12 @@ private:
     // The target segments that a figure's segment may be matched with, by
     // their cells: each end's cell and the one beside it on the nearer side.
     void Candidates(const TSegment& segment, std::vector<std::uint32_t>& out) const;
-    // A figure's segment with its number, as the first pass takes them.
-    struct TNumberedSegment {
-        TSegment Segment;
-        TEdgeCells Cells;  // its own cells
-        std::uint32_t Number = 0;
-        std::uint32_t Slot = 0;  // where their look-up starts
-    };
-    // The first free target segment close to this one among those of its own
-    // two cells, taken for it.
-    bool TakeInOwnCells(const TNumberedSegment& numbered, std::vector<std::uint32_t>& firstFree,
-                        std::vector<std::uint32_t>& targetOf, std::vector<std::uint32_t>& segmentOf) const;
-    // The figure's segments in the order of the slots of their own cells, by
-    // blocks of slots, so that the first pass reads the table and the target's
-    // segments front to back whatever the figure's numbering; false when an
-    // end lies beyond reach, which no target segment can match.
-    bool InSlotOrder(TFigureTables figure, std::vector<TNumberedSegment>& ordered) const;
+    // The first free target segment close to the figure's segment s among
+    // those of the slot of its own cells' key, taken for it.
+    bool TakeInOwnCells(TFigureTables figure, std::uint32_t s, std::uint64_t key) const;
+    // The key of the figure's segment i's own cells; false when an end lies
+    // beyond reach, which no target segment can match.
+    bool OwnKey(TFigureTables figure, std::size_t i, std::uint64_t& key) const;
     bool MatchAll(TFigureTables figure) const;
     // Each segment close to the target's segment of the same number: the
     // common case of a target reached along the road it was made by.
@@ -128,13 +120,10 @@ private:
     // never checked from two threads at once.
     struct TScratch {
         std::vector<std::uint32_t> Lonely;  // the figure's vertices on no edge
-        std::vector<TNumberedSegment> Ordered;
-        std::vector<std::uint32_t> SlotOf;
-        std::vector<TEdgeCells> CellsOf;
-        std::vector<std::uint32_t> Start;
         std::vector<std::uint32_t> TargetOf;
         std::vector<std::uint32_t> SegmentOf;
         std::vector<std::uint32_t> FirstFree;
+        std::vector<std::uint32_t> Candidates;
     };
     mutable TScratch scratch_;
 };
