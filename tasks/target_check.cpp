@@ -58,7 +58,9 @@ double FigureExtent(std::span<const TVertex> vertices)
     return 2.0 * HalfExtent(vertices);
 }
 
-std::uint64_t TTargetFigure::Key(const TEdgeCells& cells)
+// The helpers a check calls on every edge are inline: their calls cost as much
+// as their work (a quarter of a check at 100,000 edges).
+inline std::uint64_t TTargetFigure::Key(const TEdgeCells& cells)
 {
     // The four numbers multiplied apart, so that the products do not wait for
     // one another, then folded and mixed once; cells are small integers.
@@ -72,7 +74,7 @@ std::uint64_t TTargetFigure::Key(const TEdgeCells& cells)
     return h == 0 ? 1 : h;
 }
 
-const TTargetFigure::TSlot* TTargetFigure::FindFrom(std::uint64_t key, std::uint64_t home) const
+inline const TTargetFigure::TSlot* TTargetFigure::FindFrom(std::uint64_t key, std::uint64_t home) const
 {
     for (std::uint64_t i = home;; i = (i + 1) & slotMask_) {
         const TSlot& slot = slots_[i];
@@ -113,7 +115,7 @@ void TTargetFigure::Segments(TFigureTables figure, std::vector<TSegment>& segmen
             segments.push_back({figure.Vertices[i], figure.Vertices[i]});
 }
 
-TTargetFigure::TEdgeCells TTargetFigure::Ordered(TCell a, TCell b)
+inline TTargetFigure::TEdgeCells TTargetFigure::Ordered(TCell a, TCell b)
 {
     if (b.X < a.X || (b.X == a.X && b.Y < a.Y))
         std::swap(a, b);
@@ -171,7 +173,7 @@ TTargetFigure::TTargetFigure(TFigureTables target, double tolerance)
     inOrder_ = std::move(segments);
 }
 
-double TTargetFigure::InCells(double coordinate, double origin) const
+inline double TTargetFigure::InCells(double coordinate, double origin) const
 {
     // Across a box as wide as the doubles reach the difference overflows; the
     // quotients do not.
@@ -181,7 +183,7 @@ double TTargetFigure::InCells(double coordinate, double origin) const
     return difference / cellSize_;
 }
 
-bool TTargetFigure::CellOf(const TVertex& point, TCell& cell) const
+inline bool TTargetFigure::CellOf(const TVertex& point, TCell& cell) const
 {
     const double x = InCells(point.X, originX_);
     const double y = InCells(point.Y, originY_);
@@ -191,7 +193,7 @@ bool TTargetFigure::CellOf(const TVertex& point, TCell& cell) const
     return true;
 }
 
-bool TTargetFigure::Close(const TSegment& a, const TSegment& b) const
+inline bool TTargetFigure::Close(const TSegment& a, const TSegment& b) const
 {
     const auto near = [t = closeness_](const TVertex& p, const TVertex& q) {
         return std::fabs(p.X - q.X) <= t && std::fabs(p.Y - q.Y) <= t;
@@ -261,7 +263,7 @@ std::size_t TTargetFigure::CountSegments(TFigureTables figure) const
     return figure.Edges.size() + lonely.size();
 }
 
-TTargetFigure::TSegment TTargetFigure::SegmentAt(TFigureTables figure, std::size_t i) const
+inline TTargetFigure::TSegment TTargetFigure::SegmentAt(TFigureTables figure, std::size_t i) const
 {
     if (i < figure.Edges.size()) {
         const TEdge& edge = figure.Edges[i];
@@ -279,7 +281,7 @@ bool TTargetFigure::SameInOrder(TFigureTables figure) const
     return true;
 }
 
-bool TTargetFigure::OwnKey(TFigureTables figure, std::size_t i, std::uint64_t& key) const
+inline bool TTargetFigure::OwnKey(TFigureTables figure, std::size_t i, std::uint64_t& key) const
 {
     const TSegment segment = SegmentAt(figure, i);
     TCell from;
@@ -290,7 +292,7 @@ bool TTargetFigure::OwnKey(TFigureTables figure, std::size_t i, std::uint64_t& k
     return true;
 }
 
-bool TTargetFigure::TakeInOwnCells(TFigureTables figure, std::uint32_t s, std::uint64_t key) const
+inline bool TTargetFigure::TakeInOwnCells(TFigureTables figure, std::uint32_t s, std::uint64_t key) const
 {
     const TSlot* found = FindFrom(key, key & slotMask_);
     if (found == nullptr)
