@@ -229,6 +229,43 @@ TEST(FigureCheck, aLargeRandomFigureIsFoundUnderItsSymmetryAndMissedByAnyChange)
     EXPECT_FALSE(target.IsReachedBy(nudged.Tables()));
 }
 
+TEST(FigureCheck, anyFigureSizeAndAnyEdgeOrderIsJudgedByEveryEdge)
+{
+    // Closed outlines of sizes about how many edges the check looks ahead,
+    // their edges shuffled and some reversed; one vertex at a time, at the
+    // start, the middle or the end of the figure's tables, moved a little
+    // within t, beyond t, or far beyond the target's box.
+    std::mt19937 random(5);
+    for (const int n : {1, 2, 15, 16, 17, 33, 1000}) {
+        TPlainFigure target;
+        for (int i = 0; i < n; ++i) {
+            const double angle = 2.0 * std::numbers::pi * i / n;
+            target.Vertices.push_back({10.0 * std::cos(angle), 10.0 * std::sin(angle), 1.0});
+            target.Edges.push_back({i + 1, (i + 1) % n + 1});
+        }
+        const TTargetFigure index(target.Tables(), 1e-6);
+        const double t = index.Closeness();
+        TPlainFigure shuffled = target;
+        std::shuffle(shuffled.Edges.begin(), shuffled.Edges.end(), random);
+        for (TEdge& edge : shuffled.Edges)
+            if (random() % 2 == 0)
+                std::swap(edge.A, edge.B);
+        EXPECT_TRUE(index.IsReachedBy(shuffled.Tables())) << n;
+        struct TCase {
+            double Dx;
+            bool Reached;
+        };
+        for (const int moved : {0, n / 2, n - 1})
+            for (const TCase c : {TCase{t / 2, true}, TCase{3 * t, false}, TCase{1e6, false}}) {
+                TPlainFigure figure = shuffled;
+                figure.Vertices[moved].X += c.Dx;
+                EXPECT_EQ(index.IsReachedBy(figure.Tables()), c.Reached) << n << ", " << moved << ", " << c.Dx;
+            }
+        // The check after the misses is not left with anything of them.
+        EXPECT_TRUE(index.IsReachedBy(shuffled.Tables())) << n;
+    }
+}
+
 struct TMatrixCase {
     std::string Name;
     TMatrix Reached;
