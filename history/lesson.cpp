@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <variant>
 
+#include "geometry/words.h"
 #include "history/last_action.h"
 
 bool ReadsVertex(const TPress& press)
@@ -17,6 +18,11 @@ bool ReadsEdge(const TPress& press)
 }
 
 namespace {
+
+std::string NotLoadedText()
+{
+    return Say(Word("Words", "фигура не загружена: урок начинается с загрузки фигуры"));
+}
 
 TLessonStep StepOf(const TLastAction& action, std::size_t state)
 {
@@ -49,7 +55,7 @@ TLessonStep StepOf(const TLastAction& action, std::size_t state)
     case TLastAction::TKind::None:
         break;
     }
-    throw TLessonError("фигура не загружена: урок начинается с загрузки фигуры");
+    throw TLessonError(NotLoadedText());
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ TLesson LessonOf(const THistory& history, const TFigure& figure)
 {
     TLesson lesson;
     if (history.State(0).Action.Kind() != TLastAction::TKind::FigureLoaded)
-        throw TLessonError("фигура не загружена: урок начинается с загрузки фигуры");
+        throw TLessonError(NotLoadedText());
     lesson.Figure.File = std::filesystem::path(history.State(0).Action.FileName()).filename().string();
     const std::size_t vertices = UsedEntries(figure.VertexCount, figure.Vertices);
     lesson.Figure.Vertices.reserve(vertices);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geometry/model.h"
+#include "geometry/words.h"
 #include "history/last_action.h"
 #include "history/step_routine.h"
 #include "transforms/factors.h"
@@ -71,15 +72,16 @@ private:
     std::pair<std::function<void()>, std::function<void()>> displaySteps_;
 };
 
-std::string TooManyText(std::size_t count, const char* what, std::int32_t limit)
+std::string TooManyText(std::size_t count, const TWord& what, std::int32_t limit)
 {
-    return std::string("число ") + what + " в фигуре — " + std::to_string(count) +
-           "; загрузить можно не более " + std::to_string(limit);
+    return Say(Word("Words", "число %1 в фигуре — %2; загрузить можно не более %3"),
+               {Say(what), std::to_string(count), std::to_string(limit)});
 }
 
-std::string StepName(std::uint64_t number)
+// A refusal of step number: word's %1 is the number, %2 … the args.
+std::string StepText(const TWord& word, std::uint64_t number, std::string_view arg = {})
 {
-    return "шаг " + std::to_string(number);
+    return Say(word, {std::to_string(number), arg});
 }
 
 TCommandPlan PressPlan(const TPress& press, const TCommandInputs& inputs)
@@ -120,12 +122,14 @@ void PlaceReadVertices(const TPress& press, const TMatrix& before, std::uint64_t
     };
     if (ReadsVertex(press)) {
         if (!inFigure(press.Number, SourceVertices.size()))
-            throw TLessonError(StepName(number) + ": в фигуре нет вершины " + std::to_string(press.Number));
+            throw TLessonError(StepText(Word("Words", "шаг %1: в фигуре нет вершины %2"), number,
+                                        std::to_string(press.Number)));
         PlaceVertex(press.Number, before);
     }
     if (ReadsEdge(press)) {
         if (!inFigure(press.Number, Edges.size()))
-            throw TLessonError(StepName(number) + ": в фигуре нет ребра " + std::to_string(press.Number));
+            throw TLessonError(StepText(Word("Words", "шаг %1: в фигуре нет ребра %2"), number,
+                                        std::to_string(press.Number)));
         const TEdge& edge = Edges[static_cast<std::size_t>(press.Number) - 1];
         PlaceVertex(edge.A, before);
         PlaceVertex(edge.B, before);
@@ -146,7 +150,7 @@ TCommandPlan ReplayedPlan(const TMatrix& before, const TLessonStep& step, bool a
                                 [&] { return press.Number; }};
     TCommandPlan plan = PressPlan(press, inputs);
     if (!(plan.Press == press))
-        throw TLessonError(StepName(number) + ": входы шага не те, что читает его режим");
+        throw TLessonError(StepText(Word("Words", "шаг %1: входы шага не те, что читает его режим"), number));
     const TFactor* core = plan.Factors.Core();
     if (!readsFigure || core == nullptr)
         return plan;
@@ -157,8 +161,10 @@ TCommandPlan ReplayedPlan(const TMatrix& before, const TLessonStep& step, bool a
         return plan;
     }
     if (!PointsAgree(frame.Point, written.Point) || !PointsAgree(frame.U, written.U))
-        throw TLessonError(StepName(number) + (ReadsVertex(press) ? ": вершина " : ": ребро ") +
-                           std::to_string(press.Number) + " стоит не там, где записано");
+        throw TLessonError(StepText(ReadsVertex(press)
+                                        ? Word("Words", "шаг %1: вершина %2 стоит не там, где записано")
+                                        : Word("Words", "шаг %1: ребро %2 стоит не там, где записано"),
+                                    number, std::to_string(press.Number)));
     return plan;
 }
 
@@ -179,7 +185,8 @@ THistoryState ReplayStep(TStepRoutine& routine, const TMatrix& before, const TLe
         made = TIdentityStep{};
         break;
     case TLessonStep::TKind::Load:
-        throw TLessonError(StepName(number) + ": загрузка фигуры бывает только первым состоянием");
+        throw TLessonError(
+            StepText(Word("Words", "шаг %1: загрузка фигуры бывает только первым состоянием"), number));
     }
     CurrentMatrix = before;
     routine.Make(made);
@@ -189,18 +196,18 @@ THistoryState ReplayStep(TStepRoutine& routine, const TMatrix& before, const TLe
 void CheckStates(const TLesson& lesson)
 {
     if (lesson.States.empty())
-        throw TLessonError("в уроке нет ни одного состояния");
+        throw TLessonError(Say(Word("Words", "в уроке нет ни одного состояния")));
     if (lesson.States.front().Step.Kind != TLessonStep::TKind::Load)
-        throw TLessonError("первое состояние урока — не загрузка фигуры");
+        throw TLessonError(Say(Word("Words", "первое состояние урока — не загрузка фигуры")));
     if (!SameBits(lesson.States.front().Matrix, IdentityMatrix))
-        throw TLessonError("матрица загрузки фигуры не единичная");
+        throw TLessonError(Say(Word("Words", "матрица загрузки фигуры не единичная")));
     const std::size_t steps = lesson.States.size() - 1;
     if (steps > THistory::DefaultStepLimit)
-        throw TLessonError("в уроке " + std::to_string(steps) + " шагов, а история хранит не больше " +
-                           std::to_string(THistory::DefaultStepLimit));
+        throw TLessonError(Say(Word("Words", "в уроке %1 шагов, а история хранит не больше %2"),
+                               {std::to_string(steps), std::to_string(THistory::DefaultStepLimit)}));
     if (lesson.Current >= lesson.States.size())
-        throw TLessonError("текущее состояние " + std::to_string(lesson.Current) + ", а последнее — " +
-                           std::to_string(steps));
+        throw TLessonError(Say(Word("Words", "текущее состояние %1, а последнее — %2"),
+                               {std::to_string(lesson.Current), std::to_string(steps)}));
 }
 
 }  // namespace
@@ -222,18 +229,20 @@ void CheckLessonFigure(const TLessonFigure& figure)
 {
     // In the figure loader's words.
     if (figure.Vertices.size() > static_cast<std::size_t>(MaxVertices))
-        throw TLessonError(TooManyText(figure.Vertices.size(), "вершин", MaxVertices));
+        throw TLessonError(TooManyText(figure.Vertices.size(), Word("Words", "вершин"), MaxVertices));
     if (figure.Edges.size() > static_cast<std::size_t>(MaxEdges))
-        throw TLessonError(TooManyText(figure.Edges.size(), "рёбер", MaxEdges));
+        throw TLessonError(TooManyText(figure.Edges.size(), Word("Words", "рёбер"), MaxEdges));
     for (std::size_t i = 0; i < figure.Vertices.size(); ++i)
         if (!std::isfinite(figure.Vertices[i].X) || !std::isfinite(figure.Vertices[i].Y))
-            throw TLessonError("координата вершины " + std::to_string(i + 1) + " — не конечное число");
+            throw TLessonError(
+                Say(Word("Words", "координата вершины %1 — не конечное число"), {std::to_string(i + 1)}));
     const auto vertices = static_cast<std::int64_t>(figure.Vertices.size());
     for (std::size_t e = 0; e < figure.Edges.size(); ++e)
         for (const std::int32_t number : {figure.Edges[e].A, figure.Edges[e].B})
             if (number < 1 || number > vertices)
-                throw TLessonError("ребро " + std::to_string(e + 1) + " ссылается на вершину " +
-                                   std::to_string(number) + ", которой нет в фигуре");
+                throw TLessonError(
+                    Say(Word("Words", "ребро %1 ссылается на вершину %2, которой нет в фигуре"),
+                        {std::to_string(e + 1), std::to_string(number)}));
 }
 
 THistory ReplayLesson(const TLesson& lesson)
@@ -257,12 +266,14 @@ THistory ReplayLesson(const TLesson& lesson)
         } catch (const TLessonError&) {
             throw;
         } catch (const std::exception& error) {
-            throw TLessonError(StepName(number) + " не воспроизводится: " + error.what());
+            throw TLessonError(
+                StepText(Word("Words", "шаг %1 не воспроизводится: %2"), number, error.what()));
         }
         if (!afterGap && !WithinProductRounding(state.Matrix, written.Matrix))
-            throw TLessonError(StepName(number) + ": повтор шага даёт другую матрицу, чем записано");
+            throw TLessonError(
+                StepText(Word("Words", "шаг %1: повтор шага даёт другую матрицу, чем записано"), number));
         if (!afterGap && SameBits(written.Matrix, before))
-            throw TLessonError(StepName(number) + " не меняет матрицу");
+            throw TLessonError(StepText(Word("Words", "шаг %1 не меняет матрицу"), number));
         state.Matrix = written.Matrix;
         states.push_back(std::move(state));
     }
@@ -271,7 +282,7 @@ THistory ReplayLesson(const TLesson& lesson)
     try {
         ApplyMatrix(SourceVertices, lesson.States[lesson.Current].Matrix, CurrentVertices);
     } catch (const std::exception& error) {
-        throw TLessonError("текущее состояние не показать: " + std::string(error.what()));
+        throw TLessonError(Say(Word("Words", "текущее состояние не показать: %1"), {error.what()}));
     }
     return THistory::Restored(std::move(states), lesson.Current, lesson.Dropped);
 }

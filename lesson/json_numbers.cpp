@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "geometry/words.h"
 #include "history/lesson.h"
 
 std::string JsonNumberText(double value)
@@ -176,9 +177,9 @@ TJsonTextFacts JsonTextFacts(const QByteArray& text, bool memberOrders)
             if (expectMember) {
                 TLevel& level = levels[depth - 1];
                 if (!level.Meet(token))
-                    throw TLessonError("член «" +
-                                       MemberPath(LevelPath(levels, depth), std::string(token).c_str()) +
-                                       "» повторён");
+                    throw TLessonError(
+                        Say(Word("Words", "член «%1» повторён"),
+                            {MemberPath(LevelPath(levels, depth), std::string(token).c_str())}));
                 level.Member = token;
                 expectMember = false;
                 if (depth == 1)

@@ -6,12 +6,13 @@
 #include <limits>
 #include <vector>
 
+#include "geometry/words.h"
 #include "lesson/json_numbers.h"
 #include "lesson/lesson_members.h"
 
 void TJsonReader::Refuse(const std::string& path, const std::string& what)
 {
-    throw TLessonError("«" + path + "»: " + what);
+    throw TLessonError(Say(Word("Words", "«%1»: %2"), {path, what}));
 }
 
 void TJsonReader::Refuse(const TJsonPath& path, const std::string& what)
@@ -23,7 +24,7 @@ QJsonValue TJsonReader::Required(const QJsonObject& object, const TJsonPath& pat
 {
     const auto it = object.constFind(QLatin1String(name));
     if (it == object.constEnd())
-        Refuse(TJsonPath(path, name), "такого члена нет, а он нужен");
+        Refuse(TJsonPath(path, name), Say(Word("Words", "такого члена нет, а он нужен")));
     return it.value();
 }
 
@@ -35,21 +36,22 @@ void TJsonReader::Known(const QJsonObject& object, const TJsonPath& path,
         for (const char* name : names)
             known = known || it.key() == QLatin1String(name);
         if (!known)
-            Refuse(MemberPath(path.Text(), it.key().toStdString().c_str()), "неизвестный член");
+            Refuse(MemberPath(path.Text(), it.key().toStdString().c_str()),
+                   Say(Word("Words", "неизвестный член")));
     }
 }
 
 QJsonObject TJsonReader::Object(const QJsonValue& value, const TJsonPath& path)
 {
     if (!value.isObject())
-        Refuse(path, "ожидался объект {…}");
+        Refuse(path, Say(Word("Words", "ожидался объект {…}")));
     return value.toObject();
 }
 
 QJsonArray TJsonReader::Array(const QJsonValue& value, const TJsonPath& path)
 {
     if (!value.isArray())
-        Refuse(path, "ожидался массив […]");
+        Refuse(path, Say(Word("Words", "ожидался массив […]")));
     return value.toArray();
 }
 
@@ -57,24 +59,24 @@ QJsonArray TJsonReader::Array(const QJsonValue& value, const TJsonPath& path, qs
 {
     QJsonArray array = Array(value, path);
     if (array.size() != size)
-        Refuse(path, "ожидался массив из " + std::to_string(size) + " чисел");
+        Refuse(path, Say(Word("Words", "ожидался массив из %1 чисел"), {std::to_string(size)}));
     return array;
 }
 
 std::string TJsonReader::Text(const QJsonValue& value, const TJsonPath& path)
 {
     if (!value.isString())
-        Refuse(path, "ожидалась строка");
+        Refuse(path, Say(Word("Words", "ожидалась строка")));
     return value.toString().toStdString();
 }
 
 double TJsonReader::Number(const QJsonValue& value, const TJsonPath& path) const
 {
     if (!value.isDouble())
-        Refuse(path, "ожидалось число");
+        Refuse(path, Say(Word("Words", "ожидалось число")));
     const double number = value.toDouble();
     if (!std::isfinite(number))
-        Refuse(path, "число не конечно");
+        Refuse(path, Say(Word("Words", "число не конечно")));
     if (number == 0.0 && !negativeZeros_.empty() && negativeZeros_.contains(path.Text()))
         return -0.0;
     return number;
@@ -86,7 +88,8 @@ std::int64_t TJsonReader::Integer(const QJsonValue& value, const TJsonPath& path
     const double number = Number(value, path);
     if (number != std::floor(number) || number < static_cast<double>(low) ||
         number > static_cast<double>(high))
-        Refuse(path, "ожидалось целое число от " + std::to_string(low) + " до " + std::to_string(high));
+        Refuse(path, Say(Word("Words", "ожидалось целое число от %1 до %2"),
+                         {std::to_string(low), std::to_string(high)}));
     return static_cast<std::int64_t>(number);
 }
 
@@ -164,7 +167,8 @@ TLessonStep TJsonReader::Step(const QJsonValue& value, const TJsonPath& path) co
         step.Kind = TLessonStep::TKind::Command;
         Command(object, path, step);
     } else {
-        Refuse(TJsonPath(path, "kind"), "«" + kind + "» — не шаг; шаги: load, command, typed, reset");
+        Refuse(TJsonPath(path, "kind"),
+               Say(Word("Words", "«%1» — не шаг; шаги: %2"), {kind, "load, command, typed, reset"}));
     }
     return step;
 }
@@ -181,8 +185,8 @@ void TJsonReader::Command(const QJsonObject& object, const TJsonPath& path, TLes
             known = true;
         }
     if (!known)
-        Refuse(commandPath,
-               "«" + command + "» — не команда; команды: translation, scaling, shear, reflection, rotation");
+        Refuse(commandPath, Say(Word("Words", "«%1» — не команда; команды: %2"),
+                                {command, "translation, scaling, shear, reflection, rotation"}));
     press.Mode = static_cast<int>(
         Integer(Required(object, path, "mode"), TJsonPath(path, "mode"), 0, ModeCount(press.Command) - 1));
 
@@ -215,6 +219,6 @@ void TJsonReader::Command(const QJsonObject& object, const TJsonPath& path, TLes
             expected = expected || it.key() == QLatin1String(name);
         if (!expected)
             Refuse(MemberPath(path.Text(), it.key().toStdString().c_str()),
-                   "неизвестный член у этой команды и режима");
+                   Say(Word("Words", "неизвестный член у этой команды и режима")));
     }
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/words.h"
 #include "lesson/json_numbers.h"
 #include "lesson/json_path.h"
 #include "lesson/json_reader.h"
@@ -39,15 +40,15 @@ public:
     {
         const QJsonValue format = top.value("format");
         if (!format.isString() || format.toString() != QLatin1String(LessonFormatName))
-            throw TLessonError(std::string("это не урок: нет члена «format» со значением «") +
-                               LessonFormatName + "»");
+            throw TLessonError(
+                Say(Word("Words", "это не урок: нет члена «format» со значением «%1»"), {LessonFormatName}));
         const TJsonPath root;
         const std::int64_t version = Integer(Required(top, root, "version"), TJsonPath(root, "version"), 1,
                                              std::numeric_limits<std::int32_t>::max());
         if (version > LessonFormatVersion)
-            throw TLessonError("урок записан в версии " + std::to_string(version) +
-                               " формата, а эта программа читает только версию " +
-                               std::to_string(LessonFormatVersion));
+            throw TLessonError(Say(
+                Word("Words", "урок записан в версии %1 формата, а эта программа читает только версию %2"),
+                {std::to_string(version), std::to_string(LessonFormatVersion)}));
         Known(top, root, {"format", "version", "figure", "states", "current", "dropped", "task"});
 
         TLesson lesson;
@@ -102,12 +103,12 @@ std::string SyntaxError(const QByteArray& text, const QJsonParseError& error)
         if (result.ec == std::errc::result_out_of_range) {
             const std::size_t exponent = token.find_first_of("eE");
             if (exponent != std::string::npos && exponent + 1 < token.size() && token[exponent + 1] == '-')
-                return "число " + token + " меньше наименьшего числа double, но не 0";
-            return "число " + token + " не конечно: оно больше наибольшего числа double";
+                return Say(Word("Words", "число %1 меньше наименьшего числа double, но не 0"), {token});
+            return Say(Word("Words", "число %1 не конечно: оно больше наибольшего числа double"), {token});
         }
     }
-    return "это не JSON: " + error.errorString().toStdString() + " (байт " + std::to_string(error.offset) +
-           ")";
+    return Say(Word("Words", "это не JSON: %1 (байт %2)"),
+               {error.errorString().toStdString(), std::to_string(error.offset)});
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ TLesson ParseLesson(const QByteArray& text)
     if (error.error != QJsonParseError::NoError)
         throw TLessonError(SyntaxError(text, error));
     if (!document.isObject())
-        throw TLessonError("урок — это один объект JSON {…}");
+        throw TLessonError(Say(Word("Words", "урок — это один объект JSON {…}")));
     TLessonReader reader(text, JsonTextFacts(text, false));
     return reader.Lesson(document.object());
 }

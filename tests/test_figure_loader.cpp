@@ -518,8 +518,10 @@ TEST(ReadFigure, ReadsTheSameHoweverTheBytesAreCut)
     for (const FigureCase& c : ReadingRuleCases())
         inputs.emplace_back(c.name, c.bytes);
     for (const char* folder : {AFFINELAB_TEST_DATA, AFFINELAB_SAMPLE_DATA}) {
+        // The files only: the sample folder holds the built-in tasks' folder too.
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            inputs.emplace_back(entry.path().filename().string(), FileBytes(entry.path()));
+            if (entry.is_regular_file())
+                inputs.emplace_back(entry.path().filename().string(), FileBytes(entry.path()));
     }
     for (const char* refused : {"1\n1,5 1e999\n0\n", "1\n1e999 1,5\n0\n", "2\n0 0\n1 1\n2\n1 2\n2 x\n",
                                 "2\n0 0\n1 1\n1\n1 3\n", "0000000000000000000000000000000001x\n"})

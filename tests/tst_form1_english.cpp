@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -30,8 +31,12 @@
 #include "app/protocol_model.h"
 #include "app/protocol_window.h"
 #include "form1_fixture.h"
+#include "history/history.h"
+#include "history/last_action.h"
+#include "history/lesson.h"
 #include "history/protocol.h"
 #include "history/protocol_export.h"
+#include "lesson/lesson_file.h"
 
 namespace {
 
@@ -194,6 +199,133 @@ private slots:
         QCOMPARE(f.RadioGroup1->title(), QStringLiteral("Translation"));
         QCOMPARE(f.RadioGroup5->Item(1), QStringLiteral("About P"));
         QCOMPARE(f.SG->Cell(1, 0), QStringLiteral("X\u200Aold"));
+    }
+
+    void aRefusedLessonIsReasonedInEnglish_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        // Each row changes one thing in a good lesson (the text "from"
+        // replaced by "to", the whole text when "from" is empty): the reader,
+        // the replay and the task each refuse it in their own words.
+        const auto row = [](const char* name, const char* from, const char* to) {
+            QTest::newRow(name) << QByteArray(from) << QByteArray(to);
+        };
+        row("not JSON", "\"states\": [", "\"states\": [[");
+        row("not an object", "", "[1, 2]");
+        row("another format", "affinelab-lesson", "affinelab-figure");
+        row("a newer version", "\"version\": 1", "\"version\": 2");
+        row("a version that is no number", "\"version\": 1", "\"version\": \"1\"");
+        row("a misspelt member", "\"dropped\"", "\"droped\"");
+        row("a repeated member", "\"current\": 2,", "\"current\": 2, \"current\": 1,");
+        row("a member missing", "\"current\": 2,", "");
+        row("a figure of no object",
+            "{\"file\": \"Triangle.txt\", \"vertices\": [[0, 0], [1, 0], [0, 1]], \"edges\": [[1, 2], [2, "
+            "3], [3, 1]]}",
+            "5");
+        row("vertices of no array", "[[0, 0], [1, 0], [0, 1]]", "{}");
+        row("a name of no string", "\"Triangle.txt\"", "7");
+        row("an unknown step", "{\"kind\": \"reset\"}", "{\"kind\": \"undo\"}");
+        row("an unknown command", "\"command\": \"rotation\"", "\"command\": \"turn\"");
+        row("P for a mode that reads none", "\"angle\": 90", "\"angle\": 90, \"P\": [1, 2]");
+        row("a mode beyond the group", "\"mode\": 0, \"angle\"", "\"mode\": 3, \"angle\"");
+        row("a number beyond the doubles", "\"angle\": 90", "\"angle\": 1e999");
+        row("a number below the doubles", "\"angle\": 90", "\"angle\": 1e-999");
+        row("a matrix row too short", "[-1, 0, 0], [0, 1, 1]", "[-1, 0], [0, 1, 1]");
+        row("an edge to a vertex the figure lacks", "[3, 1]", "[3, 4]");
+        row("a replay that differs", "[0, 1, 1]]}", "[1.5, 1, 1]]}");
+        row("a vertex the figure lacks", "\"mode\": 0, \"angle\": 90}",
+            "\"mode\": 2, \"angle\": 90, \"vertex\": 9, \"point\": [0, 0]}");
+        row("a vertex read elsewhere", "\"mode\": 0, \"angle\": 90}",
+            "\"mode\": 2, \"angle\": 90, \"vertex\": 1, \"point\": [5, 5]}");
+        row("a load after the first state", "{\"kind\": \"reset\"}", "{\"kind\": \"load\"}");
+        row("the first state no load", "{\"step\": {\"kind\": \"load\"}", "{\"step\": {\"kind\": \"reset\"}");
+        row("a load's matrix not the identity", "{\"kind\": \"load\"}, \"matrix\": [[1, 0, 0]",
+            "{\"kind\": \"load\"}, \"matrix\": [[2, 0, 0]");
+        row("the current state beyond the last", "\"current\": 2", "\"current\": 4");
+        row("a step that changes nothing", "\"amount\": 1}, \"matrix\": [[1, 0, 0], [0, 1, 0], [1, 0, 1]]",
+            "\"amount\": 0}, \"matrix\": [[1, 0, 0], [0, 1, 0], [0, 0, 1]]");
+        row("a task's unknown command", "\"dropped\": 0",
+            "\"dropped\": 0, \"task\": {\"title\": \"t\", \"target\": [[1, 0, 0], [0, 1, 0], [0, 0, 1]], "
+            "\"commands\": [\"turn\"]}");
+        row("a task's tolerance", "\"dropped\": 0",
+            "\"dropped\": 0, \"task\": {\"title\": \"t\", \"target\": [[1, 0, 0], [0, 1, 0], [0, 0, 1]], "
+            "\"tolerance\": 1}");
+        row("a task's title of languages of no text", "\"dropped\": 0",
+            "\"dropped\": 0, \"task\": {\"title\": {\"en\": 1}, \"target\": [[1, 0, 0], [0, 1, 0], [0, 0, "
+            "1]]}");
+        row("a task's solution that misses", "\"dropped\": 0",
+            "\"dropped\": 0, \"task\": {\"title\": \"t\", \"target\": [[2, 0, 0], [0, 1, 0], [0, 0, 1]], "
+            "\"solution\": [{\"step\": {\"kind\": \"reset\"}, \"matrix\": [[1, 0, 0], [0, 1, 0], [0, 0, "
+            "1]]}]}");
+    }
+
+    void aRefusedLessonIsReasonedInEnglish()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        // A triangle moved by 1 along X, turned by 90° and reset; it opens.
+        const QByteArray good = R"({
+  "format": "affinelab-lesson",
+  "version": 1,
+  "figure": {"file": "Triangle.txt", "vertices": [[0, 0], [1, 0], [0, 1]], "edges": [[1, 2], [2, 3], [3, 1]]},
+  "states": [
+    {"step": {"kind": "load"}, "matrix": [[1, 0, 0], [0, 1, 0], [0, 0, 1]]},
+    {"step": {"kind": "command", "command": "translation", "mode": 0, "amount": 1}, "matrix": [[1, 0, 0], [0, 1, 0], [1, 0, 1]]},
+    {"step": {"kind": "command", "command": "rotation", "mode": 0, "angle": 90}, "matrix": [[0, 1, 0], [-1, 0, 0], [0, 1, 1]]},
+    {"step": {"kind": "reset"}, "matrix": [[1, 0, 0], [0, 1, 0], [0, 0, 1]]}
+  ],
+  "current": 2,
+  "dropped": 0
+})";
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("lesson.affinelab"));
+        const auto open = [&](const QByteArray& bytes) {
+            QFile file(name);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                qFatal("the lesson cannot be written");
+            file.write(bytes);
+            file.close();
+            return OpenLesson(name);
+        };
+        SetLanguage(*qApp, TLanguage::English);
+        QCOMPARE(open(good).History.Size(), std::size_t{4});
+        QVERIFY2(good.contains(from), from.constData());
+        QByteArray bad = from.isEmpty() ? to : good;
+        if (!from.isEmpty())
+            bad.replace(bad.indexOf(from), from.size(), to);
+        QString message;
+        try {
+            open(bad);
+        } catch (const std::runtime_error& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        const QString opening = QStringLiteral("Could not open the lesson “%1”: ").arg(name);
+        QVERIFY2(message.startsWith(opening), qPrintable(message));
+        QVERIFY2(message.size() > opening.size() + 8, qPrintable(message));
+        QVERIFY2(!message.contains(Cyrillic), qPrintable(message));
+        // In Russian, the same refusal in the design's words.
+        SetLanguage(*qApp, TLanguage::Russian);
+        try {
+            open(bad);
+        } catch (const std::runtime_error& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("Не удалось открыть урок «")), qPrintable(message));
+    }
+
+    void aSessionThatCannotBeSavedIsReasonedInEnglish()
+    {
+        THistory history({}, THistory::DefaultStepLimit);
+        history.Start({IdentityMatrix, TLastAction()});
+        SetLanguage(*qApp, TLanguage::English);
+        try {
+            SessionLessonBytes(history, {});
+            QFAIL("a lesson without a load was saved");
+        } catch (const TLessonError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("no figure is loaded: a lesson begins with loading a figure"));
+        }
     }
 
     void switchingBackGivesTheRussianTextsExactly()

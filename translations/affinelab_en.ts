@@ -1907,5 +1907,153 @@ Points are columns: p&apos; = M · p, read from right to left; every matrix is t
         <source>это не JSON: %1 (байт %2)</source>
         <translation>this is not JSON: %1 (byte %2)</translation>
     </message>
+    <message>
+        <source>фигура не загружена: урок начинается с загрузки фигуры</source>
+        <translation>no figure is loaded: a lesson begins with loading a figure</translation>
+    </message>
+    <message>
+        <source>число %1 в фигуре — %2; загрузить можно не более %3</source>
+        <translation>the figure has %2 %1; at most %3 can be loaded</translation>
+    </message>
+    <message>
+        <source>шаг %1: в фигуре нет вершины %2</source>
+        <translation>step %1: the figure has no vertex %2</translation>
+    </message>
+    <message>
+        <source>шаг %1: в фигуре нет ребра %2</source>
+        <translation>step %1: the figure has no edge %2</translation>
+    </message>
+    <message>
+        <source>шаг %1: входы шага не те, что читает его режим</source>
+        <translation>step %1: the step&apos;s inputs are not those its mode reads</translation>
+    </message>
+    <message>
+        <source>шаг %1: вершина %2 стоит не там, где записано</source>
+        <translation>step %1: vertex %2 is not where it is written</translation>
+    </message>
+    <message>
+        <source>шаг %1: ребро %2 стоит не там, где записано</source>
+        <translation>step %1: edge %2 is not where it is written</translation>
+    </message>
+    <message>
+        <source>шаг %1: загрузка фигуры бывает только первым состоянием</source>
+        <translation>step %1: loading a figure can only be the first state</translation>
+    </message>
+    <message>
+        <source>в уроке нет ни одного состояния</source>
+        <translation>the lesson has no state at all</translation>
+    </message>
+    <message>
+        <source>первое состояние урока — не загрузка фигуры</source>
+        <translation>the lesson&apos;s first state is not the loading of a figure</translation>
+    </message>
+    <message>
+        <source>матрица загрузки фигуры не единичная</source>
+        <translation>the matrix of the figure&apos;s loading is not the identity</translation>
+    </message>
+    <message>
+        <source>в уроке %1 шагов, а история хранит не больше %2</source>
+        <translation>the lesson has %1 steps, and the history keeps at most %2</translation>
+    </message>
+    <message>
+        <source>текущее состояние %1, а последнее — %2</source>
+        <translation>the current state is %1, and the last is %2</translation>
+    </message>
+    <message>
+        <source>координата вершины %1 — не конечное число</source>
+        <translation>a coordinate of vertex %1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>ребро %1 ссылается на вершину %2, которой нет в фигуре</source>
+        <translation>edge %1 names vertex %2, which the figure does not have</translation>
+    </message>
+    <message>
+        <source>шаг %1 не воспроизводится: %2</source>
+        <translation>step %1 does not replay: %2</translation>
+    </message>
+    <message>
+        <source>шаг %1: повтор шага даёт другую матрицу, чем записано</source>
+        <translation>step %1: replaying the step gives another matrix than the one written</translation>
+    </message>
+    <message>
+        <source>шаг %1 не меняет матрицу</source>
+        <translation>step %1 does not change the matrix</translation>
+    </message>
+    <message>
+        <source>текущее состояние не показать: %1</source>
+        <translation>the current state cannot be shown: %1</translation>
+    </message>
+    <message>
+        <source>член «%1» повторён</source>
+        <translation>the member “%1” is repeated</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>такого члена нет, а он нужен</source>
+        <translation>the member is missing, and it is required</translation>
+    </message>
+    <message>
+        <source>неизвестный член</source>
+        <translation>an unknown member</translation>
+    </message>
+    <message>
+        <source>ожидался объект {…}</source>
+        <translation>an object {…} was expected</translation>
+    </message>
+    <message>
+        <source>ожидался массив […]</source>
+        <translation>an array […] was expected</translation>
+    </message>
+    <message>
+        <source>ожидался массив из %1 чисел</source>
+        <translation>an array of %1 numbers was expected</translation>
+    </message>
+    <message>
+        <source>ожидалась строка</source>
+        <translation>a string was expected</translation>
+    </message>
+    <message>
+        <source>ожидалось число</source>
+        <translation>a number was expected</translation>
+    </message>
+    <message>
+        <source>число не конечно</source>
+        <translation>the number is not finite</translation>
+    </message>
+    <message>
+        <source>ожидалось целое число от %1 до %2</source>
+        <translation>a whole number from %1 to %2 was expected</translation>
+    </message>
+    <message>
+        <source>«%1» — не шаг; шаги: %2</source>
+        <translation>“%1” is not a step; the steps: %2</translation>
+    </message>
+    <message>
+        <source>неизвестный член у этой команды и режима</source>
+        <translation>a member unknown for this command and mode</translation>
+    </message>
+    <message>
+        <source>это не урок: нет члена «format» со значением «%1»</source>
+        <translation>this is not a lesson: there is no member “format” with the value “%1”</translation>
+    </message>
+    <message>
+        <source>урок записан в версии %1 формата, а эта программа читает только версию %2</source>
+        <translation>the lesson is written in version %1 of the format, and this program reads only version %2</translation>
+    </message>
+    <message>
+        <source>число %1 меньше наименьшего числа double, но не 0</source>
+        <translation>the number %1 is smaller than the smallest double, but not 0</translation>
+    </message>
+    <message>
+        <source>число %1 не конечно: оно больше наибольшего числа double</source>
+        <translation>the number %1 is not finite: it is larger than the largest double</translation>
+    </message>
+    <message>
+        <source>урок — это один объект JSON {…}</source>
+        <translation>a lesson is one JSON object {…}</translation>
+    </message>
 </context>
 </TS>
