@@ -1,7 +1,9 @@
 // Any bytes as a lesson file: ParseLesson and ReplayLesson either give a
 // history or refuse with a TLessonError and its reason; the model they find
 // is the model they leave; and a lesson that opens is written again as text
-// that opens to the same lesson and is written as the same bytes.
+// that opens to the same lesson and is written as the same bytes. A task's
+// member is read the same way, and one that is read is written again as text
+// that reads to the same task.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "history/lesson.h"
 #include "history/lesson_replay.h"
 #include "lesson/lesson_json.h"
+#include "lesson/lesson_task.h"
 
 namespace {
 
@@ -45,6 +48,30 @@ bool SameLesson(const TLesson& a, const TLesson& b)
     return true;
 }
 
+// The task's member is read or refused with its reason; a task read is
+// written as text that reads to the same task and is written the same.
+void CheckTask(const std::string& json)
+{
+    TLessonTask task;
+    try {
+        task = ReadLessonTask(json);
+    } catch (const TLessonError& error) {
+        Require(*error.what() != '\0', "TLessonError without a reason");
+        return;
+    } catch (const std::exception& error) {
+        Finding("the task reader threw an exception of another type", error.what());
+    }
+    const std::string written = LessonTaskJson(task);
+    TLessonTask again;
+    try {
+        again = ReadLessonTask(written);
+    } catch (const std::exception& error) {
+        Finding("a task written again is refused", error.what());
+    }
+    Require(again == task, "a task written again reads as another");
+    Require(LessonTaskJson(again) == written, "a task written twice gives other text");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -65,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Finding("the lesson reader threw something that is not a std::exception");
     }
     Require(WindowModelKept(), "an opened lesson changed the model");
+    if (lesson.Task)
+        CheckTask(*lesson.Task);
 
     const QByteArray written = LessonJson(lesson);
     TLesson again;

@@ -26,5 +26,7 @@ QByteArray LessonJson(const TLesson& lesson);
 // wrong: text that is not JSON, a member missing, of the wrong type, repeated
 // or unknown (at the top as in every object), a number that is not finite, a
 // format that is not a lesson's, or a version newer than 1. The states are
-// not replayed here (ReplayLesson).
+// not replayed here (ReplayLesson), nor is the task read (ReadLessonTask):
+// its member is kept as the file writes it, its zeros' signs and its
+// members' order with it.
 TLesson ParseLesson(const QByteArray& text);

@@ -1,5 +1,6 @@
 // ReadLessonTask: the task's member read by the lesson's own checks, its
 // texts' languages in the order the file gives them.
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QString>
@@ -22,6 +23,13 @@ std::string CommandList()
     for (const TTaskCommand command : AllTaskCommands)
         list += (list.empty() ? "" : ", ") + std::string(TaskCommandName(command));
     return list;
+}
+
+// A member's name as the text writes it, its escapes read as Qt reads them.
+std::string DecodedName(const std::string& written)
+{
+    const QByteArray text = "[\"" + QByteArray::fromStdString(written) + "\"]";
+    return QJsonDocument::fromJson(text).array().at(0).toString().toStdString();
 }
 
 class TTaskReader : public TJsonReader {
@@ -86,7 +94,9 @@ private:
         // Qt gives the members sorted; the file's order is the teacher's.
         const auto found = memberOrders_.find(path.Text());
         if (found != memberOrders_.end()) {
-            const std::vector<std::string>& order = found->second;
+            std::vector<std::string> order;
+            for (const std::string& written : found->second)
+                order.push_back(DecodedName(written));
             const auto place = [&](const std::string& code) {
                 return std::find(order.begin(), order.end(), code) - order.begin();
             };

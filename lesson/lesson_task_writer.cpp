@@ -9,9 +9,12 @@
 namespace {
 
 // A text of no language as one string; else an object of its languages in
-// their order.
+// their order. A text of none is an empty string, which reads back, where an
+// object of no language would not.
 std::string TaskTextJson(const TTaskText& text)
 {
+    if (text.ByLanguage.empty())
+        return "\"\"";
     if (text.ByLanguage.size() == 1 && text.ByLanguage.front().first.empty())
         return StringText(text.ByLanguage.front().second);
     std::string json = "{";

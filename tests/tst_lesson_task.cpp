@@ -107,6 +107,10 @@ private slots:
             QCOMPARE(LessonTaskJson(read), json);
         }
         QVERIFY(std::signbit(ReadLessonTask(LessonTaskJson(full)).Solution[1].Step.Press.Amount));
+        // A title of no text is written so that it reads back.
+        TLessonTask untitled;
+        QVERIFY(ReadLessonTask(LessonTaskJson(untitled)).Task.Title.ByLanguage ==
+                (std::vector<std::pair<std::string, std::string>>{{"", ""}}));
         // Written as a teacher would read it: a member a line, in the
         // README's order.
         const std::string json = LessonTaskJson(full);
@@ -139,6 +143,11 @@ private slots:
                 std::vector<TTaskCommand>(std::begin(AllTaskCommands), std::end(AllTaskCommands)));
         QVERIFY(!read.Task.Steps);
         QVERIFY(read.Solution.empty());
+        // A language named with an escape keeps its place too.
+        const TLessonTask escaped = ReadLessonTask(R"({"target": [[1, 0, 0], [0, 1, 0], [0, 0, 1]],
+            "title": {"\u0065n": "E", "ru": "R"}})");
+        QVERIFY(escaped.Task.Title.ByLanguage ==
+                (std::vector<std::pair<std::string, std::string>>{{"en", "E"}, {"ru", "R"}}));
 
         // The bounds that are allowed, and a command named twice kept once.
         const TLessonTask bounds =
