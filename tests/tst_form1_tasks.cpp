@@ -348,6 +348,23 @@ private slots:
         QVERIFY(window_.reports.isEmpty());
     }
 
+    void aLessonSavedAtTheStartKeepsTheSolution()
+    {
+        TForm1& f = OpenSquareTask();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("start.affinelab"));
+        f.SaveLessonTo(saved);
+        QVERIFY(OpenLesson(saved).Task->Solution.size() == 1);
+        // Saved after a step, the state saved is the start of the task it holds.
+        f.RadioGroup1->SetItemIndex(0);
+        Click(f.BitBtn5);
+        f.SaveLessonTo(saved);
+        const TOpenedLesson later = OpenLesson(saved);
+        QVERIFY(later.Task.has_value());
+        QVERIFY(later.Task->Solution.empty());
+        QCOMPARE(later.Task->Task.Steps, std::optional<std::uint64_t>(3));
+    }
+
     void aFileWithoutATaskIsRefusedByOpenTask()
     {
         TForm1& f = window_.Start();
