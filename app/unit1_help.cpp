@@ -10,6 +10,7 @@
 #include "app/help_texts.h"
 #include "app/licence_text.h"
 #include "app/point_pairs_texts.h"
+#include "app/task_texts.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
 #include "app/version.h"
@@ -87,6 +88,7 @@ QString TForm1::HelpText() const
         Tr(Texts::HelpMatrix),
         Tr(PairsTexts::HelpPointPairs),
         Tr(Texts::HelpFigureFile),
+        Tr(TaskTexts::HelpTasks),
         QStringList{Tr(Texts::HelpKeysTitle), Tr(Texts::HelpKeys), items.join(u'\n'),
                     Tr(Texts::HelpFieldMenu)}
             .join(u'\n'),

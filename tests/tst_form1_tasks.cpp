@@ -365,6 +365,19 @@ private slots:
         QCOMPARE(later.Task->Task.Steps, std::optional<std::uint64_t>(3));
     }
 
+    void theHelpSaysTheTaskWindowAndItsKey()
+    {
+        TForm1& f = window_.Start();
+        const QString help = f.HelpText();
+        QVERIFY(help.contains(
+            QStringLiteral("\nЗАДАНИЯ\n«Задание…» (Ctrl+T, меню рисунка) открывает окно «Задание»")));
+        QVERIFY(help.contains(
+            QStringLiteral("«Задание…» — Ctrl+T, в меню рисунка (правая кнопка мыши на рисунке)")));
+        SetLanguage(*qApp, TLanguage::English);
+        QVERIFY(f.HelpText().contains(
+            QStringLiteral("\nTASKS\n“Task…” (Ctrl+T, the picture's menu) opens the window “Task”")));
+    }
+
     void aFileWithoutATaskIsRefusedByOpenTask()
     {
         TForm1& f = window_.Start();
