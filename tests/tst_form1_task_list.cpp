@@ -9,11 +9,16 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <cmath>
+
 #include "app/controls/glyph_button.h"
+#include "app/controls/option_group.h"
+#include "app/controls/spin_field.h"
 #include "app/task_window.h"
 #include "form1_fixture.h"
 #include "geometry/model.h"
 #include "lesson/lesson_file.h"
+#include "tasks/task_feedback.h"
 
 namespace {
 
@@ -31,6 +36,47 @@ int RowOf(const QString& prefix)
         if (files[i].section(u'/', -1).startsWith(prefix))
             return i;
     return -1;
+}
+
+// A lesson's step made through the window's controls, as a learner would.
+void MakeThroughTheWindow(TForm1& f, const TLessonStep& step)
+{
+    switch (step.Kind) {
+    case TLessonStep::TKind::TypedMatrix:
+        for (int i = 0; i < 9; ++i)
+            f.MatrixEdits[static_cast<std::size_t>(i)]->setText(
+                QString::number(step.Typed(i / 3, i % 3), 'g', 17));
+        Click(f.BitBtn3);
+        return;
+    case TLessonStep::TKind::Reset:
+        Click(f.BitBtn2);
+        return;
+    case TLessonStep::TKind::Command:
+        break;
+    case TLessonStep::TKind::Load:
+        QFAIL("a solution holds no load");
+    }
+    const TPress& press = step.Press;
+    if (press.ReadP) {
+        f.Edit1->setText(QString::number(press.P.X, 'g', 17));
+        f.Edit2->setText(QString::number(press.P.Y, 'g', 17));
+    }
+    if (press.Number > 0)
+        (press.Command == TCommandKind::Reflection && press.Mode == 3 ? f.SE2 : f.SE1)
+            ->SetValue(press.Number);
+    switch (press.Command) {
+    case TCommandKind::Reflection:
+        f.RadioGroup4->SetItemIndex(press.Mode);
+        Click(f.BitBtn10);
+        return;
+    case TCommandKind::Rotation:
+        f.RadioGroup5->SetItemIndex(press.Mode);
+        f.SE3->SetValue(static_cast<int>(std::abs(press.Amount)));
+        Click(press.Amount > 0 ? f.BitBtn12 : f.BitBtn13);
+        return;
+    default:
+        QFAIL("a press these solutions do not use");
+    }
 }
 
 }  // namespace
@@ -64,6 +110,30 @@ private slots:
         // No task yet: nothing to check.
         QVERIFY(!f.TaskWindow->CheckButton()->isEnabled());
         QVERIFY(!f.TaskWindow->NextButton()->isEnabled());
+    }
+
+    void theBuiltInSolutionsReachTheirTargetsThroughTheWindow()
+    {
+        TForm1& f = window_.Start();
+        f.TaskAction->trigger();
+        const QStringList files = TForm1::BuiltInTaskFiles();
+        int solved = 0;
+        for (int row = 0; row < files.size(); ++row) {
+            const TLessonTask task = *OpenLesson(files[row]).Task;
+            if (task.Solution.empty())
+                continue;
+            f.OpenBuiltInTask(row);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.TaskWindow->StateLabel()->text(), QStringLiteral("Цель не достигнута"));
+            for (const TLessonState& state : task.Solution)
+                MakeThroughTheWindow(f, state.Step);
+            const QString reached = QString::fromStdString(ReachedText(task.Solution.size()));
+            QVERIFY2(f.TaskWindow->StateLabel()->text() == reached, qPrintable(files[row]));
+            QVERIFY(f.TaskWindow->SolutionLabel()->isVisible());
+            ++solved;
+        }
+        QVERIFY(solved >= 3);
+        QVERIFY(window_.reports.isEmpty());
     }
 
     void aTaskFromTheListIsSolvedAndTheNextOneFollows()
