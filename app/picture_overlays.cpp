@@ -17,6 +17,8 @@ TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& mat
     scene.Loaded = picture.Loaded.Vertices;
     scene.Transformed = picture.Transformed.Vertices;
     scene.Edges = picture.Transformed.Edges;
+    if (!picture.Target.Edges.empty())
+        scene.Target = picture.Target.Vertices;
     scene.AxisRow = picture.AxisRow;
     scene.AxisColumn = picture.AxisColumn;
     if (picture.CurrentEdge)

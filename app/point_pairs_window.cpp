@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "app/controls/announcer.h"
 #include "app/point_pairs_texts.h"
@@ -91,48 +93,35 @@ QString CellText(double v)
 
 TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setWindowTitle(Tr(PairsTexts::Title));
     // Only the main window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     table_ = new QTableWidget(3, Columns, this);
     table_->setItemPrototype(new TPairCell);
     table_->setItemDelegate(new TMarkDelegate(table_));
-    table_->setHorizontalHeaderLabels(
-        {ColumnCaption(0), ColumnCaption(1), ColumnCaption(2), ColumnCaption(3)});
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setTabKeyNavigation(false);
-    table_->setAccessibleName(Tr(PairsTexts::TableName));
-    table_->setToolTip(Tr(PairsTexts::TableHelp));
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         const QVariant refused = item->data(MarkRole);
         if (refused.isValid() && refused.toString() != item->text())
             Mark(*item, false);
     });
 
-    affine_ = new QRadioButton(Tr(PairsTexts::Affine), this);
-    projective_ = new QRadioButton(Tr(PairsTexts::Projective), this);
+    affine_ = new QRadioButton(this);
+    projective_ = new QRadioButton(this);
     affine_->setChecked(true);
-    affine_->setToolTip(Tr(PairsTexts::AffineHelp));
-    projective_->setToolTip(Tr(PairsTexts::ProjectiveHelp));
-    affine_->setAccessibleName(affine_->text());
-    projective_->setAccessibleName(projective_->text());
     auto* kinds = new QButtonGroup(this);
     kinds->addButton(affine_);
     kinds->addButton(projective_);
     connect(projective_, &QRadioButton::toggled, this, [this](bool on) { SetPairCount(on ? 4 : 3); });
 
-    vertices_ = new QPushButton(Tr(PairsTexts::Vertices3), this);
-    apply_ = new QPushButton(Tr(PairsTexts::Apply), this);
-    copySystem_ = new QPushButton(Tr(PairsTexts::CopySystem), this);
-    apply_->setToolTip(Tr(PairsTexts::ApplyHelp));
-    copySystem_->setToolTip(Tr(PairsTexts::CopySystemHelp));
-    for (QPushButton* button : {vertices_, apply_, copySystem_}) {
+    vertices_ = new QPushButton(this);
+    apply_ = new QPushButton(this);
+    copySystem_ = new QPushButton(this);
+    for (QPushButton* button : {vertices_, apply_, copySystem_})
         button->setAutoDefault(false);
-        button->setAccessibleName(button->text());
-    }
     connect(vertices_, &QPushButton::clicked, this, &TPointPairsWindow::VerticesWanted);
     connect(apply_, &QPushButton::clicked, this, &TPointPairsWindow::ApplyWanted);
     connect(copySystem_, &QPushButton::clicked, this, [this] {
@@ -147,8 +136,6 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // In the tab order; reached by Tab only while it says something (Say).
     message_->setFocusPolicy(Qt::TabFocus);
-    message_->setAccessibleName(Tr(PairsTexts::MessageName));
-    message_->setToolTip(Tr(PairsTexts::MessageHelp));
     announcer_ = new Announcer(this);
 
     auto* kindRow = new QHBoxLayout;
@@ -174,6 +161,9 @@ TPointPairsWindow::TPointPairsWindow(QWidget* owner) : QWidget(owner, Qt::Window
     setTabOrder(apply_, copySystem_);
 
     SetPairCount(3);
+    // Every text again at a change of the language, the line under the table
+    // and the marked cells' included.
+    Retranslated(this, [this] { Retranslate(); });
     // F2 edits the current cell: the first, until another is chosen.
     table_->setCurrentCell(0, 0);
     // Room for four pairs and no more, so that the window covers little of the picture.
@@ -194,11 +184,48 @@ void TPointPairsWindow::SetPairCount(int count)
         for (int c = 0; c < Columns; ++c)
             if (table_->item(r, c) == nullptr)
                 table_->setItem(r, c, new TPairCell);
+    NameVerticesButton();
+    SetVertexCount(vertexCount_);
+    Say(QString());
+}
+
+void TPointPairsWindow::NameVerticesButton()
+{
+    const int count = PairCount();
     vertices_->setText(Tr(count == 4 ? PairsTexts::Vertices4 : PairsTexts::Vertices3));
     vertices_->setAccessibleName(vertices_->text());
     vertices_->setToolTip(Tr(PairsTexts::VerticesHelp).arg(count));
-    SetVertexCount(vertexCount_);
-    Say({});
+}
+
+void TPointPairsWindow::Retranslate()
+{
+    setWindowTitle(Tr(PairsTexts::Title));
+    table_->setHorizontalHeaderLabels(
+        {ColumnCaption(0), ColumnCaption(1), ColumnCaption(2), ColumnCaption(3)});
+    table_->setAccessibleName(Tr(PairsTexts::TableName));
+    table_->setToolTip(Tr(PairsTexts::TableHelp));
+    affine_->setText(Tr(PairsTexts::Affine));
+    projective_->setText(Tr(PairsTexts::Projective));
+    affine_->setToolTip(Tr(PairsTexts::AffineHelp));
+    projective_->setToolTip(Tr(PairsTexts::ProjectiveHelp));
+    affine_->setAccessibleName(affine_->text());
+    projective_->setAccessibleName(projective_->text());
+    NameVerticesButton();
+    apply_->setText(Tr(PairsTexts::Apply));
+    copySystem_->setText(Tr(PairsTexts::CopySystem));
+    apply_->setToolTip(Tr(PairsTexts::ApplyHelp));
+    copySystem_->setToolTip(Tr(PairsTexts::CopySystemHelp));
+    apply_->setAccessibleName(apply_->text());
+    copySystem_->setAccessibleName(copySystem_->text());
+    message_->setAccessibleName(Tr(PairsTexts::MessageName));
+    message_->setToolTip(Tr(PairsTexts::MessageHelp));
+    // What the line says, made again; not announced, as nothing new happened.
+    if (messageWords_)
+        message_->setText(messageWords_());
+    for (int r = 0; r < table_->rowCount(); ++r)
+        for (int c = 0; c < Columns; ++c)
+            if (QTableWidgetItem* item = Cell(r, c); item != nullptr && item->data(MarkRole).isValid())
+                item->setData(Qt::AccessibleDescriptionRole, Tr(PairsTexts::NotANumber));
 }
 
 void TPointPairsWindow::SetVertexCount(int count)
@@ -265,7 +292,7 @@ bool TPointPairsWindow::IsCellMarked(int pair, int column) const
 std::optional<std::vector<TPointPair>> TPointPairsWindow::ReadPairs()
 {
     std::vector<TPointPair> pairs(static_cast<std::size_t>(PairCount()));
-    QString first;
+    std::optional<std::pair<int, int>> first;
     for (int r = 0; r < PairCount(); ++r) {
         double* cells[Columns] = {
             &pairs[static_cast<std::size_t>(r)].Source.X, &pairs[static_cast<std::size_t>(r)].Source.Y,
@@ -275,12 +302,14 @@ std::optional<std::vector<TPointPair>> TPointPairsWindow::ReadPairs()
             if (TryTextToFloat(item.text().toStdString(), *cells[c]))
                 continue;
             Mark(item, true);
-            if (first.isEmpty())
-                first = Tr(PairsTexts::CellNotANumber).arg(r + 1).arg(ColumnCaption(c));
+            if (!first)
+                first = std::pair{r, c};
         }
     }
-    if (!first.isEmpty()) {
-        Say(first);
+    if (first) {
+        Say([cell = *first] {
+            return Tr(PairsTexts::CellNotANumber).arg(cell.first + 1).arg(ColumnCaption(cell.second));
+        });
         return std::nullopt;
     }
     return pairs;
@@ -288,6 +317,13 @@ std::optional<std::vector<TPointPair>> TPointPairsWindow::ReadPairs()
 
 void TPointPairsWindow::Say(const QString& text)
 {
+    Say(text.isEmpty() ? std::function<QString()>() : [text] { return text; });
+}
+
+void TPointPairsWindow::Say(std::function<QString()> words)
+{
+    messageWords_ = std::move(words);
+    const QString text = messageWords_ ? messageWords_() : QString();
     message_->setText(text);
     message_->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     if (!text.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
 
     // The line under the table, announced; empty clears it.
     void Say(const QString& text);
+    // The same with words made again at each change of the language (a
+    // solution's message, solved again); none clears it.
+    void Say(std::function<QString()> words);
 
     // Shows the window, the first time where it covers none of the given
     // rectangles of the screen (the matrix panel, the command buttons), and
@@ -79,6 +83,9 @@ protected:
 
 private:
     void SetPairCount(int count);
+    void NameVerticesButton();
+    // Every text of the window in the language chosen now.
+    void Retranslate();
     QTableWidgetItem* Cell(int pair, int column) const;
     bool FillFirstEmpty(int firstColumn, const TPoint& p);
     void Mark(QTableWidgetItem& item, bool marked);
@@ -91,6 +98,7 @@ private:
     QPushButton* copySystem_ = nullptr;
     QLabel* message_ = nullptr;
     Announcer* announcer_ = nullptr;
+    std::function<QString()> messageWords_;
     int vertexCount_ = 0;
     bool placed_ = false;
 };

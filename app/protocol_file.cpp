@@ -18,7 +18,8 @@ std::optional<TProtocolFormat> ProtocolFormatOf(const QString& fileName)
     return std::nullopt;
 }
 
-void SaveProtocol(const QString& fileName, const THistory& history, TNotation notation)
+void SaveProtocol(const QString& fileName, const THistory& history, TNotation notation,
+                  const std::optional<TProtocolTask>& task)
 {
     const std::optional<TProtocolFormat> format = ProtocolFormatOf(fileName);
     if (!format)
@@ -28,8 +29,8 @@ void SaveProtocol(const QString& fileName, const THistory& history, TNotation no
         fileName,
         [&] {
             return QByteArray::fromStdString(*format == TProtocolFormat::Latex
-                                                 ? ProtocolLatexText(history, notation)
-                                                 : ProtocolMarkdownText(history, notation));
+                                                 ? ProtocolLatexText(history, notation, task)
+                                                 : ProtocolMarkdownText(history, notation, task));
         },
         Texts::SaveProtocolFailed);
 }

@@ -6,6 +6,7 @@
 
 #include "history/history.h"
 #include "history/notation.h"
+#include "history/protocol_export.h"
 
 // The protocol saved as a file for a worksheet, in the format its name's
 // extension asks for.
@@ -19,5 +20,7 @@ std::optional<TProtocolFormat> ProtocolFormatOf(const QString& fileName);
 // SaveFile. A name of another extension is refused before anything is
 // written; every failure throws std::runtime_error with the message
 // "Не удалось сохранить протокол в файл «…»: …" naming the file and the reason.
-// The notation is the protocol window's choice.
-void SaveProtocol(const QString& fileName, const THistory& history, TNotation notation = TNotation::Rows);
+// The notation is the protocol window's choice; an open task goes around the
+// steps.
+void SaveProtocol(const QString& fileName, const THistory& history, TNotation notation = TNotation::Rows,
+                  const std::optional<TProtocolTask>& task = std::nullopt);

@@ -19,6 +19,7 @@
 #include "history/history.h"
 #include "history/matrix_tooltip.h"
 #include "history/notation.h"
+#include "history/protocol_export.h"
 #include "history/step_routine.h"
 #include "lesson/lesson_task.h"
 #include "render/figure_painter.h"
@@ -154,6 +155,9 @@ public:
     QAction* SaveProtocolAction = nullptr;
     // "Сохранить урок…": the session as a lesson file.
     QAction* SaveLessonAction = nullptr;
+    // "Сохранить как задание…": the figure and the matrix shown as the
+    // target of a new task, asked for in TSaveTaskDialog.
+    QAction* SaveTaskAction = nullptr;
     // "Показывать движение" (Ctrl+M), off at start: each step then shows the
     // red figure moving from the state before to the state after. The
     // protocol window's "Воспроизвести" plays the steps up to the current
@@ -234,8 +238,12 @@ public:
     std::optional<TPoint> OverlayPoint() const;
     // The model's picture on a surface of this size, as the window shows it:
     // DescribePicture with the current vertex and edge, and the overlays of
-    // the items checked. Its fit's errors propagate.
+    // the items checked, and the open task's target. Its fit's errors
+    // propagate.
     TPictureDescription Describe(QSize size) const;
+    // The open task's target matrix, which the picture draws; none while no
+    // task is open.
+    std::optional<TMatrix> PictureTarget() const;
     // The overlays asked for, of the given matrix (CurrentMatrix, or a frame
     // of a motion's), added to a picture of its red figure.
     TPictureDescription WithOverlays(TPictureDescription picture, const TMatrix& matrix) const;
@@ -253,6 +261,15 @@ public:
     void OpenLessonFile(const std::string& fileName);
     void SaveLessonClick();
     void SaveLessonTo(const QString& fileName);
+    // Asks for the task in its dialog and then for the file, and calls
+    // SaveTaskTo; cancelling either saves nothing.
+    void SaveTaskClick();
+    // The session as a new task (NewTaskLesson) in a lesson file, by the
+    // rules of every saved file; a refusal throws with the file's name.
+    void SaveTaskTo(const QString& fileName, const TTask& task, bool keepSolution);
+    // The open task as the protocol's exports write it: title, statement and
+    // result in the window's language; none while no task is open.
+    std::optional<TProtocolTask> ProtocolTask() const;
 
     // "Задание": the window, with the task open or the built-in list alone.
     void TaskClick();
@@ -387,6 +404,7 @@ private:
     void CreateLanguageActions();
     void CreateHistoryActions();
     void CreateLessonActions();
+    void CreateSaveTaskAction();
     void FitNumberFields();
     void CreateOverlayActions();
     void CreateExplanations();

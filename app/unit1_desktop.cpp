@@ -66,6 +66,7 @@ void TForm1::CreateDesktopActions()
     OpenAction = action(Texts::BitBtn1Caption, QKeySequence::Open, &TForm1::OpenClick);
     CreateHistoryActions();
     CreateLessonActions();
+    CreateSaveTaskAction();
     CreateMotionActions();
     CreateAnimationActions();
     CreateOverlayActions();
@@ -96,7 +97,7 @@ QList<QList<QAction*>> TForm1::PictureMenuGroups() const
 {
     return {
         {UndoAction, RedoAction},
-        {ProtocolAction, TaskAction, PointPairsAction, SaveLessonAction},
+        {ProtocolAction, TaskAction, SaveLessonAction, SaveTaskAction, PointPairsAction},
         {MotionAction},
         {InvariantsAction, UnitSquareAction, HorizonAction, LabelsAction},
         {SavePictureAction, CopyPictureAction, SaveAnimationAction},

@@ -20,6 +20,7 @@
 #include "app/controls/text_window.h"
 #include "app/form1_texts.h"
 #include "app/paint_box.h"
+#include "app/save_task_texts.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
 #include "geometry/model.h"
@@ -140,6 +141,9 @@ QString TForm1::PictureDescription() const
     // is left out.
     QStringList parts;
     parts << QString::fromStdString(PictureWordsText(PictureFactsOf(SE1->Value(), SE2->Value())));
+    // An open task's target, drawn beneath the figures.
+    if (OpenTask() != nullptr)
+        parts << Tr(SaveTaskTexts::TargetDescription);
     // The legend of what the picture draws on request, as its last paint
     // left it on the surface.
     parts << PaintBox1->accessibleDescription();

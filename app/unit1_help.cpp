@@ -10,6 +10,7 @@
 #include "app/help_texts.h"
 #include "app/licence_text.h"
 #include "app/point_pairs_texts.h"
+#include "app/save_task_texts.h"
 #include "app/task_texts.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
@@ -42,8 +43,9 @@ std::vector<THelpItem> TForm1::HelpItems() const
         {RedoAction, Texts::PlacePictureMenu},
         {ProtocolAction, Texts::PlacePictureMenu},
         {TaskAction, Texts::PlacePictureMenu},
-        {PointPairsAction, Texts::PlacePictureMenu},
         {SaveLessonAction, Texts::PlacePictureMenu},
+        {SaveTaskAction, Texts::PlacePictureMenu},
+        {PointPairsAction, Texts::PlacePictureMenu},
         {MotionAction, Texts::PlacePictureMenu},
         {PlayProtocolAction, Texts::PlaceProtocolWindow},
         {StopProtocolAction, Texts::PlaceProtocolWindow},
@@ -87,8 +89,9 @@ QString TForm1::HelpText() const
         Tr(Texts::HelpCommands),
         Tr(Texts::HelpMatrix),
         Tr(PairsTexts::HelpPointPairs),
-        Tr(Texts::HelpFigureFile),
         Tr(TaskTexts::HelpTasks),
+        Tr(SaveTaskTexts::HelpSaveTask),
+        Tr(Texts::HelpFigureFile),
         QStringList{Tr(Texts::HelpKeysTitle), Tr(Texts::HelpKeys), items.join(u'\n'),
                     Tr(Texts::HelpFieldMenu)}
             .join(u'\n'),

@@ -133,7 +133,7 @@ void TForm1::ProtocolClick()
 void TForm1::CopyProtocolLatexClick()
 {
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(ProtocolLatexText(History, ProtocolNotation())));
+        QString::fromStdString(ProtocolLatexText(History, ProtocolNotation(), ProtocolTask())));
     Say(Texts::ProtocolLatexCopied);
 }
 
@@ -151,5 +151,5 @@ void TForm1::SaveProtocolClick()
 
 void TForm1::SaveProtocolTo(const QString& fileName)
 {
-    SaveProtocol(fileName, History, ProtocolNotation());
+    SaveProtocol(fileName, History, ProtocolNotation(), ProtocolTask());
 }

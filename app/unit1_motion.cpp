@@ -213,9 +213,10 @@ bool TForm1::PaintMotionFrame(QPainter& painter)
             frameVertices_ = CurrentVertices;
         ApplyMatrix(SourceVertices, *frame, frameVertices_);
         // The overlays follow the frame's matrix, as the red figure does.
-        TPictureDescription picture = WithOverlays(
-            DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value(), std::move(frameVertices_)),
-            *frame);
+        TPictureDescription picture =
+            WithOverlays(DescribePicture(PaintBox1->size(), SE1->Value(), SE2->Value(),
+                                         std::move(frameVertices_), PictureTarget()),
+                         *frame);
         painter_.Paint(painter, picture);
         frameVertices_ = std::move(picture.OwnTransformed);
         return true;

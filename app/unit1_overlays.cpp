@@ -58,7 +58,14 @@ std::optional<TPoint> TForm1::OverlayPoint() const
 
 TPictureDescription TForm1::Describe(QSize size) const
 {
-    return WithOverlays(DescribePicture(size, SE1->Value(), SE2->Value()), CurrentMatrix);
+    return WithOverlays(DescribePicture(size, SE1->Value(), SE2->Value(), PictureTarget()), CurrentMatrix);
+}
+
+std::optional<TMatrix> TForm1::PictureTarget() const
+{
+    if (const TLessonTask* task = OpenTask())
+        return task->Task.Target;
+    return std::nullopt;
 }
 
 TPictureDescription TForm1::WithOverlays(TPictureDescription picture, const TMatrix& matrix) const

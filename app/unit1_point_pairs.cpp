@@ -111,12 +111,14 @@ void TForm1::ApplyPointPairsClick()
     if (!pairs)
         return;
     const TPairsSolution solution = SolvePointPairs(*pairs);
+    // The message in the language chosen, solved again at a change of it.
+    const auto message = [pairs = *pairs] { return QString::fromStdString(SolvePointPairs(pairs).Message); };
     if (!solution.Solved) {
-        PointPairsWindow->Say(QString::fromStdString(solution.Message));
+        PointPairsWindow->Say(message);
         return;
     }
     // As "Применить матрицу" with these nine numbers, the pairs in the step's words.
     MakeStep(TPointPairsStep{solution.Matrix, PairsText(*pairs)});
     // A singular map is applied, and said so.
-    PointPairsWindow->Say(QString::fromStdString(solution.Message));
+    PointPairsWindow->Say(message);
 }

@@ -201,11 +201,41 @@ void WriteMarkdownStep(std::string& text, const TStep& step)
     WriteMarkdownMatrix(text, row.Matrix, step.Notation);
 }
 
+// The task's title as a heading and its statement as a paragraph of each
+// format, before the protocol; its result after it, set apart in bold.
+std::string LatexTaskHead(const TProtocolTask& task)
+{
+    std::string text = "\\section*{" + LatexWords(task.Title) + "}\n\n";
+    if (!task.Statement.empty())
+        text += "\\noindent " + LatexWords(task.Statement) + "\n\n";
+    return text;
+}
+
+std::string LatexTaskEnd(const TProtocolTask& task)
+{
+    return "\\noindent\\textbf{" + LatexWords(task.Result) + "}\n";
+}
+
+std::string MarkdownTaskHead(const TProtocolTask& task)
+{
+    std::string text = "# " + MarkdownWords(task.Title) + "\n\n";
+    if (!task.Statement.empty())
+        text += MarkdownWords(task.Statement) + "\n\n";
+    return text;
+}
+
+std::string MarkdownTaskEnd(const TProtocolTask& task)
+{
+    return "**" + MarkdownWords(task.Result) + "**\n";
+}
+
 }  // namespace
 
-std::string ProtocolLatexText(const THistory& history, TNotation notation)
+std::string ProtocolLatexText(const THistory& history, TNotation notation,
+                              const std::optional<TProtocolTask>& task)
 {
-    std::string text =
+    std::string text = task ? LatexTaskHead(*task) : std::string();
+    text +=
         notation == TNotation::Rows
             ? Say(Word("Words", "% Протокол шагов. Точки — строки: p' = p × M; каждый шаг умножает "
                                 "матрицу справа:\n% M_k = M_{k-1} × F_1 × … × F_n. Нужен пакет amsmath.\n\n"))
@@ -214,12 +244,16 @@ std::string ProtocolLatexText(const THistory& history, TNotation notation)
                        "матрица —\n% транспонированная матрица окна, каждый шаг умножает матрицу "
                        "слева:\n% M_k = F_n · … · F_1 · M_{k-1}. Нужен пакет amsmath.\n\n"));
     ForEachRow(history, notation, [&text](const TStep& step) { WriteLatexStep(text, step); });
+    if (task)
+        text += LatexTaskEnd(*task);
     return text;
 }
 
-std::string ProtocolMarkdownText(const THistory& history, TNotation notation)
+std::string ProtocolMarkdownText(const THistory& history, TNotation notation,
+                                 const std::optional<TProtocolTask>& task)
 {
-    std::string text =
+    std::string text = task ? MarkdownTaskHead(*task) : std::string();
+    text +=
         notation == TNotation::Rows
             ? Say(Word("Words", "# Протокол шагов\n\nТочки — строки: p' = p × M; каждый шаг умножает "
                                 "матрицу справа: Mₖ = Mₖ₋₁ × F₁ × … × Fₙ.\n\n"))
@@ -227,5 +261,7 @@ std::string ProtocolMarkdownText(const THistory& history, TNotation notation)
                                 "каждая матрица — транспонированная матрица окна, каждый шаг умножает "
                                 "матрицу слева: Mₖ = Fₙ · … · F₁ · Mₖ₋₁.\n\n"));
     ForEachRow(history, notation, [&text](const TStep& step) { WriteMarkdownStep(text, step); });
+    if (task)
+        text += MarkdownTaskEnd(*task);
     return text;
 }

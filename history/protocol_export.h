@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "history/history.h"
@@ -16,12 +17,26 @@
 // each product is written the other way round, M_k = F_n · … · F_1 · M_{k−1};
 // the text says at its top which notation it uses.
 
+// The task open while the protocol is exported, so that a learner hands in
+// the worked solution with what was asked: the title and the statement,
+// written before everything else, and the result ("Цель достигнута за 3
+// шага", "Цель не достигнута"), written after the last step; each already
+// in the window's language. An empty statement is left out. Without a task
+// the text is the protocol alone.
+struct TProtocolTask {
+    std::string Title;
+    std::string Statement;
+    std::string Result;
+};
+
 // A LaTeX fragment for a document with amsmath: each step a line of text and
 // a display of pmatrix (MatrixAsLatexText). The words are escaped for LaTeX;
 // the signs −, ×, ·, ° and → are written in math mode, the Cyrillic as it is
 // (UTF-8, for a document that sets up Russian).
-std::string ProtocolLatexText(const THistory& history, TNotation notation = TNotation::Rows);
+std::string ProtocolLatexText(const THistory& history, TNotation notation = TNotation::Rows,
+                              const std::optional<TProtocolTask>& task = std::nullopt);
 
 // Markdown: each step a heading and its matrices as tables with the columns
 // X', Y', W'.
-std::string ProtocolMarkdownText(const THistory& history, TNotation notation = TNotation::Rows);
+std::string ProtocolMarkdownText(const THistory& history, TNotation notation = TNotation::Rows,
+                                 const std::optional<TProtocolTask>& task = std::nullopt);

@@ -164,6 +164,7 @@ void TFigurePainter::PaintWith(QPainter& target, const TPictureDescription& pict
         DrawLine(painter, 0, *picture.AxisRow, width, *picture.AxisRow, size);
     if (picture.AxisColumn)
         DrawLine(painter, *picture.AxisColumn, 0, *picture.AxisColumn, height, size);
+    DrawTarget(painter, picture);
 
     if (edgeByEdge)
         DrawEdgesOneByOne(painter, picture);
@@ -178,6 +179,30 @@ void TFigurePainter::PaintWith(QPainter& target, const TPictureDescription& pict
         painter.drawEllipse(QRectF(x - 3.0, y - 3.0, 6.0, 6.0));
     }
     DrawCollapsed(painter, picture);
+}
+
+void TFigurePainter::DrawTarget(QPainter& painter, const TPictureDescription& picture)
+{
+    // Every edge on its own: a dashed pen's pattern starts afresh on each
+    // line, so no union of lines gives the same pixels. The target lies in
+    // the fitted box, so its positions are near the surface; one that is not
+    // finite leaves its edges out.
+    const TFigureStroke& target = picture.Target;
+    if (target.Edges.empty())
+        return;
+    const TViewFit& fit = picture.Fit;
+    placed_.resize(target.Vertices.size());
+    for (std::size_t i = 0; i < target.Vertices.size(); ++i)
+        placed_[i] = {fit.UncheckedPixelX(target.Vertices[i].X), fit.UncheckedPixelY(target.Vertices[i].Y)};
+    painter.setPen(target.Pen);
+    for (const TEdge& edge : target.Edges) {
+        const auto ends = LineEnds(edge, placed_);
+        if (!ends || !std::isfinite(ends.A->X) || !std::isfinite(ends.A->Y) || !std::isfinite(ends.B->X) ||
+            !std::isfinite(ends.B->Y))
+            continue;
+        DrawLine(painter, RoundHalfEven(ends.A->X), RoundHalfEven(ends.A->Y), RoundHalfEven(ends.B->X),
+                 RoundHalfEven(ends.B->Y), picture.Size);
+    }
 }
 
 void TFigurePainter::DrawCollapsed(QPainter& painter, const TPictureDescription& picture)

@@ -47,7 +47,8 @@ public:
     TFigurePainter(const TFigurePainter&) = delete;
     TFigurePainter& operator=(const TFigurePainter&) = delete;
 
-    // Paints the whole surface: the background, the axes, the loaded figure,
+    // Paints the whole surface: the background, the axes, an open task's
+    // target figure (dashed, edge by edge), the loaded figure,
     // the transformed one with the current edge in its place, the current
     // vertex's ring, and then, around each pixel on which a transformed edge
     // has both its ends (a line there paints nothing) and no other
@@ -72,6 +73,7 @@ private:
     void DrawFigures(QPainter& painter, TPicture& target, const TPictureDescription& picture);
     void Stroke(QPainter& painter, const TLineRun& run);
     void DrawCollapsed(QPainter& painter, const TPictureDescription& picture);
+    void DrawTarget(QPainter& painter, const TPictureDescription& picture);
     bool Rasterize(std::span<const TLineRun> runs, const QRect& area);
 
     TPaintTuning tuning_;

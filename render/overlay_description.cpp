@@ -228,6 +228,9 @@ void TakeFigures(TCornerSearch& search, const TOverlayScene& scene)
         search.TakeBox({c.x() - 4.0, c.y() - 4.0, c.x() + 4.0, c.y() + 4.0});
     }
     const std::size_t edges = scene.Edges.size();
+    // The target, whose edges are drawn only while a task is open, on this thread.
+    if (!scene.Target.empty())
+        search.TakeEdges(scene.Target, scene.Edges, scene.Fit, 0, edges);
     // Both figures: the loaded one's edges first, then the transformed one's.
     const auto take = [&](TCornerSearch& part, std::size_t begin, std::size_t end) {
         if (begin < edges)
@@ -318,7 +321,9 @@ TOverlayDescription DescribeOverlays(const TOverlayScene& scene, const TOverlayG
         AddLine(d, scene, *geometry.Horizon.Line, OverlayLook::HorizonPen());
     if (items.Labels)
         AddLabels(d, scene, geometry.P, metrics, facts);
-    const std::vector<TLegendLine> lines = OverlayLegend(geometry, facts);
+    std::vector<TLegendLine> lines = OverlayLegend(geometry, facts);
+    if (!scene.Target.empty())
+        lines.push_back(TargetLegendLine());
     for (const TLegendLine& line : lines)
         d.Spoken +=
             (d.Spoken.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(line.Text);

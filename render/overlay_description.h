@@ -35,6 +35,8 @@ struct TOverlayScene {
     std::span<const TVertex> Loaded;
     std::span<const TVertex> Transformed;
     std::span<const TEdge> Edges;
+    // An open task's target figure, over the same edges; empty while none is.
+    std::span<const TVertex> Target;
     std::optional<std::int64_t> AxisRow;
     std::optional<std::int64_t> AxisColumn;
     std::optional<std::size_t> CurrentEdge;  // index into Edges
@@ -113,5 +115,6 @@ struct TOverlayDescription {
     }
 };
 
-// Nothing when no item is on.
+// Nothing when no item is on. With a target, the legend names it last
+// ("Цель") and is placed off its edges too.
 TOverlayDescription DescribeOverlays(const TOverlayScene& scene, const TOverlayGeometry& geometry);

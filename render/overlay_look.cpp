@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "render/target_look.h"
+
 namespace OverlayLook {
 
 namespace {
@@ -152,6 +154,8 @@ QPen SamplePen(TLegendSample sample, const TUnitSquareImage& square)
         return HorizonPen();
     case TLegendSample::LineOP:
         return LineOPPen();
+    case TLegendSample::Target:
+        return TargetLook::Pen();
     case TLegendSample::None:
         break;
     }

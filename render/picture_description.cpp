@@ -5,6 +5,7 @@
 
 #include "geometry/fp_checks.h"
 #include "geometry/task_runner.h"
+#include "render/target_look.h"
 
 namespace {
 
@@ -23,13 +24,14 @@ QPen MakePen(const QColor& colour, int width)
     return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-// FitView's fit, with the box of a large figure taken over the threads.
+// FitView's fit, with the box of a large figure taken over the threads; a
+// target's vertices, when given, widen the box before it is fitted.
 TViewFit FitFigures(const std::vector<TVertex>& current, const std::vector<TVertex>& source, int width,
-                    int height, std::size_t verticesPerTask)
+                    int height, std::size_t verticesPerTask, std::span<const TVertex> target = {})
 {
     const std::size_t count = UsedEntries(VertexCount, current, source);
     const std::size_t ranges = RangeCount(count, verticesPerTask);
-    if (ranges <= 1)
+    if (ranges <= 1 && target.empty())
         return FitView(current, source, VertexCount, width, height);
 
     // Each range's box, as FitView builds it: the current entry, then the
@@ -48,7 +50,32 @@ TViewFit FitFigures(const std::vector<TVertex>& current, const std::vector<TVert
     TBox whole = TBox::Around(current.front());
     for (const TBox& box : boxes)
         whole.Take(box);
+    for (const TVertex& v : target)
+        whole.Take(v);
     return FitBox(whole, width, height);
+}
+
+// The loaded figure under the target matrix, as the model transforms it;
+// nothing without a target.
+std::vector<TVertex> TargetVertices(const std::optional<TMatrix>& target)
+{
+    std::vector<TVertex> vertices;
+    if (!target)
+        return vertices;
+    const std::span<const TVertex> source(SourceVertices.data(), UsedEntries(VertexCount, SourceVertices));
+    if (!TransformVertices(source, *target, vertices))
+        RaiseFloatingPointError(FpErrorKind::Overflow);
+    return vertices;
+}
+
+// The target's stroke, over the vertices the description keeps.
+void SetTarget(TPictureDescription& picture, std::vector<TVertex> vertices)
+{
+    if (vertices.empty())
+        return;
+    picture.OwnTarget = std::move(vertices);
+    picture.Target = {picture.OwnTarget, std::span<const TEdge>(Edges.data(), UsedEntries(EdgeCount, Edges)),
+                      TargetLook::Pen()};
 }
 
 // The picture's background, fit and axes.
@@ -100,8 +127,23 @@ void MarkVertex(TPictureDescription& picture, int currentVertex, Position&& posi
 TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEdge,
                                     std::size_t verticesPerTask)
 {
-    TPictureDescription picture = Frame(
-        size, FitFigures(CurrentVertices, SourceVertices, size.width(), size.height(), verticesPerTask));
+    return DescribePicture(size, currentVertex, currentEdge, std::nullopt, verticesPerTask);
+}
+
+TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEdge,
+                                    std::vector<TVertex> transformed, std::size_t verticesPerTask)
+{
+    return DescribePicture(size, currentVertex, currentEdge, std::move(transformed), std::nullopt,
+                           verticesPerTask);
+}
+
+TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEdge,
+                                    const std::optional<TMatrix>& target, std::size_t verticesPerTask)
+{
+    std::vector<TVertex> targetVertices = TargetVertices(target);
+    TPictureDescription picture = Frame(size, FitFigures(CurrentVertices, SourceVertices, size.width(),
+                                                         size.height(), verticesPerTask, targetVertices));
+    SetTarget(picture, std::move(targetVertices));
 
     // The transformed figure's pixel positions, unrounded. A position that
     // fails is left as the unchecked sums give it (an infinity or a NaN); the
@@ -131,14 +173,17 @@ TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEd
 }
 
 TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEdge,
-                                    std::vector<TVertex> transformed, std::size_t verticesPerTask)
+                                    std::vector<TVertex> transformed, const std::optional<TMatrix>& target,
+                                    std::size_t verticesPerTask)
 {
     // The box starts from the first transformed entry, as it does from the
     // model's, which always has one.
     if (transformed.empty())
         transformed.resize(1);
-    TPictureDescription picture =
-        Frame(size, FitFigures(transformed, SourceVertices, size.width(), size.height(), verticesPerTask));
+    std::vector<TVertex> targetVertices = TargetVertices(target);
+    TPictureDescription picture = Frame(size, FitFigures(transformed, SourceVertices, size.width(),
+                                                         size.height(), verticesPerTask, targetVertices));
+    SetTarget(picture, std::move(targetVertices));
     picture.OwnTransformed = std::move(transformed);
     const std::vector<TVertex>& own = picture.OwnTransformed;
     SetFigures(picture, std::span<const TVertex>(own).first(UsedEntries(VertexCount, SourceVertices, own)),

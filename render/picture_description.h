@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "geometry/matrix.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
 #include "render/overlay_description.h"
@@ -58,6 +59,9 @@ struct TPictureDescription {
     QPen AxisPen;
     std::optional<std::int64_t> AxisRow;     // the X axis, when it is within reach
     std::optional<std::int64_t> AxisColumn;  // the Y axis, likewise
+    // The target of an open task, the loaded figure under the task's matrix,
+    // dashed beneath the figures; no edges while no task is open.
+    TFigureStroke Target;
     TFigureStroke Loaded;
     TFigureStroke Transformed;
     std::optional<TEdgeMark> CurrentEdge;
@@ -67,6 +71,8 @@ struct TPictureDescription {
     TOverlayDescription Overlays;
     // The transformed vertices of a picture that is not the model's.
     std::vector<TVertex> OwnTransformed;
+    // The target's vertices, while a task is open.
+    std::vector<TVertex> OwnTarget;
 };
 
 // The fewest vertices handed to a thread at once when the figures are fitted,
@@ -90,4 +96,17 @@ TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEd
 // vertices, which the description keeps. Touches no table of the model.
 TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEdge,
                                     std::vector<TVertex> transformed,
+                                    std::size_t verticesPerTask = FitVerticesPerTask);
+
+// Either picture while a task is open: the target figure, the loaded figure
+// under target (p' = p × M), is fitted with both figures, so that it is
+// always in view, and drawn after the axes and before the black figure in
+// TargetLook's pen. Without a target, the picture above to the pixel. A
+// target that carries a vertex beyond the finite doubles is the
+// floating-point error.
+TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEdge,
+                                    const std::optional<TMatrix>& target,
+                                    std::size_t verticesPerTask = FitVerticesPerTask);
+TPictureDescription DescribePicture(QSize size, int currentVertex, int currentEdge,
+                                    std::vector<TVertex> transformed, const std::optional<TMatrix>& target,
                                     std::size_t verticesPerTask = FitVerticesPerTask);

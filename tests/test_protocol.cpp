@@ -324,3 +324,39 @@ TEST_F(ProtocolTest, ANewStepFromTheLoadLeavesNoGap)
 }
 
 }  // namespace
+
+TEST_F(ProtocolTest, WithATaskBothExportsBeginWithItAndEndWithItsResult)
+{
+    const TProtocolTask task{"Дом_1 на 50%", "Перенесите дом #2 вправо.", "Цель достигнута за 4 шага"};
+    struct TCase {
+        const char* Name;
+        std::string Plain;
+        std::string WithTask;
+        std::string Head;
+        std::string End;
+    };
+    const TCase cases[] = {
+        {"LaTeX", ProtocolLatexText(history_), ProtocolLatexText(history_, TNotation::Rows, task),
+         "\\section*{Дом\\_1 на 50\\%}\n\n\\noindent Перенесите дом \\#2 вправо.\n\n",
+         "\\noindent\\textbf{Цель достигнута за 4 шага}\n"},
+        {"Markdown", ProtocolMarkdownText(history_), ProtocolMarkdownText(history_, TNotation::Rows, task),
+         "# Дом\\_1 на 50%\n\nПеренесите дом \\#2 вправо.\n\n", "**Цель достигнута за 4 шага**\n"},
+        {"LaTeX in columns", ProtocolLatexText(history_, TNotation::Columns),
+         ProtocolLatexText(history_, TNotation::Columns, task),
+         "\\section*{Дом\\_1 на 50\\%}\n\n\\noindent Перенесите дом \\#2 вправо.\n\n",
+         "\\noindent\\textbf{Цель достигнута за 4 шага}\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The task goes around the protocol, which stays exactly as without one.
+        EXPECT_EQ(c.WithTask, c.Head + c.Plain + c.End);
+    }
+
+    // No statement, no paragraph for it; a missed target is said as it is.
+    const TProtocolTask bare{"Поворот", "", "Цель не достигнута"};
+    const std::string latex = ProtocolLatexText(history_, TNotation::Rows, bare);
+    EXPECT_EQ(latex, "\\section*{Поворот}\n\n" + ProtocolLatexText(history_) +
+                         "\\noindent\\textbf{Цель не достигнута}\n");
+    const std::string markdown = ProtocolMarkdownText(history_, TNotation::Rows, bare);
+    EXPECT_EQ(markdown, "# Поворот\n\n" + ProtocolMarkdownText(history_) + "**Цель не достигнута**\n");
+}

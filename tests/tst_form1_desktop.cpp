@@ -322,8 +322,9 @@ private slots:
                                                 "Повторить",
                                                 "Протокол…",
                                                 "Задание…",
-                                                "Матрица по точкам…",
                                                 "Сохранить урок…",
+                                                "Сохранить как задание…",
+                                                "Матрица по точкам…",
                                                 "Показывать движение",
                                                 "Неподвижные точки и инвариантные прямые",
                                                 "Единичный квадрат и базис",
@@ -335,23 +336,15 @@ private slots:
                                                 "Язык",
                                                 "Справка",
                                                 "О программе"}
-                                 << QStringList{"Ctrl+Z",
-                                                "Ctrl+Shift+Z",
-                                                "Ctrl+H",
-                                                "Ctrl+T",
-                                                "Ctrl+Shift+P",
-                                                "Ctrl+Shift+S",
-                                                "Ctrl+M",
-                                                "Ctrl+Shift+F",
-                                                "Ctrl+Shift+B",
-                                                "Ctrl+Shift+G",
-                                                "Ctrl+Shift+N",
-                                                "Ctrl+S",
-                                                "Ctrl+Shift+I",
-                                                "Ctrl+Shift+M",
-                                                "",
-                                                "F1",
-                                                ""};
+                                 << QStringList{"Ctrl+Z",       "Ctrl+Shift+Z",
+                                                "Ctrl+H",       "Ctrl+T",
+                                                "Ctrl+Shift+S", "",
+                                                "Ctrl+Shift+P", "Ctrl+M",
+                                                "Ctrl+Shift+F", "Ctrl+Shift+B",
+                                                "Ctrl+Shift+G", "Ctrl+Shift+N",
+                                                "Ctrl+S",       "Ctrl+Shift+I",
+                                                "Ctrl+Shift+M", "",
+                                                "F1",           ""};
         QTest::newRow("matrix field")
             << false << QStringList{"Копировать матрицу", "Копировать матрицу для LaTeX"}
             << QStringList{"Ctrl+Shift+C", "Ctrl+Shift+L"};

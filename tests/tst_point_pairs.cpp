@@ -4,12 +4,14 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "app/controls/glyph_button.h"
 #include "app/controls/option_group.h"
 #include "app/controls/text_window.h"
+#include "app/language.h"
 #include "app/paint_box.h"
 #include "app/point_pairs_window.h"
 #include "app/protocol_model.h"
@@ -36,6 +39,40 @@
 #include "view/point_picking.h"
 
 namespace {
+
+// Every text the window of point pairs shows or names, by where it is: the
+// title, each control's text, name and tooltip, the headers, the cells'
+// descriptions.
+QMap<QString, QString> WindowTexts(TPointPairsWindow& w)
+{
+    QMap<QString, QString> texts;
+    texts.insert(QStringLiteral("title"), w.windowTitle());
+    int i = 0;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (qobject_cast<Announcer*>(widget) != nullptr)
+            continue;
+        const QString where = QString::fromLatin1(widget->metaObject()->className()) + QString::number(i++);
+        texts.insert(where + QStringLiteral(" name"), widget->accessibleName());
+        texts.insert(where + QStringLiteral(" tip"), widget->toolTip());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts.insert(where + QStringLiteral(" text"), button->text());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts.insert(where + QStringLiteral(" text"), label->text());
+    }
+    QTableWidget* table = w.Table();
+    for (int c = 0; c < table->columnCount(); ++c)
+        texts.insert(QStringLiteral("header %1").arg(c), table->horizontalHeaderItem(c)->text());
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+            texts.insert(QStringLiteral("cell %1,%2 description").arg(r).arg(c),
+                         table->item(r, c)->data(Qt::AccessibleDescriptionRole).toString());
+            texts.insert(QStringLiteral("cell %1,%2 name").arg(r).arg(c),
+                         table->item(r, c)->data(Qt::AccessibleTextRole).toString());
+        }
+    return texts;
+}
+
+const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
 
 QString Exact(double v)
 {
@@ -88,6 +125,8 @@ private:
     }
 
 private slots:
+    void cleanup() { SetLanguage(*qApp, TLanguage::Russian); }
+
     void itIsAWindowOfItsOwnBesideThePanels()
     {
         TForm1& f = window_.Start();
@@ -382,6 +421,52 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(PairsSystemLatexText(pairs)));
         QCOMPARE(w.MessageAnnouncer()->LastSaid(), QStringLiteral("Система для LaTeX скопирована"));
         QVERIFY(CurrentMatrix == IdentityMatrix);
+    }
+
+    void aChangeOfLanguageReachesEveryTextOfTheOpenWindow_data()
+    {
+        QTest::addColumn<QList<QStringList>>("pairs");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("a cell that is no number")
+            << QList<QStringList>{{"0", "0", "1", "1"}, {"1", "0", "abc", "2"}, {"0", "1", "0", "4"}}
+            << QStringLiteral("Пара 2, x′: не число") << QStringLiteral("Pair 2, x′: not a number");
+        QTest::newRow("points on one line")
+            << QList<QStringList>{{"0", "0", "1", "1"}, {"1", "1", "2", "0"}, {"2", "2", "0", "4"}}
+            << QString() << QString();
+    }
+
+    void aChangeOfLanguageReachesEveryTextOfTheOpenWindow()
+    {
+        QFETCH(QList<QStringList>, pairs);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        TForm1& f = window_.Start();
+        TPointPairsWindow& w = Open(f);
+        for (int r = 0; r < pairs.size(); ++r)
+            SetRow(w, r, pairs[r]);
+        w.ApplyButton()->click();
+        const QString said = w.MessageLine()->text();
+        QVERIFY(!said.isEmpty());
+        if (!russian.isEmpty())
+            QCOMPARE(said, russian);
+        const QMap<QString, QString> before = WindowTexts(w);
+
+        SetLanguage(*qApp, TLanguage::English);
+        const QMap<QString, QString> inEnglish = WindowTexts(w);
+        for (auto i = inEnglish.begin(); i != inEnglish.end(); ++i)
+            QVERIFY2(!i.value().contains(Cyrillic), qPrintable(i.key() + QStringLiteral(": ") + i.value()));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Matrix from points"));
+        QCOMPARE(w.ApplyButton()->accessibleName(), w.ApplyButton()->text());
+        QVERIFY(!w.MessageLine()->text().isEmpty());
+        if (!english.isEmpty())
+            QCOMPARE(w.MessageLine()->text(), english);
+        // The message is made again, not said again.
+        QCOMPARE(w.MessageAnnouncer()->LastSaid(), said);
+
+        SetLanguage(*qApp, TLanguage::Russian);
+        QCOMPARE(WindowTexts(w), before);
+        QCOMPARE(w.MessageLine()->text(), said);
     }
 
     void theNotationSwitchWritesTheTransposes()

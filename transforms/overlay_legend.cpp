@@ -90,3 +90,8 @@ std::vector<TLegendLine> OverlayLegend(const TOverlayGeometry& geometry, const T
     }
     return lines;
 }
+
+TLegendLine TargetLegendLine()
+{
+    return {TLegendItem::Target, Say(Word("Words", "Цель")), TLegendSample::Target};
+}

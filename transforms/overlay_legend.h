@@ -52,11 +52,21 @@ struct TLegendFacts {
 };
 
 // Which item a line of the legend belongs to, so that it is shown with that
-// item's look.
-enum class TLegendItem { Invariants, UnitSquare, Horizon, Labels };
+// item's look; Target is an open task's target figure, named after the items.
+enum class TLegendItem { Invariants, UnitSquare, Horizon, Labels, Target };
 
 // What a line names on the picture, shown before it with that look.
-enum class TLegendSample { None, Point, InvariantLine, FixedPointsLine, ImageLine, Square, Horizon, LineOP };
+enum class TLegendSample {
+    None,
+    Point,
+    InvariantLine,
+    FixedPointsLine,
+    ImageLine,
+    Square,
+    Horizon,
+    LineOP,
+    Target
+};
 
 struct TLegendLine {
     TLegendItem Item = TLegendItem::Invariants;
@@ -68,3 +78,6 @@ struct TLegendLine {
 
 // The legend, the items in menu order; empty when no item is on.
 std::vector<TLegendLine> OverlayLegend(const TOverlayGeometry& geometry, const TLegendFacts& facts);
+
+// The line that names an open task's target figure: "Цель".
+TLegendLine TargetLegendLine();

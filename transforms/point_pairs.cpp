@@ -8,6 +8,7 @@
 
 #include "geometry/format_number.h"
 #include "geometry/matrix_text.h"
+#include "geometry/words.h"
 
 namespace {
 
@@ -36,10 +37,14 @@ TWide SquaredLength(const TWidePoint& u)
     return u.X * u.X + u.Y * u.Y;
 }
 
-constexpr char NotDefined[] = " лежат на одной прямой: отображение не определено";
-constexpr char SingularImage[] = "образ вырожден: определитель 0";
-constexpr char OutOfRange[] = "Числа матрицы выходят за пределы двойной точности: отображение не определено";
-constexpr char WrongCount[] = "Нужно 3 или 4 пары точек";
+constexpr TWord PointsOnALine = Word("Words", "Точки %1 лежат на одной прямой: отображение не определено");
+constexpr TWord ImagesOnALine =
+    Word("Words", "Образы точек %1 лежат на одной прямой: отображение не определено");
+constexpr TWord SingularImage = Word("Words", "образ вырожден: определитель 0");
+constexpr TWord OutOfRange =
+    Word("Words", "Числа матрицы выходят за пределы двойной точности: отображение не определено");
+constexpr TWord WrongCount = Word("Words", "Нужно 3 или 4 пары точек");
+constexpr TWord NoProjectiveMap = Word("Words", "Точки 1, 2, 3, 4: отображение не определено");
 
 std::string Numbers(std::size_t i, std::size_t j, std::size_t k)
 {
@@ -47,15 +52,15 @@ std::string Numbers(std::size_t i, std::size_t j, std::size_t k)
 }
 
 // The first three of the points (in the order 1 2 3, 1 2 4, 1 3 4, 2 3 4)
-// that are collinear, named with the given word; empty when none are.
-std::string CollinearTriple(const std::vector<TPoint>& points, const char* word)
+// that are collinear, said in the given words; empty when none are.
+std::string CollinearTriple(const std::vector<TPoint>& points, const TWord& words)
 {
     const std::size_t n = points.size();
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
             for (std::size_t k = j + 1; k < n; ++k)
                 if (Collinear(points[i], points[j], points[k]))
-                    return word + Numbers(i, j, k) + NotDefined;
+                    return Say(words, {Numbers(i, j, k)});
     return {};
 }
 
@@ -213,32 +218,32 @@ bool Collinear(const TPoint& a, const TPoint& b, const TPoint& c)
 TPairsSolution SolvePointPairs(const std::vector<TPointPair>& pairs)
 {
     if (pairs.size() != 3 && pairs.size() != 4)
-        return Refused(WrongCount);
+        return Refused(Say(WrongCount));
     std::vector<TPoint> sources;
     std::vector<TPoint> targets;
     for (const TPointPair& p : pairs) {
         sources.push_back(p.Source);
         targets.push_back(p.Target);
     }
-    if (std::string why = CollinearTriple(sources, "Точки "); !why.empty())
+    if (std::string why = CollinearTriple(sources, PointsOnALine); !why.empty())
         return Refused(why);
     TPairsSolution solution;
     if (pairs.size() == 3) {
         solution.Matrix = Rounded(AffineMatrix(pairs));
         if (Collinear(targets[0], targets[1], targets[2])) {
             solution.Singular = true;
-            solution.Message = SingularImage;
+            solution.Message = Say(SingularImage);
         }
     } else {
-        if (std::string why = CollinearTriple(targets, "Образы точек "); !why.empty())
+        if (std::string why = CollinearTriple(targets, ImagesOnALine); !why.empty())
             return Refused(why);
         TWideMatrix m{};
         if (!ProjectiveMatrix(pairs, m))
-            return Refused("Точки 1, 2, 3, 4: отображение не определено");
+            return Refused(Say(NoProjectiveMap));
         solution.Matrix = Rounded(m);
     }
     if (!AllFinite(solution.Matrix))
-        return Refused(OutOfRange);
+        return Refused(Say(OutOfRange));
     solution.Solved = true;
     return solution;
 }

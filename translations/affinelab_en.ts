@@ -983,6 +983,26 @@ The program remembers nothing between runs and writes to disk only what you save
         <translation>there was not enough memory</translation>
     </message>
     <message>
+        <source>Сохранить как задание…</source>
+        <translation>Save as task…</translation>
+    </message>
+    <message>
+        <source>Сохранить как задание</source>
+        <translation>Save as task</translation>
+    </message>
+    <message>
+        <source>Сохранить задание</source>
+        <translation>Save task</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить задание в файл «%1»: %2</source>
+        <translation>Could not save the task to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Название:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
         <source>Задание…</source>
         <translation>Task…</translation>
     </message>
@@ -1055,8 +1075,102 @@ The program remembers nothing between runs and writes to disk only what you save
         <translation>Task title</translation>
     </message>
     <message>
+        <source>Название задания, его первая строка в окне «Задание». Без названия задание не сохранить.</source>
+        <translation>The task’s title, its first line in the window “Task”. A task without a title cannot be saved.</translation>
+    </message>
+    <message>
+        <source>&amp;Условие:</source>
+        <translation>&amp;Statement:</translation>
+    </message>
+    <message>
         <source>Условие задания</source>
         <translation>Task statement</translation>
+    </message>
+    <message>
+        <source>Что ученику сделать, своими словами; можно оставить пустым. Tab переходит к следующему полю.</source>
+        <translation>What the learner is to do, in your own words; it may be left empty. Tab moves to the next field.</translation>
+    </message>
+    <message>
+        <source>&amp;Проверка:</source>
+        <translation>&amp;Check:</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>фигура</source>
+        <translation>figure</translation>
+    </message>
+    <message>
+        <source>матрица</source>
+        <translation>matrix</translation>
+    </message>
+    <message>
+        <source>«фигура»: цель достигнута, когда красная фигура совпадает с целью как набор рёбер, как бы ни шли номера вершин; «матрица»: когда матрица равна матрице цели с точностью до ненулевого множителя.</source>
+        <translation>“figure”: the target is reached when the red figure coincides with the target as a set of edges, whatever the vertex numbering; “matrix”: when the matrix equals the target matrix up to a non-zero factor.</translation>
+    </message>
+    <message>
+        <source>&amp;Допуск:</source>
+        <translation>&amp;Tolerance:</translation>
+    </message>
+    <message>
+        <source>Допуск</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Насколько близко считается равным, в долях размера цели (большей стороны её рамки): число больше 0 и не больше 0.1, с точкой; 1e-9 — точно, 1e-3 — для перетаскивания и округлений.</source>
+        <translation>How near counts as equal, as a share of the target’s extent (the larger side of its bounding box): a number above 0 and at most 0.1, with a point; 1e-9 is exact, 1e-3 allows for dragging and rounding.</translation>
+    </message>
+    <message>
+        <source>Разрешённые команды</source>
+        <translation>Allowed commands</translation>
+    </message>
+    <message>
+        <source>Команды, которыми ученик может пользоваться; остальные будут недоступны. Нужна хотя бы одна.</source>
+        <translation>The commands the learner may use; the others are disabled. At least one is needed.</translation>
+    </message>
+    <message>
+        <source>Введённая матрица и «Матрица по точкам»</source>
+        <translation>Typed matrix and “Matrix from points”</translation>
+    </message>
+    <message>
+        <source>Сохранить решение</source>
+        <translation>Save the solution</translation>
+    </message>
+    <message>
+        <source>Отмечено: шаги, которые привели к этой матрице, сохраняются как решение задания и показываются, когда цель достигнута. Не отмечено: в файле нет ни одного шага.</source>
+        <translation>Ticked: the steps that led to this matrix are saved as the task’s solution and shown once the target is reached. Not ticked: the file holds no step.</translation>
+    </message>
+    <message>
+        <source>Чего не хватает</source>
+        <translation>What is missing</translation>
+    </message>
+    <message>
+        <source>Введите название задания.</source>
+        <translation>Enter the task’s title.</translation>
+    </message>
+    <message>
+        <source>Допуск — число больше 0 и не больше 0.1.</source>
+        <translation>The tolerance is a number above 0 and at most 0.1.</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы одну разрешённую команду.</source>
+        <translation>Tick at least one allowed command.</translation>
+    </message>
+    <message>
+        <source>Выбрать файл и сохранить в нём фигуру и задание: текущая матрица — цель, загруженная фигура — начало.</source>
+        <translation>Choose the file and save the figure and the task in it: the current matrix is the target, the loaded figure the start.</translation>
+    </message>
+    <message>
+        <source>Цель: оранжевая пунктирная фигура, куда нужно перевести фигуру</source>
+        <translation>Target: the orange dashed figure, where the figure is to be taken</translation>
+    </message>
+    <message>
+        <source>СВОЁ ЗАДАНИЕ
+«Сохранить как задание…» в меню рисунка делает из сеанса задание для ученика: фигура и текущая матрица становятся целью нового задания. В небольшом окне задаются название (обязательно), условие, проверка («фигура» или «матрица»), допуск (больше 0 и не больше 0.1, по умолчанию 1e-9) и разрешённые команды (хотя бы одна); «Сохранить решение» сохраняет и шаги, которые привели к цели. Затем файл .affinelab выбирается в окне сохранения.</source>
+        <translation>YOUR OWN TASK
+“Save as task…” in the picture’s menu makes the session a task for a learner: the figure and the current matrix become the target of a new task. A small window asks for the title (required), the statement, the check (“figure” or “matrix”), the tolerance (above 0 and at most 0.1, 1e-9 by default) and the allowed commands (at least one); “Save the solution” also saves the steps that led to the target. Then the .affinelab file is chosen in the save dialog.</translation>
     </message>
     <message>
         <source>Состояние задания</source>
@@ -1878,6 +1992,10 @@ Points are columns: p&apos; = M · p, read from right to left; every matrix is t
 </translation>
     </message>
     <message>
+        <source>Цель</source>
+        <translation>Target</translation>
+    </message>
+    <message>
         <source>цель уводит фигуру за пределы чисел double</source>
         <translation>the target takes the figure beyond the doubles</translation>
     </message>
@@ -1912,6 +2030,34 @@ Points are columns: p&apos; = M · p, read from right to left; every matrix is t
     <message>
         <source>это не JSON: %1 (байт %2)</source>
         <translation>this is not JSON: %1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>решение не сохранить: шаги 1–%1 отброшены</source>
+        <translation>the solution cannot be saved: steps 1–%1 were dropped</translation>
+    </message>
+    <message>
+        <source>Точки %1 лежат на одной прямой: отображение не определено</source>
+        <translation>Points %1 lie on one line: the map is not defined</translation>
+    </message>
+    <message>
+        <source>Образы точек %1 лежат на одной прямой: отображение не определено</source>
+        <translation>The images of points %1 lie on one line: the map is not defined</translation>
+    </message>
+    <message>
+        <source>образ вырожден: определитель 0</source>
+        <translation>the image is degenerate: determinant 0</translation>
+    </message>
+    <message>
+        <source>Числа матрицы выходят за пределы двойной точности: отображение не определено</source>
+        <translation>The matrix’s numbers lie beyond double precision: the map is not defined</translation>
+    </message>
+    <message>
+        <source>Нужно 3 или 4 пары точек</source>
+        <translation>3 or 4 point pairs are needed</translation>
+    </message>
+    <message>
+        <source>Точки 1, 2, 3, 4: отображение не определено</source>
+        <translation>Points 1, 2, 3, 4: the map is not defined</translation>
     </message>
     <message>
         <source>фигура не загружена: урок начинается с загрузки фигуры</source>
