@@ -5,26 +5,20 @@
 // picture's size, so that a bound of a few frames shows whatever the length.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStyleFactory>
 #include <QtTest>
 
 #include <malloc.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/controls/error_report.h"
 #include "app/controls/glyph_button.h"
-#include "app/core_hooks.h"
 #include "app/paint_box.h"
 #include "app/unit1.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_window.h"
 
 namespace {
 
@@ -128,30 +122,5 @@ BENCHMARK(BM_AnimationLargeStep)->Arg(100'000)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", AFFINELAB_BENCH_PLATFORM);
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // An error would otherwise open a modal box and stop the run.
-    SetErrorReporter([](const QString&, const QString& text) {
-        std::fprintf(stderr, "bench_animation: %s\n", qPrintable(text));
-        std::exit(1);
-    });
-    QDir::setCurrent(QStringLiteral(AFFINELAB_SAMPLE_DATA));
-    InstallCoreHooks();
-    auto form = std::make_unique<TForm1>();
-    Form = form.get();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) {
-        std::fprintf(stderr, "bench_animation: the window was not shown\n");
-        return 1;
-    }
-    QCoreApplication::processEvents();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "bench_animation", Form);
 }

@@ -9,36 +9,30 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QVariantAnimation>
 #include <QtTest>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
 
-#include "app/controls/error_report.h"
 #include "app/controls/glyph_button.h"
 #include "app/controls/spin_field.h"
 #include "app/controls/string_grid.h"
-#include "app/core_hooks.h"
 #include "app/paint_box.h"
 #include "app/picture_motion.h"
 #include "app/protocol_window.h"
 #include "app/unit1.h"
 #include "bench/bench_figures.h"
+#include "bench/bench_window.h"
 #include "geometry/format_number.h"
 #include "geometry/model.h"
 #include "geometry/task_runner.h"
@@ -177,6 +171,8 @@ void UndoAndRedo(benchmark::State& state, QWidget* alsoPainted = nullptr)
             QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
+    state.counters["pictures/undo"] =
+        static_cast<double>(pictures.Count()) / static_cast<double>(state.iterations());
     if (pictures.Count() < static_cast<long long>(state.iterations()))
         state.SkipWithError("the picture was not painted at every undo");
     if (others && others->Count() < static_cast<long long>(state.iterations()))
@@ -221,12 +217,9 @@ void BM_Undo(benchmark::State& state)
 }
 BENCHMARK(BM_Undo)->Apply(FigureSizes)->MeasureProcessCPUTime();
 
-// The same with the protocol window open on 10,000 steps, its list painted
-// after each undo or redo too: the two rows whose current mark moved.
-void BM_UndoProtocolOpen(benchmark::State& state)
+// The protocol window made on 10,000 steps, shown on the newest of them.
+void OpenProtocolOnManySteps(benchmark::State& state)
 {
-    LoadCircle(static_cast<std::int32_t>(state.range(0)));
-    MakeTwoSteps();
     // The two steps again and again, recorded straight into the history
     // (10,000 presses on this figure would take half a minute), before the
     // protocol window is made from it: a window left by an earlier run
@@ -244,10 +237,41 @@ void BM_UndoProtocolOpen(benchmark::State& state)
     if (!QTest::qWaitForWindowExposed(Form->ProtocolWindow))
         state.SkipWithError("the protocol window was not shown");
     QCoreApplication::processEvents();
+}
+
+// The same with the protocol window open on 10,000 steps, its list painted
+// after each undo or redo too: the two rows whose current mark moved.
+void BM_UndoProtocolOpen(benchmark::State& state)
+{
+    LoadCircle(static_cast<std::int32_t>(state.range(0)));
+    MakeTwoSteps();
+    OpenProtocolOnManySteps(state);
     UndoAndRedo(state, Form->ProtocolWindow->List()->viewport());
     Form->ProtocolWindow->close();
 }
 BENCHMARK(BM_UndoProtocolOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// What the protocol window adds to an undo or redo by itself: its list's two
+// rows that the current mark leaves and comes to, painted as the event loop
+// paints them (on a small figure, whose own refresh is left out).
+void BM_ProtocolTwoRows(benchmark::State& state)
+{
+    LoadCircle(100);
+    MakeTwoSteps();
+    OpenProtocolOnManySteps(state);
+    QListView* list = Form->ProtocolWindow->List();
+    const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
+    const QModelIndex before = list->model()->index(list->model()->rowCount() - 2, 0);
+    const QRegion rows = QRegion(list->visualRect(last)) + list->visualRect(before);
+    PaintCounter painted(list->viewport());
+    for (auto _ : state)
+        list->viewport()->repaint(rows);
+    if (painted.Count() < static_cast<long long>(state.iterations()))
+        state.SkipWithError("the rows were not painted");
+    Form->ProtocolWindow->close();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_ProtocolTwoRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Figures that any file the loader accepts may hold: one long edge repeated
 // in both directions, a star listed in shuffled order, random long segments.
@@ -537,32 +561,5 @@ BENCHMARK(BM_ShowMatrixAndTable)->Apply(FigureSizes);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", AFFINELAB_BENCH_PLATFORM);
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // An error would otherwise open a modal box and stop the run.
-    SetErrorReporter([](const QString&, const QString& text) {
-        std::fprintf(stderr, "bench_press: %s\n", qPrintable(text));
-        std::exit(1);
-    });
-
-    // The window reads House.txt from the working directory at start-up.
-    QDir::setCurrent(QStringLiteral(AFFINELAB_SAMPLE_DATA));
-    InstallCoreHooks();
-    auto form = std::make_unique<TForm1>();
-    Form = form.get();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) {
-        std::fprintf(stderr, "bench_press: the window was not shown\n");
-        return 1;
-    }
-    QCoreApplication::processEvents();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "bench_press", Form);
 }

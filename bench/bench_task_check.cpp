@@ -40,6 +40,17 @@ void BM_CheckReachedFigure(benchmark::State& state)
 }
 BENCHMARK(BM_CheckReachedFigure)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same polygon as the target's own tables: reached along the road the
+// target was made by, every edge where the target has it.
+void BM_CheckInOrder(benchmark::State& state)
+{
+    const TCircle target = Circle(static_cast<std::int32_t>(state.range(0)), 0.0);
+    const TTargetFigure index({target.Vertices, target.Edges}, 1e-9);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(index.IsReachedBy({target.Vertices, target.Edges}));
+}
+BENCHMARK(BM_CheckInOrder)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 void BM_CheckMissedFigure(benchmark::State& state)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));

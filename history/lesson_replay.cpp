@@ -168,10 +168,70 @@ TCommandPlan ReplayedPlan(const TMatrix& before, const TLessonStep& step, bool a
     return plan;
 }
 
+// The largest |X| and |Y| of the figure's vertices, all of whose W are 1, so
+// that a bound on what an affine matrix makes of them is known at once.
+struct TFigureBox {
+    double LargestX = 0.0;
+    double LargestY = 0.0;
+};
+
+TFigureBox BoxOf(const std::vector<TVertex>& vertices)
+{
+    TFigureBox box;
+    for (const TVertex& v : vertices) {
+        box.LargestX = std::max(box.LargestX, std::abs(v.X));
+        box.LargestY = std::max(box.LargestY, std::abs(v.Y));
+    }
+    return box;
+}
+
+// Whether ApplyMatrix takes every vertex in the box to finite numbers for
+// certain: the matrix is affine, so W' is 1 and X' and Y' are sums of three
+// products each, and |x|·|a| + |y|·|b| + |c| over the box, rounded as it may
+// be, stays below half the largest double. False says only that the bound
+// does not tell.
+bool SurelyShown(const TFigureBox& box, const TMatrix& m)
+{
+    if (!(m(0, 2) == 0.0 && m(1, 2) == 0.0 && m(2, 2) == 1.0))
+        return false;
+    const double half = std::numeric_limits<double>::max() / 2;
+    for (int column = 0; column < 2; ++column) {
+        const double bound = box.LargestX * std::abs(m(0, column)) + box.LargestY * std::abs(m(1, column)) +
+                             std::abs(m(2, column));
+        if (!(bound <= half))
+            return false;
+    }
+    return true;
+}
+
+// The figure under the matrix, as the refresh would transform it: at once
+// where the box shows that it cannot fail, else by ApplyMatrix itself, which
+// raises its own error.
+void CheckShown(const TFigureBox& box, const TMatrix& m)
+{
+    if (!SurelyShown(box, m))
+        ApplyMatrix(SourceVertices, m, CurrentVertices);
+}
+
+// The figure hidden from the steps' refresh while it lasts: with no vertex
+// counted, ApplyMatrix has nothing to do, so a step costs the same whatever
+// the figure's size; CheckShown stands in for it.
+class TFigureHidden {
+public:
+    TFigureHidden() : count_(std::exchange(VertexCount, 0)) {}
+    ~TFigureHidden() { VertexCount = count_; }
+    TFigureHidden(const TFigureHidden&) = delete;
+    TFigureHidden& operator=(const TFigureHidden&) = delete;
+
+private:
+    std::int32_t count_;
+};
+
 // The state one step leaves after the state before, made by the step routine
-// as the window makes it.
+// as the window makes it; a step that reached the refresh must leave a
+// matrix that takes the figure where the window can show it.
 THistoryState ReplayStep(TStepRoutine& routine, const TMatrix& before, const TLessonStep& step, bool afterGap,
-                         std::uint64_t number)
+                         std::uint64_t number, const TFigureBox& box)
 {
     TStep made;
     switch (step.Kind) {
@@ -189,7 +249,13 @@ THistoryState ReplayStep(TStepRoutine& routine, const TMatrix& before, const TLe
             StepText(Word("Words", "шаг %1: загрузка фигуры бывает только первым состоянием"), number));
     }
     CurrentMatrix = before;
-    routine.Make(made);
+    bool refreshed = false;
+    {
+        const TFigureHidden hidden;
+        refreshed = routine.Make(made).Made;
+    }
+    if (refreshed)
+        CheckShown(box, CurrentMatrix);
     return {CurrentMatrix, routine.LastAction()};
 }
 
@@ -252,6 +318,7 @@ THistory ReplayLesson(const TLesson& lesson)
     const TModelSetAside windowModel;
     ReplaceFigure(LessonModelFigure(lesson.Figure));
 
+    const TFigureBox box = BoxOf(SourceVertices);
     TStepRoutine routine;
     std::deque<THistoryState> states;
     states.push_back({IdentityMatrix, TLastAction::FigureLoaded(lesson.Figure.File)});
@@ -262,7 +329,7 @@ THistory ReplayLesson(const TLesson& lesson)
         const bool afterGap = i == 1 && lesson.Dropped > 0;
         THistoryState state;
         try {
-            state = ReplayStep(routine, before, written.Step, afterGap, number);
+            state = ReplayStep(routine, before, written.Step, afterGap, number, box);
         } catch (const TLessonError&) {
             throw;
         } catch (const std::exception& error) {
@@ -280,7 +347,7 @@ THistory ReplayLesson(const TLesson& lesson)
     // The current state is shown at once: its matrix must take the figure
     // where the window can show it.
     try {
-        ApplyMatrix(SourceVertices, lesson.States[lesson.Current].Matrix, CurrentVertices);
+        CheckShown(box, lesson.States[lesson.Current].Matrix);
     } catch (const std::exception& error) {
         throw TLessonError(Say(Word("Words", "текущее состояние не показать: %1"), {error.what()}));
     }

@@ -35,7 +35,7 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
 fi
 
 # One program a part of the table; a new program needs only its name here.
-programs=(press load startup animation)
+programs=(press load startup animation lesson task_check)
 # The columns: a name (a folder of results) and how its programs are started.
 run_column() {
   local column=$1

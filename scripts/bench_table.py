@@ -121,6 +121,19 @@ class Ratio(Measure):
         return "×" + self.stat(column).text(self.digits)
 
 
+class Difference(Measure):
+    """One measure less another, repetition by repetition."""
+
+    def __init__(self, top, bottom, digits=None):
+        super().__init__(top.name, digits=digits, unit="ms")
+        self.top, self.bottom = top, bottom
+
+    def stat(self, column):
+        tops = column.values(self.top.name, self.top.field)
+        bottoms = column.values(self.bottom.name, self.bottom.field)
+        return Stat([t - b for t, b in zip(tops, bottoms)])
+
+
 class Threads(Measure):
     """Qt's pool threads in use, of the processors the machine has."""
 
@@ -314,6 +327,8 @@ def undo_rows():
         work = Ratio(Measure(undo, "cpu ms"), Measure(press, "cpu ms"))
         rows.append(Row(f"Undo or redo ÷ a press of the arrows, processor time, {label}", work,
                         AtMost(work, 1.1, "×", "no more than a press, within 10 %")))
+    rows.append(Row("Undo or redo: what the open protocol adds, its two rows painted (processor time)",
+                    time("BM_ProtocolTwoRows/process_time")))
     return rows
 
 
@@ -379,6 +394,39 @@ def animation_rows():
     ]
 
 
+def lesson_rows():
+    """Opening a lesson as the window opens it, read, checked, every step
+    replayed, shown and painted; beside it the same figure in a lesson of its
+    load alone, so that the difference is what the steps cost beyond reading
+    the figure."""
+    rows = []
+    for name, label in (("BM_OpenLessonHouse/{}", "the House"),
+                        ("BM_OpenLessonCircle/{}/100000", "100,000 vertices")):
+        steps, alone = time(name.format(10_000)), time(name.format(0))
+        rows.append(Row(f"Opening a lesson of 10,000 steps, {label}", steps))
+        rows.append(Row(f"Opening a lesson of its load alone, {label}", alone))
+        beyond = Difference(steps, alone)
+        rows.append(Row(f"Opening a lesson: the 10,000 steps beyond loading its figure, {label}", beyond,
+                        AtMost(beyond, 100.0)))
+    return rows
+
+
+def task_check_rows():
+    """Whether the figure has reached the task's target, as the window asks
+    after every step: its edges matched one to one with the target's, indexed
+    when the task opened."""
+    n = 100_000
+    rows = []
+    for name, label in (("BM_CheckInOrder", "reached with the target's numbering"),
+                        ("BM_CheckReachedFigure", "reached with every vertex renumbered"),
+                        ("BM_CheckMissedFigure", "missed")):
+        check = time(f"{name}/{n}")
+        rows.append(Row(f"Task check after a step, {n:,} vertices, {label}", check,
+                        AtMost(check, 4.0, why="on top of the press")))
+    rows.append(Row(f"Task: the target indexed when the task opens, {n:,} vertices", time(f"BM_IndexTarget/{n}")))
+    return rows
+
+
 def load_rows():
     rows = []
     for name, label in (("BM_ReadFigureFile", "ReadFigureFile"), ("BM_LoadFigure", "LoadFigure")):
@@ -414,7 +462,7 @@ def startup_rows():
 
 ROWS = [Row("Threads in use (Qt's pool), of the machine's processors", Threads("BM_Press/100"))]
 ROWS += (press_rows() + figure_rows() + overlay_rows() + handler_rows() + undo_rows() + motion_rows() + animation_rows() + export_rows()
-         + load_rows() + startup_rows())
+         + lesson_rows() + task_check_rows() + load_rows() + startup_rows())
 
 
 def cell(function):

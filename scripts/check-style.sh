@@ -9,7 +9,7 @@ build_dir=${AFFINELAB_BUILD_DIR:-$root/build}
 cd "$root"
 
 # The project's own sources (a copy of the tree need not be a git checkout).
-folders=(geometry transforms history lesson view raster encoders render app tests bench fuzz)
+folders=(geometry transforms tasks history lesson view raster encoders render app tests bench fuzz)
 mapfile -t sources < <(find "${folders[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 [[ ${#sources[@]} -gt 0 ]] || { echo "check-style: no sources found" >&2; exit 1; }
 echo "check-style: clang-format on ${#sources[@]} files"

@@ -20,6 +20,14 @@ constexpr double CellWidening = 1.0 + 1.0 / 1024.0;
 
 constexpr std::uint32_t NoOne = std::numeric_limits<std::uint32_t>::max();
 
+// ⌊x⌋ of a number of cells (within ±2^62), as std::floor gives it, without
+// the call into the library that it costs on every end of every edge.
+std::int64_t Floor(double x)
+{
+    const auto truncated = static_cast<std::int64_t>(x);
+    return truncated - (x < static_cast<double>(truncated) ? 1 : 0);
+}
+
 }  // namespace
 
 namespace {
@@ -52,18 +60,25 @@ double FigureExtent(std::span<const TVertex> vertices)
 
 std::uint64_t TTargetFigure::Hash(const TEdgeCells& cells)
 {
-    // A multiply-and-fold over the four numbers; cells are small integers.
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-    for (std::int64_t part : {cells.First.X, cells.First.Y, cells.Second.X, cells.Second.Y}) {
-        h ^= static_cast<std::uint64_t>(part) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ULL;
-    }
-    return h ^ (h >> 31);
+    // The four numbers multiplied apart, so that the products do not wait for
+    // one another, then folded and mixed once; cells are small integers.
+    const auto part = [](std::int64_t n, std::uint64_t k) { return static_cast<std::uint64_t>(n) * k; };
+    std::uint64_t h =
+        part(cells.First.X, 0x9E3779B97F4A7C15ULL) ^ part(cells.First.Y, 0xC2B2AE3D27D4EB4FULL) ^
+        part(cells.Second.X, 0x165667B19E3779F9ULL) ^ part(cells.Second.Y, 0xD6E8FEB86659FD93ULL);
+    h ^= h >> 32;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    return h ^ (h >> 29);
 }
 
 const TTargetFigure::TSlot* TTargetFigure::Find(const TEdgeCells& cells) const
 {
-    for (std::uint64_t i = Hash(cells) & slotMask_;; i = (i + 1) & slotMask_) {
+    return FindFrom(cells, Hash(cells) & slotMask_);
+}
+
+const TTargetFigure::TSlot* TTargetFigure::FindFrom(const TEdgeCells& cells, std::uint64_t home) const
+{
+    for (std::uint64_t i = home;; i = (i + 1) & slotMask_) {
         const TSlot& slot = slots_[i];
         if (!slot.Used)
             return nullptr;
@@ -86,11 +101,11 @@ TTargetFigure::TSlot& TTargetFigure::Place(const TEdgeCells& cells)
     }
 }
 
-std::vector<TTargetFigure::TSegment> TTargetFigure::Segments(TFigureTables figure)
+void TTargetFigure::Segments(TFigureTables figure, std::vector<TSegment>& segments)
 {
     const std::size_t count = figure.Vertices.size();
     std::vector<bool> onEdge(count, false);
-    std::vector<TSegment> segments;
+    segments.clear();
     segments.reserve(figure.Edges.size());
     for (const TEdge& edge : figure.Edges) {
         if (edge.A < 1 || edge.B < 1 || static_cast<std::size_t>(edge.A) > count ||
@@ -103,7 +118,6 @@ std::vector<TTargetFigure::TSegment> TTargetFigure::Segments(TFigureTables figur
     for (std::size_t i = 0; i < count; ++i)
         if (!onEdge[i])
             segments.push_back({figure.Vertices[i], figure.Vertices[i]});
-    return segments;
 }
 
 TTargetFigure::TEdgeCells TTargetFigure::Ordered(TCell a, TCell b)
@@ -132,7 +146,8 @@ TTargetFigure::TTargetFigure(TFigureTables target, double tolerance)
     originY_ = minY - closeness_;
     reach_ = 2.0 * (half / cellSize_) + 2.0 * (closeness_ / cellSize_) + 1.0;
 
-    std::vector<TSegment> segments = Segments(target);
+    std::vector<TSegment> segments;
+    Segments(target, segments);
     std::vector<std::pair<TEdgeCells, std::uint32_t>> keyed;
     keyed.reserve(segments.size());
     for (std::uint32_t i = 0; i < segments.size(); ++i) {
@@ -179,7 +194,7 @@ bool TTargetFigure::CellOf(const TVertex& point, TCell& cell) const
     const double y = InCells(point.Y, originY_);
     if (!(x >= -1.0 && x <= reach_ && y >= -1.0 && y <= reach_))
         return false;
-    cell = {static_cast<std::int64_t>(std::floor(x)), static_cast<std::int64_t>(std::floor(y))};
+    cell = {Floor(x), Floor(y)};
     return true;
 }
 
@@ -229,30 +244,55 @@ void TTargetFigure::Candidates(const TSegment& segment, std::vector<std::uint32_
 
 bool TTargetFigure::IsReachedBy(TFigureTables figure) const
 {
-    const std::vector<TSegment> segments = Segments(figure);
-    if (segments.size() != segments_.size())
+    if (CountSegments(figure) != segments_.size())
         return false;
-    return SameInOrder(segments) || MatchAll(segments);
+    return SameInOrder(figure) || MatchAll(figure);
 }
 
-bool TTargetFigure::SameInOrder(const std::vector<TSegment>& segments) const
+std::size_t TTargetFigure::CountSegments(TFigureTables figure) const
 {
-    for (std::size_t i = 0; i < segments.size(); ++i)
-        if (!Close(segments[i], inOrder_[i]))
+    const std::size_t count = figure.Vertices.size();
+    std::vector<bool> onEdge(count, false);
+    for (const TEdge& edge : figure.Edges) {
+        if (edge.A < 1 || edge.B < 1 || static_cast<std::size_t>(edge.A) > count ||
+            static_cast<std::size_t>(edge.B) > count)
+            throw std::out_of_range("an edge names a vertex that is not in the figure");
+        onEdge[edge.A - 1] = true;
+        onEdge[edge.B - 1] = true;
+    }
+    std::vector<std::uint32_t>& lonely = scratch_.Lonely;
+    lonely.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!onEdge[i])
+            lonely.push_back(static_cast<std::uint32_t>(i));
+    return figure.Edges.size() + lonely.size();
+}
+
+TTargetFigure::TSegment TTargetFigure::SegmentAt(TFigureTables figure, std::size_t i) const
+{
+    if (i < figure.Edges.size()) {
+        const TEdge& edge = figure.Edges[i];
+        return {figure.Vertices[edge.A - 1], figure.Vertices[edge.B - 1]};
+    }
+    const TVertex& lonely = figure.Vertices[scratch_.Lonely[i - figure.Edges.size()]];
+    return {lonely, lonely};
+}
+
+bool TTargetFigure::SameInOrder(TFigureTables figure) const
+{
+    for (std::size_t i = 0; i < inOrder_.size(); ++i)
+        if (!Close(SegmentAt(figure, i), inOrder_[i]))
             return false;
     return true;
 }
 
-bool TTargetFigure::TakeInOwnCells(const TSegment& segment, std::uint32_t s,
-                                   std::vector<std::uint32_t>& firstFree,
+bool TTargetFigure::TakeInOwnCells(const TNumberedSegment& numbered, std::vector<std::uint32_t>& firstFree,
                                    std::vector<std::uint32_t>& targetOf,
                                    std::vector<std::uint32_t>& segmentOf) const
 {
-    TCell from;
-    TCell to;
-    if (!CellOf(segment.From, from) || !CellOf(segment.To, to))
-        return false;
-    const TSlot* found = Find(Ordered(from, to));
+    const TSegment& segment = numbered.Segment;
+    const std::uint32_t s = numbered.Number;
+    const TSlot* found = FindFrom(numbered.Cells, numbered.Slot);
     if (found == nullptr)
         return false;
     const TRange range = found->Range;
@@ -271,24 +311,89 @@ bool TTargetFigure::TakeInOwnCells(const TSegment& segment, std::uint32_t s,
     return false;
 }
 
-bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
+bool TTargetFigure::InSlotOrder(TFigureTables figure, std::vector<TNumberedSegment>& ordered) const
 {
-    const std::size_t n = segments.size();
-    std::vector<std::uint32_t> targetOf(n, NoOne);   // the figure's segment → the target's
-    std::vector<std::uint32_t> segmentOf(n, NoOne);  // the target's segment → the figure's
+    // A block of slots is a few kilobytes, so that the slots and the target's
+    // segments of one block stay in the cache while its segments are taken.
+    constexpr std::uint64_t MostBlocks = 4096;
+    int shift = 0;
+    while ((slots_.size() >> shift) > MostBlocks)
+        ++shift;
+    const std::size_t blocks = slots_.size() >> shift;
+    std::vector<std::uint32_t>& slotOf = scratch_.SlotOf;
+    std::vector<TEdgeCells>& cellsOf = scratch_.CellsOf;
+    std::vector<std::uint32_t>& start = scratch_.Start;
+    const std::size_t n = inOrder_.size();
+    slotOf.resize(n);
+    cellsOf.resize(n);
+    start.assign(blocks + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TSegment segment = SegmentAt(figure, i);
+        TCell from;
+        TCell to;
+        if (!CellOf(segment.From, from) || !CellOf(segment.To, to))
+            return false;
+        cellsOf[i] = Ordered(from, to);
+        slotOf[i] = static_cast<std::uint32_t>(Hash(cellsOf[i]) & slotMask_);
+        ++start[(slotOf[i] >> shift) + 1];
+    }
+    for (std::size_t b = 0; b < blocks; ++b)
+        start[b + 1] += start[b];
+    ordered.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ordered[start[slotOf[i] >> shift]++] = {SegmentAt(figure, i), cellsOf[i],
+                                                static_cast<std::uint32_t>(i), slotOf[i]};
+    return true;
+}
+
+bool TTargetFigure::MatchAll(TFigureTables figure) const
+{
+    const std::size_t n = inOrder_.size();
+    std::vector<std::uint32_t>& targetOf = scratch_.TargetOf;    // the figure's segment → the target's
+    std::vector<std::uint32_t>& segmentOf = scratch_.SegmentOf;  // the target's segment → the figure's
+    targetOf.assign(n, NoOne);
+    segmentOf.assign(n, NoOne);
     std::vector<std::uint32_t> candidates;
     std::vector<std::uint32_t> unmatched;
 
-    // Each segment takes the first free target segment close to it. When the
-    // figure coincides with the target this matches everything at once; only
-    // segments near others within t can need the search below.
-    std::vector<std::uint32_t> firstFree(n);  // by a range's first segment: none free before it
+    // Each segment takes the first free target segment close to it in its own
+    // cells. When the figure coincides with the target this matches everything
+    // at once; only segments near others within t, or near a cell's side, can
+    // need the searches below.
+    // A figure that misses the target mostly misses it all over: a few of its
+    // segments, spread over it, are asked first whether any target segment
+    // is close to them at all, so that such a miss is told before the whole
+    // figure is put in order.
+    constexpr std::size_t Probes = 64;
+    for (std::size_t s = 0; s < n; s += std::max<std::size_t>(1, n / Probes)) {
+        Candidates(SegmentAt(figure, s), candidates);
+        if (candidates.empty())
+            return false;
+    }
+    std::vector<TNumberedSegment>& ordered = scratch_.Ordered;
+    if (!InSlotOrder(figure, ordered))
+        return false;
+    std::vector<std::uint32_t>& firstFree =
+        scratch_.FirstFree;  // by a range's first segment: none free before it
+    firstFree.resize(n);
     for (std::uint32_t k = 0; k < n; ++k)
         firstFree[k] = k;
+    // The slots a few segments on are asked for early: a segment's own work is
+    // long enough that the reads of the table would otherwise wait one by one.
+    // Then, nearer, the target segments that slot leads to.
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        if (i + Ahead < ordered.size())
+            __builtin_prefetch(&slots_[ordered[i + Ahead].Slot]);
+        if (i + Ahead / 2 < ordered.size())
+            __builtin_prefetch(&segments_[slots_[ordered[i + Ahead / 2].Slot].Range.Begin]);
+        TakeInOwnCells(ordered[i], firstFree, targetOf, segmentOf);
+    }
+    // The rest take the first free one among all that are close.
     for (std::uint32_t s = 0; s < n; ++s) {
-        if (TakeInOwnCells(segments[s], s, firstFree, targetOf, segmentOf))
+        if (targetOf[s] != NoOne)
             continue;
-        Candidates(segments[s], candidates);
+        Candidates(SegmentAt(figure, s), candidates);
         if (candidates.empty())
             return false;
         for (std::uint32_t k : candidates)
@@ -303,6 +408,8 @@ bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
 
     // The rest by augmenting paths, so that the match is one to one whenever
     // one exists, not only when the first choices happen to allow it.
+    if (unmatched.empty())
+        return true;
     std::vector<std::uint32_t> parentSegment(n, NoOne);  // by target segment, on this search
     std::vector<std::uint32_t> stamp(n, 0);
     std::uint32_t search = 0;
@@ -313,7 +420,7 @@ bool TTargetFigure::MatchAll(const std::vector<TSegment>& segments) const
         while (!queue.empty() && freeTarget == NoOne) {
             const std::uint32_t s = queue.front();
             queue.pop_front();
-            Candidates(segments[s], candidates);
+            Candidates(SegmentAt(figure, s), candidates);
             for (std::uint32_t k : candidates) {
                 if (stamp[k] == search)
                     continue;

@@ -38,6 +38,7 @@ public:
 
     double Closeness() const { return closeness_; }  // t
 
+    // Not to be called for one target from two threads at once (see TScratch).
     bool IsReachedBy(TFigureTables figure) const;
 
 private:
@@ -69,6 +70,8 @@ private:
         bool Used = false;
     };
     const TSlot* Find(const TEdgeCells& cells) const;
+    // The same, the look-up starting at the cells' home slot already known.
+    const TSlot* FindFrom(const TEdgeCells& cells, std::uint64_t home) const;
     TSlot& Place(const TEdgeCells& cells);
 
     // A coordinate's distance from the box's corner, in cells.
@@ -76,20 +79,38 @@ private:
     // Whether the point lies within reach of the target's box, and then its cell.
     bool CellOf(const TVertex& point, TCell& cell) const;
     bool Close(const TSegment& a, const TSegment& b) const;
-    static std::vector<TSegment> Segments(TFigureTables figure);
+    // The figure's edges as segments, then its vertices on no edge.
+    static void Segments(TFigureTables figure, std::vector<TSegment>& segments);
     static TEdgeCells Ordered(TCell a, TCell b);
 
     // The target segments that a figure's segment may be matched with, by
     // their cells: each end's cell and the one beside it on the nearer side.
     void Candidates(const TSegment& segment, std::vector<std::uint32_t>& out) const;
+    // A figure's segment with its number, as the first pass takes them.
+    struct TNumberedSegment {
+        TSegment Segment;
+        TEdgeCells Cells;  // its own cells
+        std::uint32_t Number = 0;
+        std::uint32_t Slot = 0;  // where their look-up starts
+    };
     // The first free target segment close to this one among those of its own
-    // two cells, taken for the figure's segment s.
-    bool TakeInOwnCells(const TSegment& segment, std::uint32_t s, std::vector<std::uint32_t>& firstFree,
+    // two cells, taken for it.
+    bool TakeInOwnCells(const TNumberedSegment& numbered, std::vector<std::uint32_t>& firstFree,
                         std::vector<std::uint32_t>& targetOf, std::vector<std::uint32_t>& segmentOf) const;
-    bool MatchAll(const std::vector<TSegment>& segments) const;
+    // The figure's segments in the order of the slots of their own cells, by
+    // blocks of slots, so that the first pass reads the table and the target's
+    // segments front to back whatever the figure's numbering; false when an
+    // end lies beyond reach, which no target segment can match.
+    bool InSlotOrder(TFigureTables figure, std::vector<TNumberedSegment>& ordered) const;
+    bool MatchAll(TFigureTables figure) const;
     // Each segment close to the target's segment of the same number: the
     // common case of a target reached along the road it was made by.
-    bool SameInOrder(const std::vector<TSegment>& segments) const;
+    bool SameInOrder(TFigureTables figure) const;
+    // The number of the figure's segments, its edges and its vertices on no
+    // edge, which it notes; an edge that names no vertex of the figure throws.
+    std::size_t CountSegments(TFigureTables figure) const;
+    // The figure's segment i, as Segments lists them, once they are counted.
+    TSegment SegmentAt(TFigureTables figure, std::size_t i) const;
 
     double closeness_ = 0.0;
     double cellSize_ = 0.0;
@@ -100,6 +121,22 @@ private:
     std::vector<TSegment> segments_;  // grouped by their cells
     std::vector<TSlot> slots_;        // a power of two of them, at most half used
     std::uint64_t slotMask_ = 0;
+
+    // The tables a check works in, kept from one check to the next, so that a
+    // check after each step does not ask the system for fresh memory (at
+    // 100,000 edges that costs more than the match itself). So one target is
+    // never checked from two threads at once.
+    struct TScratch {
+        std::vector<std::uint32_t> Lonely;  // the figure's vertices on no edge
+        std::vector<TNumberedSegment> Ordered;
+        std::vector<std::uint32_t> SlotOf;
+        std::vector<TEdgeCells> CellsOf;
+        std::vector<std::uint32_t> Start;
+        std::vector<std::uint32_t> TargetOf;
+        std::vector<std::uint32_t> SegmentOf;
+        std::vector<std::uint32_t> FirstFree;
+    };
+    mutable TScratch scratch_;
 };
 
 // Whether a matrix equals the target up to one non-zero factor (a projective

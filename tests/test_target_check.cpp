@@ -150,6 +150,39 @@ TEST(FigureCheck, theMatchIsOneToOneWhereTheFirstChoiceWouldBlockIt)
     EXPECT_FALSE(Reaches(bothNearFirst, target, 0.01));
 }
 
+TEST(FigureCheck, theMatchStaysOneToOneOverManyBlockingPairsInAnyOrder)
+{
+    // The pairs of the case above, 400 of them 10 apart, in shuffled order:
+    // whichever of a pair's points is taken first, and in whatever order the
+    // check goes through the cells, every pair must end matched, and a single
+    // pair with both points near one target point must still fail it.
+    std::mt19937 random(11);
+    constexpr int Pairs = 400;
+    TPlainFigure target;
+    for (int i = 0; i < Pairs; ++i)
+        for (const auto& v : Points({{10.0 * i, 0}, {10.0 * i + 0.15, 0}}))
+            target.Vertices.push_back(v);
+    const auto figureWith = [&](int lonePair) {
+        TPlainFigure figure;
+        for (int i = 0; i < Pairs; ++i) {
+            const double near = i == lonePair ? 0.02 : 0.075;
+            for (const auto& v : Points({{10.0 * i + near, 0}, {10.0 * i - 0.05, 0}}))
+                figure.Vertices.push_back(v);
+        }
+        std::shuffle(figure.Vertices.begin(), figure.Vertices.end(), random);
+        return figure;
+    };
+    std::shuffle(target.Vertices.begin(), target.Vertices.end(), random);
+    // t = 0.1: the tolerance of the target's extent, 3990.15.
+    const TTargetFigure index(target.Tables(), 0.1 / 3990.15);
+    ASSERT_NEAR(index.Closeness(), 0.1, 1e-12);
+    EXPECT_TRUE(index.IsReachedBy(figureWith(-1).Tables()));
+    for (const int lonePair : {0, 199, 399})
+        EXPECT_FALSE(index.IsReachedBy(figureWith(lonePair).Tables())) << lonePair;
+    // The same target checked again after a miss: nothing of the miss stays.
+    EXPECT_TRUE(index.IsReachedBy(figureWith(-1).Tables()));
+}
+
 TEST(FigureCheck, farSmallAndPointLikeFiguresAreJudgedWithoutOverflow)
 {
     const TPlainFigure far = Transformed(Arrow, Translation(1e300, -1e300));

@@ -518,6 +518,48 @@ private slots:
         QCOMPARE(history.Cursor(), THistory::DefaultStepLimit);
     }
 
+    void EveryStateReplayedMustShowTheFigure()
+    {
+        // A state the figure cannot be shown in is refused wherever it stands,
+        // not only as the current one; one whose matrix comes near the largest
+        // double without taking a vertex beyond it opens.
+        const auto typed = [](TMatrix m) {
+            TLessonState state;
+            state.Step.Kind = TLessonStep::TKind::TypedMatrix;
+            state.Step.Typed = m;
+            state.Matrix = m;
+            return state;
+        };
+        TMatrix nearLargest = IdentityMatrix;
+        nearLargest(0, 0) = 1e308;  // the vertex (1, 0) goes to 1e308
+        TMatrix beyond = nearLargest;
+        beyond(2, 0) = 1e308;  // and then to 2e308
+        TMatrix beyondProjective = nearLargest;
+        beyondProjective(2, 2) = 0.5;  // W' = 0.5, so X' / W' is 2e308
+        TMatrix stretched = nearLargest;
+        stretched(1, 1) = 2;
+        TMatrix moved = IdentityMatrix;
+        moved(2, 1) = 1;
+        const auto lessonWith = [&](const TMatrix& second) {
+            TLesson lesson;
+            lesson.Figure = {"Triangle.txt", {{0, 0}, {1, 0}, {0, 1}}, {{1, 2}, {2, 3}, {3, 1}}};
+            lesson.States = {
+                {TLessonStep{}, IdentityMatrix}, typed(nearLargest), typed(second), typed(moved)};
+            lesson.Current = 3;
+            return lesson;
+        };
+        QCOMPARE(ReplayLesson(lessonWith(stretched)).Size(), std::size_t{4});
+        for (const TMatrix& second : {beyond, beyondProjective}) {
+            try {
+                ReplayLesson(lessonWith(second));
+                QFAIL("replayed");
+            } catch (const TLessonError& error) {
+                QVERIFY2(Message(error).startsWith(QStringLiteral("шаг 2 не воспроизводится: ")),
+                         qPrintable(Message(error)));
+            }
+        }
+    }
+
     void AfterAGapTheFirstKeptStepIsTakenAsWritten()
     {
         // The state before step 8 is gone: its matrix is not checked, and the
