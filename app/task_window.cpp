@@ -157,8 +157,14 @@ TTaskWindow::TTaskWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
 void TTaskWindow::SetBuiltIns(const QStringList& rows)
 {
-    list_->clear();
-    list_->addItems(rows);
+    // Rows of a new language are the same rows, told their new texts.
+    if (list_->count() == rows.size()) {
+        for (int i = 0; i < rows.size(); ++i)
+            list_->item(i)->setText(rows[i]);
+    } else {
+        list_->clear();
+        list_->addItems(rows);
+    }
     FitListToRows();
     MarkBuiltIn(builtIn_);
 }
