@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -285,6 +286,21 @@ void TTaskWindow::ShowAvoiding(const std::vector<QRect>& covered)
     // The keyboard starts on the task's title, or on the list without a task.
     (taskOpen_ ? static_cast<QWidget*>(title_) : static_cast<QWidget*>(list_))
         ->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TTaskWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The wrapped texts take their height by the window's width, which a
+    // window's minimum size does not follow: the window grows instead, so
+    // that no text lies over the buttons and the list keeps every row.
+    if (event->type() == QEvent::LayoutRequest && layout() != nullptr) {
+        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                         : layout()->totalMinimumSize().height();
+        if (needed > height())
+            resize(width(), needed);
+    }
+    return handled;
 }
 
 void TTaskWindow::hideEvent(QHideEvent* event)

@@ -112,6 +112,35 @@ private slots:
         QVERIFY(!f.TaskWindow->NextButton()->isEnabled());
     }
 
+    void theListStaysWholeBelowATasksTextsAndLines()
+    {
+        // A long statement and a hint's lines take height by the window's
+        // width: the window grows, so the list keeps every row in view and
+        // nothing lies over its buttons.
+        TForm1& f = window_.Start();
+        f.TaskAction->trigger();
+        QCoreApplication::processEvents();
+        const QStringList files = TForm1::BuiltInTaskFiles();
+        for (int row = 0; row < files.size(); ++row) {
+            f.OpenBuiltInTask(row);
+            QTest::mouseClick(f.TaskWindow->HintButton(), Qt::LeftButton);
+            QTest::mouseClick(f.TaskWindow->HintButton(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QListWidget* list = f.TaskWindow->List();
+            const QWidget* window = f.TaskWindow;
+            const QRect listRect = list->geometry();
+            QVERIFY2(listRect.bottom() < f.TaskWindow->NextButton()->geometry().top(),
+                     qPrintable(files[row]));
+            QVERIFY2(listRect.bottom() < f.TaskWindow->OpenButton()->geometry().top(),
+                     qPrintable(files[row]));
+            QVERIFY2(f.TaskWindow->OpenButton()->geometry().bottom() < window->height(),
+                     qPrintable(files[row]));
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(i))),
+                         qPrintable(files[row] + u' ' + list->item(i)->text()));
+        }
+    }
+
     void theBuiltInSolutionsReachTheirTargetsThroughTheWindow()
     {
         TForm1& f = window_.Start();
