@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -157,8 +158,14 @@ TTaskWindow::TTaskWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
 void TTaskWindow::SetBuiltIns(const QStringList& rows)
 {
-    list_->clear();
-    list_->addItems(rows);
+    // Rows of a new language are the same rows, told their new texts.
+    if (list_->count() == rows.size()) {
+        for (int i = 0; i < rows.size(); ++i)
+            list_->item(i)->setText(rows[i]);
+    } else {
+        list_->clear();
+        list_->addItems(rows);
+    }
     FitListToRows();
     MarkBuiltIn(builtIn_);
 }
@@ -279,6 +286,21 @@ void TTaskWindow::ShowAvoiding(const std::vector<QRect>& covered)
     // The keyboard starts on the task's title, or on the list without a task.
     (taskOpen_ ? static_cast<QWidget*>(title_) : static_cast<QWidget*>(list_))
         ->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TTaskWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The wrapped texts take their height by the window's width, which a
+    // window's minimum size does not follow: the window grows instead, so
+    // that no text lies over the buttons and the list keeps every row.
+    if (event->type() == QEvent::LayoutRequest && layout() != nullptr) {
+        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                         : layout()->totalMinimumSize().height();
+        if (needed > height())
+            resize(width(), needed);
+    }
+    return handled;
 }
 
 void TTaskWindow::hideEvent(QHideEvent* event)

@@ -11,6 +11,7 @@
 #include "app/licence_text.h"
 #include "app/point_pairs_texts.h"
 #include "app/save_task_texts.h"
+#include "app/task_texts.h"
 #include "app/translated_text.h"
 #include "app/unit1.h"
 #include "app/version.h"
@@ -88,6 +89,7 @@ QString TForm1::HelpText() const
         Tr(Texts::HelpCommands),
         Tr(Texts::HelpMatrix),
         Tr(PairsTexts::HelpPointPairs),
+        Tr(TaskTexts::HelpTasks),
         Tr(SaveTaskTexts::HelpSaveTask),
         Tr(Texts::HelpFigureFile),
         QStringList{Tr(Texts::HelpKeysTitle), Tr(Texts::HelpKeys), items.join(u'\n'),

@@ -162,7 +162,8 @@ private:
     Form1Fixture window_;
 
     // The window with steps in its history, every overlay drawn, and every
-    // window it has open: the protocol, "Справка", "О программе", "Пояснение".
+    // window it has open: the protocol, "Задание" with its list, "Справка",
+    // "О программе", "Пояснение".
     TForm1& StartWithEverythingOpen()
     {
         TForm1& f = window_.Start();
@@ -173,6 +174,7 @@ private:
         for (QAction* item : {f.InvariantsAction, f.UnitSquareAction, f.HorizonAction, f.LabelsAction})
             item->setChecked(true);
         f.ProtocolAction->trigger();
+        f.TaskAction->trigger();
         f.HelpAction->trigger();
         f.AboutAction->trigger();
         f.activateWindow();

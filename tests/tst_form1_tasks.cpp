@@ -348,6 +348,36 @@ private slots:
         QVERIFY(window_.reports.isEmpty());
     }
 
+    void aLessonSavedAtTheStartKeepsTheSolution()
+    {
+        TForm1& f = OpenSquareTask();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("start.affinelab"));
+        f.SaveLessonTo(saved);
+        QVERIFY(OpenLesson(saved).Task->Solution.size() == 1);
+        // Saved after a step, the state saved is the start of the task it holds.
+        f.RadioGroup1->SetItemIndex(0);
+        Click(f.BitBtn5);
+        f.SaveLessonTo(saved);
+        const TOpenedLesson later = OpenLesson(saved);
+        QVERIFY(later.Task.has_value());
+        QVERIFY(later.Task->Solution.empty());
+        QCOMPARE(later.Task->Task.Steps, std::optional<std::uint64_t>(3));
+    }
+
+    void theHelpSaysTheTaskWindowAndItsKey()
+    {
+        TForm1& f = window_.Start();
+        const QString help = f.HelpText();
+        QVERIFY(help.contains(
+            QStringLiteral("\nЗАДАНИЯ\n«Задание…» (Ctrl+T, меню рисунка) открывает окно «Задание»")));
+        QVERIFY(help.contains(
+            QStringLiteral("«Задание…» — Ctrl+T, в меню рисунка (правая кнопка мыши на рисунке)")));
+        SetLanguage(*qApp, TLanguage::English);
+        QVERIFY(f.HelpText().contains(
+            QStringLiteral("\nTASKS\n“Task…” (Ctrl+T, the picture's menu) opens the window “Task”")));
+    }
+
     void aFileWithoutATaskIsRefusedByOpenTask()
     {
         TForm1& f = window_.Start();

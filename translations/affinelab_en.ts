@@ -1248,6 +1248,12 @@ The program remembers nothing between runs and writes to disk only what you save
         <source>Шаг не сделан: в этом задании шагов не больше %1</source>
         <translation>Step not made: this task allows at most %1 steps</translation>
     </message>
+    <message>
+        <source>ЗАДАНИЯ
+«Задание…» (Ctrl+T, меню рисунка) открывает окно «Задание»: название и условие, достигнута ли цель, сколько сделано шагов и взято подсказок, и список встроенных заданий (Enter или двойной щелчок открывает задание, «Следующее задание» — следующее по списку). Урок с заданием, открытый кнопкой «Открыть», перетаскиванием или из командной строки, открывает окно на нём; «Открыть задание…» открывает только такой урок. Цель проверяется после каждого шага. «Проверить» называет, что не так, «Подсказка» говорит, что осталось сделать: сначала вид, при втором нажатии целиком; эти строки стоят до следующего шага. «Сначала» возвращает матрицу начала задания одним шагом, который отменяется. Команды, которых задание не разрешает, пока оно открыто, недоступны. Escape или закрытие окна закрывает задание, шаги остаются.</source>
+        <translation>TASKS
+“Task…” (Ctrl+T, the picture&apos;s menu) opens the window “Task”: the title and the statement, whether the target is reached, how many steps were taken and hints used, and the list of built-in tasks (Enter or a double click opens a task, “Next task” the next one in the list). A lesson with a task, opened with the button “Open”, by dropping it onto the window or from the command line, opens the window on it; “Open task…” opens only such a lesson. The target is checked after every step. “Check” names what is wrong, “Hint” says what is left to do: first its kind, at the second press in full; these lines stay until the next step. “Start over” puts the task&apos;s starting matrix back in one step, which undo takes back. The commands that the task does not allow are unavailable while it is open. Escape or closing the window closes the task; the steps stay.</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
