@@ -259,7 +259,8 @@ TEST(FigureCheck, anyFigureSizeAndAnyEdgeOrderIsJudgedByEveryEdge)
             for (const TCase c : {TCase{t / 2, true}, TCase{3 * t, false}, TCase{1e6, false}}) {
                 TPlainFigure figure = shuffled;
                 figure.Vertices[moved].X += c.Dx;
-                EXPECT_EQ(index.IsReachedBy(figure.Tables()), c.Reached) << n << ", " << moved << ", " << c.Dx;
+                EXPECT_EQ(index.IsReachedBy(figure.Tables()), c.Reached)
+                    << n << ", " << moved << ", " << c.Dx;
             }
         // The check after the misses is not left with anything of them.
         EXPECT_TRUE(index.IsReachedBy(shuffled.Tables())) << n;
