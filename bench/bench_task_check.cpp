@@ -2,9 +2,11 @@
 // when the task opened.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "tasks/target_check.h"
@@ -39,6 +41,26 @@ void BM_CheckReachedFigure(benchmark::State& state)
         benchmark::DoNotOptimize(index.IsReachedBy({reached.Vertices, reached.Edges}));
 }
 BENCHMARK(BM_CheckReachedFigure)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The renumbered polygon with its edges listed in shuffled order, some of them
+// reversed: its own vertices, as well as the table, read all over.
+void BM_CheckShuffledFigure(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    const TCircle target = Circle(n, 0.0);
+    TCircle reached = Circle(n, 2.0 * std::numbers::pi / n);
+    std::mt19937 random(3);
+    std::shuffle(reached.Edges.begin(), reached.Edges.end(), random);
+    for (TEdge& edge : reached.Edges)
+        if (random() % 2 == 0)
+            std::swap(edge.A, edge.B);
+    const TTargetFigure index({target.Vertices, target.Edges}, 1e-9);
+    if (!index.IsReachedBy({reached.Vertices, reached.Edges}))
+        state.SkipWithError("the shuffled figure was not found reached");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(index.IsReachedBy({reached.Vertices, reached.Edges}));
+}
+BENCHMARK(BM_CheckShuffledFigure)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // The same polygon as the target's own tables: reached along the road the
 // target was made by, every edge where the target has it.

@@ -419,6 +419,7 @@ def task_check_rows():
     rows = []
     for name, label in (("BM_CheckInOrder", "reached with the target's numbering"),
                         ("BM_CheckReachedFigure", "reached with every vertex renumbered"),
+                        ("BM_CheckShuffledFigure", "reached with every vertex renumbered, edges shuffled"),
                         ("BM_CheckMissedFigure", "missed")):
         check = time(f"{name}/{n}")
         rows.append(Row(f"Task check after a step, {n:,} vertices, {label}", check,
