@@ -359,6 +359,13 @@ bool TTargetFigure::MatchAll(TFigureTables figure) const
         __builtin_prefetch(&slots_[keys[i] & slotMask_]);
     }
     for (std::size_t i = 0; i < n; ++i) {
+        // The ends of an edge twice as far on, wherever its numbers send them
+        // (the edges were all checked when they were counted).
+        if (i + 2 * Ahead < figure.Edges.size()) {
+            const TEdge& edge = figure.Edges[i + 2 * Ahead];
+            __builtin_prefetch(&figure.Vertices[edge.A - 1]);
+            __builtin_prefetch(&figure.Vertices[edge.B - 1]);
+        }
         const std::uint64_t key = keys[i % Ahead];
         if (i + Ahead / 2 < n)
             __builtin_prefetch(&segments_[slots_[keys[(i + Ahead / 2) % Ahead] & slotMask_].Range.Begin]);
