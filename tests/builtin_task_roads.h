@@ -178,7 +178,7 @@ inline const std::vector<TTaskCase> TaskCases = {
     // The transpose is the classic slip of a matrix written for columns.
     {"17-find-matrix.affinelab", {{Typed(FoundMatrix)}}, {Typed(Transposed(FoundMatrix))}, TMistake::Columns},
     // A projective matrix and its multiple are the same map.
-    {"18-perspective.affinelab",
+    {"18-projective.affinelab",
      {{Typed(Perspective)}, {Typed(Rows({{2, 0, 0.5}, {0, 2, 0}, {0, 0, 2}}))}},
      {Typed(Rows({{1, 0, 0.2}, {0, 1, 0}, {0, 0, 1}}))}},
 };

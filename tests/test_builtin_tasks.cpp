@@ -346,7 +346,7 @@ TEST(BuiltinTasks, TheFirstHintNamesTheMapTheStatementMeans)
         {"15-diagonal-shear.affinelab", "осталось: сдвиг"},
         {"16-roof-shear.affinelab", "осталось: сдвиг"},
         {"17-find-matrix.affinelab", "осталось: поворот"},
-        {"18-perspective.affinelab", "осталось: проективное преобразование"},
+        {"18-projective.affinelab", "осталось: проективное преобразование"},
     };
     ASSERT_EQ(std::size(firstHints), TaskCases.size());
     for (const auto& [file, hint] : firstHints) {
