@@ -30,6 +30,7 @@
 #include "app/controls/string_grid.h"
 #include "app/paint_box.h"
 #include "app/unit1.h"
+#include "captions_fit.h"
 #include "expected_texts.h"
 #include "form1_fixture.h"
 #include "geometry/model.h"
@@ -281,29 +282,9 @@ private slots:
                      qPrintable(label->text()));
             QVERIFY2(insideParent(label), qPrintable(label->text()));
         }
-        for (GlyphButton* button : {f.BitBtn1, f.BitBtn2, f.BitBtn3})
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
-                     qPrintable(button->text()));
-        const auto captionFits = [](QGroupBox* box) {
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect label =
-                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-            return box->rect().contains(label) &&
-                   label.width() >= box->fontMetrics().horizontalAdvance(box->title());
-        };
-        for (OptionGroup* group :
-             {f.RadioGroup1, f.RadioGroup2, f.RadioGroup3, f.RadioGroup4, f.RadioGroup5}) {
-            QVERIFY2(captionFits(group), qPrintable(group->title()));
-            for (int i = 0; i < group->Count(); ++i) {
-                QRadioButton* button = group->Button(i);
-                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
-                QVERIFY2(group->contentsRect().contains(button->geometry()), qPrintable(button->text()));
-            }
-        }
-        QVERIFY(captionFits(f.GroupBox1));
+        VerifyCaptionsFit(f);
+        if (QTest::currentTestFailed())
+            return;
         // The spin fields show three characters beside their arrows.
         for (SpinField* field : {f.SE1, f.SE2, f.SE3})
             QVERIFY(field->fontMetrics().horizontalAdvance(QStringLiteral("-95")) <=

@@ -30,6 +30,7 @@
 #include "app/paint_box.h"
 #include "app/protocol_model.h"
 #include "app/protocol_window.h"
+#include "captions_fit.h"
 #include "form1_fixture.h"
 #include "history/history.h"
 #include "history/last_action.h"
@@ -426,29 +427,9 @@ private slots:
         // The labels over the spin fields stay clear of each other.
         QVERIFY(f.Label3->geometry().right() < f.Label5->geometry().left());
         QVERIFY(f.Label5->geometry().right() < f.Label6->geometry().left());
-        for (GlyphButton* button : {f.BitBtn1, f.BitBtn2, f.BitBtn3})
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
-                     qPrintable(button->text()));
-        const auto captionFits = [](QGroupBox* box) {
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect label =
-                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-            return box->rect().contains(label) &&
-                   label.width() >= box->fontMetrics().horizontalAdvance(box->title());
-        };
-        for (OptionGroup* group :
-             {f.RadioGroup1, f.RadioGroup2, f.RadioGroup3, f.RadioGroup4, f.RadioGroup5}) {
-            QVERIFY2(captionFits(group), qPrintable(group->title()));
-            for (int i = 0; i < group->Count(); ++i) {
-                QRadioButton* button = group->Button(i);
-                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
-                QVERIFY2(group->contentsRect().contains(button->geometry()), qPrintable(button->text()));
-            }
-        }
-        QVERIFY2(captionFits(f.GroupBox1), qPrintable(f.GroupBox1->title()));
+        VerifyCaptionsFit(f);
+        if (QTest::currentTestFailed())
+            return;
         // The header row of the table, each text within its column less the
         // header's margins.
         const QHeaderView* header = f.SG->horizontalHeader();
